@@ -13,7 +13,7 @@ app_packages=(
     qt6-shadertools-dev qt6-shader-baker qt6-multimedia-dev qt6-webengine-dev qt6-pdf-dev
     qml6-module-{qtqml,qtqml-models,qtqml-workerscript,qtquick,qtmultimedia,qtwebengine}
     qml6-module-qtquick-{window,controls,templates,layouts,shapes,pdf}
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libgl1-mesa-dri
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libsndfile1-dev libgl1-mesa-dri
     qtkeychain-qt6-dev libsecret-1-0 libsodium-dev liblzf-dev
     libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev

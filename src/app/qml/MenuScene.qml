@@ -1,8 +1,10 @@
 import QtQuick
+import Pavira.Audio
 import Pavira.Localisation
 import Pavira.Ui
 
 Item {
+    SceneAudio {}
     Backdrop {}
 
     Column {
