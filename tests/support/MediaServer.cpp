@@ -49,6 +49,11 @@ MediaServer::MediaServer()
     Serve("/two.pdf", TwoPages(), "application/pdf");
     Serve("/corrupt", QByteArray("no format at all ").repeated(300), "application/octet-stream");
     m_server.Get(".*", [this](const auto& request, auto& response) { Answer(request, response); });
+    // The library turns down a query that holds a second "?", as the link in a resolution request does.
+    m_server.set_error_handler([this](const auto& request, auto& response) {
+        if (response.status == 400)
+            Answer(request, response);
+    });
 }
 
 void MediaServer::Serve(const QString& path, const QByteArray& content, const char* type, int status)
@@ -81,8 +86,7 @@ void MediaServer::Answer(const httplib::Request& request, httplib::Response& res
 
     const File file =
         m_files.value(slow || truncated ? '/' + path.section('/', 2) : path, {"", "text/plain", 404});
-    if (file.status != 200)
-        response.status = file.status;
+    response.status = file.status == 200 && !request.ranges.empty() ? 206 : file.status;
     response.set_header("Accept-Ranges", "bytes");
     if (!truncated)
         return response.set_content(file.content, file.type);

@@ -1,6 +1,7 @@
 import QtQuick
 import Pavira.Audio
 import Pavira.Localisation
+import Pavira.Media
 import Pavira.Ui
 
 Item {
@@ -24,4 +25,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }
+
+    Browser {}
 }
