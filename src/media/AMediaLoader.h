@@ -2,8 +2,8 @@
 
 #include "platform/Behaviour.h"
 
-/// The base of the components that fetch one medium at a time: the newest request replaces any earlier one, waits
-/// while the component is inactive, and is dropped if the component is hidden before it ends.
+/// The base of the components that fetch one medium at a time: the newest request replaces any earlier one,
+/// waits while the component is inactive, and is dropped if the component is hidden before it ends.
 class AMediaLoader : public Behaviour
 {
     Q_OBJECT

@@ -12,8 +12,8 @@ signals:
     void toNormal();
 };
 
-/// Lifts its item, which must be anchored to fill its parent, over the whole screen and back. The item comes back
-/// by itself when the place it left is hidden.
+/// Lifts its item, which must be anchored to fill its parent, over the whole screen and back. The item comes
+/// back by itself when the place it left is hidden.
 class FullscreenSwitch : public Behaviour
 {
     Q_OBJECT

@@ -29,7 +29,8 @@ bool SwipeMedia::eventFilter(QObject* watched, QEvent* event)
         if (point.state() == QEventPoint::Pressed) {
             m_press = {x, Clock::Get().RealTime()};
         } else if (point.state() == QEventPoint::Released) {
-            // Taking the press away makes a lift count once, even if it is reported as a touch and as a click.
+            // Taking the press away makes a lift count once, even if it is reported as a touch and as a
+            // click.
             const auto press = std::exchange(m_press, std::nullopt);
             const QObject* held = pointer->exclusiveGrabber(point);
             if (press && !(held && held->inherits("QQuickSlider")))

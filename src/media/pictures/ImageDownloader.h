@@ -21,8 +21,8 @@ public:
     using Callback = std::function<void()>;
     using AMediaLoader::AMediaLoader;
 
-    /// Drops the picture and downloads this one; an empty URL changes nothing. A cached picture shows at once and
-    /// is downloaded again all the same. `onDownloaded` runs each time a picture of this call is shown.
+    /// Drops the picture and downloads this one; an empty URL changes nothing. A cached picture shows at once
+    /// and is downloaded again all the same. `onDownloaded` runs each time a picture of this call is shown.
     void SetImage(const QString& url, Callback onDownloaded);
     Q_INVOKABLE void SetImage(const QString& url) { SetImage(url, {}); }
     /// Shows a picture that the caller has, in place of any download.

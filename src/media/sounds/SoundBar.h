@@ -3,8 +3,9 @@
 #include "media/videos/VideoHandler.h"
 #include "platform/sound/AudioSource.h"
 
-/// The player bar of a sound, which plays over muted music. Each time it becomes active it rewinds, and starts
-/// once the sound has come, unless the quiz tutorial runs, `clickOnStart` is set or its video is shown.
+/// The player bar of a sound, which plays over muted music. Each time it becomes active it rewinds, and
+/// starts once the sound has come, unless the quiz tutorial runs, `clickOnStart` is set or its video is
+/// shown.
 class SoundBar : public Behaviour
 {
     Q_OBJECT

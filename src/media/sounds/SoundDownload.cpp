@@ -8,5 +8,6 @@ Task<AudioClip> DownloadSound(QString url)
     const auto response = co_await Http::Get(url);
     if (!response)
         co_return response.error();
-    co_return co_await RunInBackground<AudioClip>([data = response->body] { return AudioClip::FromData(data); });
+    co_return co_await RunInBackground<AudioClip>(
+        [data = response->body] { return AudioClip::FromData(data); });
 }

@@ -16,8 +16,8 @@ class SoundDownloader : public AMediaLoader
 public:
     using AMediaLoader::AMediaLoader;
 
-    /// Drops the clip and loads this one; an empty URL changes nothing. A cached clip is set at once and is loaded
-    /// again all the same.
+    /// Drops the clip and loads this one; an empty URL changes nothing. A cached clip is set at once and is
+    /// loaded again all the same.
     Q_INVOKABLE void SetAudio(const QString& typedUrl);
     /// Sets a clip that the caller has, in place of any download.
     void SetAudio(const AudioClip& clip);

@@ -11,7 +11,8 @@ class Carousel : public MediaTest
 protected:
     Carousel()
     {
-        Show(R"(Card { x: 260; y: 110; width: 760; height: 560; MediaCarousel { anchors.fill: parent; anchors.margins: 20 } }
+        Show(
+            R"(Card { x: 260; y: 110; width: 760; height: 560; MediaCarousel { anchors.fill: parent; anchors.margins: 20 } }
                 Slider { y: 720; width: 600; text: "slider" })");
         row = Get<MediaRow>();
         row->ShowMedia({server.Url("/red.png"), "", server.Url("/blue.jpg")}, {server.Url("/video.mp4")});
@@ -58,8 +59,9 @@ TEST_F(Carousel, OnlyAQuickLongSwipeOffTheSlidersSteps)
         int selected;
     };
     const QPoint free(100, 400);
-    const Swipe swipes[] = {{free, 60, 10, 0},  {free, -40, 10, 0},        {free, -60, 30, 0}, {free, -60, 10, 1},
-                            {{300, 750}, -200, 5, 1}, {free, -60, 10, 2}, {free, -60, 10, 2}, {free, 60, 10, 1}};
+    const Swipe swipes[] = {{free, 60, 10, 0},  {free, -40, 10, 0},       {free, -60, 30, 0},
+                            {free, -60, 10, 1}, {{300, 750}, -200, 5, 1}, {free, -60, 10, 2},
+                            {free, -60, 10, 2}, {free, 60, 10, 1}};
     for (const auto& [from, distance, frames, selected] : swipes) {
         Drag(from, from + QPoint(distance, 0), frames);
         EXPECT_EQ(row->Selected(), selected) << distance << " in " << frames;

@@ -26,7 +26,8 @@ protected:
         return WaitFor([&] {
             const QColor seen = window->grabWindow().pixelColor(point);
             return std::abs(seen.red() - colour.red()) + std::abs(seen.green() - colour.green()) +
-                       std::abs(seen.blue() - colour.blue()) < 70;
+                       std::abs(seen.blue() - colour.blue()) <
+                   70;
         });
     }
 

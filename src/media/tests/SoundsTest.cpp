@@ -41,7 +41,7 @@ TEST_F(SoundWidgets, TypedUrlsLoadOrFailWithTheBarClosed)
 {
     ShowBar();
     const std::pair<const char*, double> cases[] = {
-        {"/tone.mp3$mpeg", 3},   {"/missing$mpeg", 0}, {"/tone.wav$WAV$x", 10.7}, {"/corrupt$mpeg", 0},
+        {"/tone.mp3$mpeg", 3},  {"/missing$mpeg", 0}, {"/tone.wav$WAV$x", 10.7},     {"/corrupt$mpeg", 0},
         {"/tone.wav$x-wav", 0}, {"/tone.wav", 0},     {"/truncated/tone.wav$wav", 0}};
     for (const auto& [path, length] : cases) {
         log.Clear();
@@ -109,9 +109,9 @@ TEST_F(SoundWidgets, TheBarStartsAtEachShowingUnlessSomethingHoldsItBack)
         Step(0.1);
         return source->IsPlaying();
     };
-    const std::function<void(bool)> obstacles[] = {[](bool on) { AutoPlay::Get().isTutorialOn = on; },
-                                                   [this](bool on) { soundBar->clickOnStart = on; },
-                                                   [this](bool on) { soundBar->videoHandler->SetActive(on); }};
+    const std::function<void(bool)> obstacles[] = {
+        [](bool on) { AutoPlay::Get().isTutorialOn = on; }, [this](bool on) { soundBar->clickOnStart = on; },
+        [this](bool on) { soundBar->videoHandler->SetActive(on); }};
     for (const auto& obstacle : obstacles) {
         obstacle(true);
         EXPECT_FALSE(startsWhenShown());
@@ -122,7 +122,8 @@ TEST_F(SoundWidgets, TheBarStartsAtEachShowingUnlessSomethingHoldsItBack)
 
 TEST_F(SoundWidgets, AnAudioButtonSpeaksAfterASecondButNeverOverAVideoOrTheTutorial)
 {
-    Show(R"(SoundButton { id: button; AudioButton { audioSource: button.audioSource; videoHandler: video.handler } }
+    Show(
+        R"(SoundButton { id: button; AudioButton { audioSource: button.audioSource; videoHandler: video.handler } }
             VideoHandlerView { id: video; visible: false })");
     downloader = Get<SoundDownloader>();
     source = downloader->audioSource;

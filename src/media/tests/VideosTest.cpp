@@ -117,8 +117,11 @@ TEST_F(Videos, ALinkShowsAThumbnailAndIsResolvedWhenPlayed)
     Tap("media_play_video");
     ASSERT_TRUE(Reaches(VideoHandler::Started));
     EXPECT_TRUE(WaitFor([&] { return player->Time() > 0; }));
-    EXPECT_TRUE(server.Requests().filter("/v1/video").last().startsWith(
-        "/v1/video?url=https://www.youtube.com/embed/abc?&autoplay=1&cli=yt-dlp&options="));
+    EXPECT_TRUE(
+        server.Requests()
+            .filter("/v1/video")
+            .last()
+            .startsWith("/v1/video?url=https://www.youtube.com/embed/abc?&autoplay=1&cli=yt-dlp&options="));
 }
 
 TEST_F(Videos, AVideoThatCannotBeOpenedEndsTheWait)

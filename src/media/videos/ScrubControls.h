@@ -9,7 +9,8 @@ class ScrubControls : public Behaviour
     QML_ELEMENT
     Q_PROPERTY(VideoPlayer* videoPlayer MEMBER videoPlayer)
     Q_PROPERTY(QQuickItem* volumeSlider MEMBER volumeSlider)
-    Q_PROPERTY(QQuickItem* descriptionContainer MEMBER descriptionContainer NOTIFY descriptionContainerChanged)
+    Q_PROPERTY(
+        QQuickItem* descriptionContainer MEMBER descriptionContainer NOTIFY descriptionContainerChanged)
 
 public:
     using Behaviour::Behaviour;

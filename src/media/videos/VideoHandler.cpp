@@ -123,8 +123,9 @@ Routine VideoHandler::Play()
 {
     MuteMixer();
     Assign(m_stage, Loading, &VideoHandler::stageChanged);
-    const auto started = co_await (m_youtubeId ? VideoPlayerExtensions::PlayYoutubeVideoAsync(videoPlayer, m_url)
-                                               : VideoPlayerExtensions::PrepareAsync(videoPlayer, m_url));
+    const auto started =
+        co_await (m_youtubeId ? VideoPlayerExtensions::PlayYoutubeVideoAsync(videoPlayer, m_url)
+                              : VideoPlayerExtensions::PrepareAsync(videoPlayer, m_url));
     if (!started)
         co_return Fail(started.error());
     videoPlayer->Play();

@@ -5,7 +5,8 @@
 #include <QImage>
 
 /// The video of the quiz screens: a file, shown by its first frame, or a link of the video site, shown by its
-/// thumbnail and resolved when it is played. The music is muted from play until the video ends, fails or goes.
+/// thumbnail and resolved when it is played. The music is muted from play until the video ends, fails or
+/// goes.
 class VideoHandler : public Behaviour
 {
     Q_OBJECT

@@ -18,5 +18,8 @@ signals:
     void videoEnd();
 
 protected:
-    void Awake() override { connect(videoPlayer, &VideoPlayer::finished, this, &VideoPlayerController::videoEnd); }
+    void Awake() override
+    {
+        connect(videoPlayer, &VideoPlayer::finished, this, &VideoPlayerController::videoEnd);
+    }
 };

@@ -27,7 +27,8 @@ protected:
     {
         connect(videoPlayer, &VideoPlayer::timeChanged, this, [this] {
             const double length = videoPlayer->Length();
-            Assign(m_progress, length > 0 ? videoPlayer->Time() / length : 0, &VideoProgressBar::progressChanged);
+            Assign(m_progress, length > 0 ? videoPlayer->Time() / length : 0,
+                   &VideoProgressBar::progressChanged);
         });
     }
 

@@ -91,7 +91,8 @@ void WebviewController::DropPdf()
 Routine WebviewController::DownloadPdf(QUrl address)
 {
     const auto report = [this](double share) { OnLoadProgress(Updated, share); };
-    const auto response = co_await Http::Send({.url = address.toString(QUrl::FullyEncoded), .onProgress = report});
+    const auto response =
+        co_await Http::Send({.url = address.toString(QUrl::FullyEncoded), .onProgress = report});
     const auto pdf = response ? PdfFile::FromData(response->body) : response.error();
     if (!pdf)
         qCCritical(logMedia) << pdf.error();
