@@ -1,0 +1,32 @@
+#include "Figure.h"
+#include "platform/QmlRuntime.h"
+#include "support/VirtualDisplay.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+
+int main(int argc, char* argv[])
+{
+    auto figures = Figure::All();
+    if (argc > 1) {
+        std::erase_if(figures, [&](const Figure* figure) { return figure->name != argv[1]; });
+        if (figures.empty())
+            return fprintf(stderr, "There is no figure named %s\n", argv[1]), 2;
+    }
+
+    if (!StartVirtualDisplay())
+        qFatal("Cannot start Xvfb");
+    QLoggingCategory::setFilterRules("pavira.*.info=false");
+    QmlRuntime::Prepare();
+    QGuiApplication application(argc, argv);
+
+    bool missed = false;
+    for (const Figure* figure : figures) {
+        const double value = figure->measure();
+        const bool ok = value <= figure->limit;
+        printf("%s %s %s %s\n", figure->name.c_str(), QByteArray::number(value, 'g', 3).constData(),
+               QByteArray::number(figure->limit).constData(), ok ? "ok" : "MISSED");
+        missed = missed || !ok;
+    }
+    return missed ? EXIT_FAILURE : EXIT_SUCCESS;
+}

@@ -1,0 +1,78 @@
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/RTLChecker.h"
+#include "localisation/Unescape.h"
+#include "support/UiTest.h"
+
+namespace {
+
+using namespace Constants;
+using LocalisationTest = UiTest;
+
+TEST_F(LocalisationTest, TheChoiceIsKeptAndABadOneFallsBackToFrench)
+{
+    EXPECT_EQ(LanguageManager::Get().GetText("back"), "Retour");
+    LanguageManager::Get().SetLanguage(LANGEN);
+    Restart();
+    EXPECT_EQ(LanguageManager::Get().GetText("back"), "Back");
+
+    Settings::Get().SetInt(KEY_LANG, 7);
+    Restart();
+    EXPECT_EQ(LanguageManager::Get().GetText("back"), "Retour");
+    EXPECT_EQ(CurrentLang(), LANGFR);
+}
+
+TEST_F(LocalisationTest, InsertsEscapesAndFaultyTables)
+{
+    LanguageManager languages({{"sample", ""}, {"absent", ""}, {"twice", ""}});
+    EXPECT_EQ(languages.GetText("greeting", {"{1}!", "Noa"}), "Noa! and Noa\n");
+    EXPECT_EQ(languages.GetText("greeting"), "{0} and {1}\n");
+    EXPECT_EQ(languages.GetText(R"(no\n{0})", {"x"}), R"(no\n{0})");
+    EXPECT_EQ(Unescape(R"(\u05d0\x41\t\\n\.\q\)"), "אA\t\\n.\\q\\");
+
+    int changes = 0;
+    QObject::connect(&languages, &LanguageManager::languageChanged, [&] { ++changes; });
+    languages.SetLanguage(1);
+    EXPECT_TRUE(log.Has("Cannot find absent.json file!"));
+    EXPECT_EQ(languages.GetText("greeting"), "greeting");
+    languages.SetLanguage(2);
+    EXPECT_EQ(languages.GetText("a") + languages.GetText("b"), "firstb");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LocalisationTest, BoundLabelsShowTheCurrentLanguageAlsoAfterHavingBeenHidden)
+{
+    auto* root = LoadQml(R"(Item {
+        readonly property string shown: [a.text, b.text, c.text, d.text, c.font.family, e.text].join()
+        Text { id: a; text: Tr.text("yes") }
+        Text { id: b; UILocalizationAgent { key: "no" } }
+        Text { id: c; font.family: "Fredoka" }
+        Text { id: d; LocalizedText { key: "back" } }
+        Text { id: e }
+        LevelLocalizationAgent { hebrewFont: "Suez One"; TextElement { key: "next"; texts: [c] } }
+        TextFileReader { textContainer: e; path: "text/note_{lang}"; useCurrentLang: true }
+    })");
+    LanguageManager::Get().SetLanguage(LANGIT);
+    LanguageManager::Get().SetLanguage(LANGIT);
+    EXPECT_EQ(root->property("shown").toString(), "כן,לא,הבא,חזרה,Suez One,");
+
+    root->setVisible(false);
+    LanguageManager::Get().SetLanguage(LANGEN);
+    root->setVisible(true);
+    EXPECT_EQ(root->property("shown").toString(), "Yes,No,Next,Back,Fredoka,A note");
+}
+
+TEST_F(LocalisationTest, DirectionFollowsHebrewLettersAndTheEmptyTextKeepsIt)
+{
+    RTLChecker checker;
+    const std::pair<QString, bool> texts[] = {{"Shalom", false},    {"Quiz א", true}, {"", true},
+                                              {"12 \u05b8", false}, {"", false},      {"ץ", true}};
+    for (const auto& [text, rightToLeft] : texts) {
+        checker.CheckIfRTL(text);
+        EXPECT_EQ(checker.IsRightToLeft(), rightToLeft) << text.toStdString();
+    }
+    checker.CheckIfRTL("Quiz א");
+    EXPECT_TRUE(checker.DisplayText().isRightToLeft());
+}
+
+} // namespace

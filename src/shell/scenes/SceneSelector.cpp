@@ -1,0 +1,63 @@
+#include "shell/scenes/SceneSelector.h"
+
+#include "foundation/ServiceLocator.h"
+#include "platform/SceneStage.h"
+#include "shell/Log.h"
+
+namespace {
+constexpr double transitionSeconds = 1;
+}
+
+void SceneSelector::LoadScene(const QString& name)
+{
+    if (!IsChanging())
+        m_change = StartCoroutine(Change(name));
+}
+
+QString SceneSelector::GetCurrentSceneName() const
+{
+    return SceneStage::Current()->ActiveScene();
+}
+
+int SceneSelector::GetCurrentSceneIndex() const
+{
+    return SceneStage::Current()->ActiveSceneIndex();
+}
+
+void SceneSelector::Awake()
+{
+    if (ServiceLocator::Exists<SceneSelector>())
+        Destroy(core);
+    else
+        ServiceLocator::AddService<SceneSelector>(this);
+}
+
+Routine SceneSelector::Change(QString name)
+{
+    if (blur)
+        blur->SetIntensity(0);
+    exitTransition->setVisible(true);
+    emit transitionTriggered(loadingPanel ? "all" : "enter");
+    if (blur)
+        co_await blur->LerpBlur(Blur::full);
+    co_await WaitForSeconds(transitionSeconds);
+
+    if (loadingPanel)
+        loadingPanel->SetActive(true);
+    auto* stage = SceneStage::Current();
+    if (const auto prepared = co_await stage->Prepare(name)) {
+        stage->Activate(name);
+        (void)co_await WaitForSignal(stage, &SceneStage::sceneLoaded);
+    } else {
+        qCCritical(logShell) << prepared.error();
+    }
+
+    if (loadingPanel)
+        loadingPanel->Show(false);
+    else
+        emit transitionTriggered("exit");
+    if (blur)
+        blur->Hide();
+    co_await WaitForSeconds(transitionSeconds);
+    exitTransition->setVisible(false);
+}

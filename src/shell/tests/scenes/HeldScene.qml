@@ -1,0 +1,7 @@
+import QtQuick
+import Pavira.Shell
+
+Item {
+    LoadSceneAsync { objectName: "held"; sceneToLoad: "Menu" }
+    LoadSceneAsync {}
+}

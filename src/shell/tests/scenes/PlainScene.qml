@@ -1,0 +1,6 @@
+import QtQuick
+import Pavira.Shell
+
+Item {
+    StartUpScript {}
+}

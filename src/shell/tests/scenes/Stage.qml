@@ -1,0 +1,4 @@
+import QtQuick
+import Pavira.Platform
+
+SceneStage {}

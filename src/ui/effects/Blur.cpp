@@ -1,0 +1,26 @@
+#include "ui/effects/Blur.h"
+
+Routine Blur::LerpBlur(double targetValue)
+{
+    constexpr double stepSize = 0.05;
+    constexpr double rounding = 1e-9;
+
+    panel->setVisible(true);
+    if (m_size == targetValue)
+        co_return;
+
+    const double direction = m_size < targetValue ? 1 : -1;
+    for (double value = m_size; (targetValue - value) * direction > -rounding;) {
+        value += direction * stepSize;
+        SetIntensity(value);
+        co_await NextFrame();
+    }
+    panel->setVisible(direction > 0);
+    SetIntensity(direction > 0 ? full : 0);
+}
+
+void Blur::Restart(double targetValue)
+{
+    StopAllCoroutines();
+    StartCoroutine(LerpBlur(targetValue));
+}

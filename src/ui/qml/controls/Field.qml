@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pavira.Foundation
+import Pavira.Localisation
+
+// One line of input. The placeholder is its accessible name; a `password` has an eye to peek with.
+T.TextField {
+    id: field
+
+    property bool password: false
+    property bool invalid: false
+    readonly property bool mirrored: LayoutMirroring.enabled
+    readonly property real endPadding: password ? Theme.adultControl : Theme.gap + 4
+
+    implicitWidth: 420
+    implicitHeight: Theme.adultControl + 4
+    leftPadding: mirrored ? endPadding : Theme.gap + 4
+    rightPadding: mirrored ? Theme.gap + 4 : endPadding
+    color: Theme.ink
+    selectionColor: Theme.violet
+    selectedTextColor: Theme.paper
+    selectByMouse: true
+    font.family: Theme.font
+    font.weight: Font.Medium
+    font.pixelSize: Theme.bodySize
+    horizontalAlignment: TextInput.AlignLeft
+    verticalAlignment: TextInput.AlignVCenter
+    echoMode: password ? TextInput.Password : TextInput.Normal
+    Accessible.name: placeholderText
+
+    background: Rectangle {
+        radius: Theme.smallRadius
+        color: field.enabled ? Theme.paper : Theme.mist
+        border.width: 3
+        border.color: field.invalid ? Theme.red : field.activeFocus ? Theme.violet : Theme.line
+    }
+
+    Label {
+        x: field.leftPadding
+        width: field.width - field.leftPadding - field.rightPadding
+        height: field.height
+        visible: !field.length && !field.preeditText
+        text: field.placeholderText
+        color: Theme.inkSoft
+        wrap: false
+        Accessible.ignored: true
+    }
+
+    PasswordPreviewToggle {
+        id: preview
+
+        enabled: field.password
+    }
+
+    Pressable {
+        anchors.right: parent.right
+        width: Theme.adultControl
+        height: parent.height
+        visible: field.password
+        text: Tr.text("show_password")
+        scale: down ? 0.85 : 1
+        onClicked: preview.PreviewPassword()
+
+        Glyph {
+            anchors.centerIn: parent
+            name: field.echoMode === TextInput.Password ? "eye" : "eye-off"
+            size: 32
+            color: Theme.violet
+        }
+    }
+}

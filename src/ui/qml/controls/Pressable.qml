@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The base of all that can be tapped. It has no look of its own; `text` is its accessible name.
+T.AbstractButton {
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    hoverEnabled: false
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+}

@@ -1,0 +1,23 @@
+#include "Journey.h"
+
+#include "foundation/ServiceLocator.h"
+#include "shell/scenes/SceneSelector.h"
+
+TEST_F(Journey, TheMenuOpensAndKeepsItsLanguageAcrossScenesAndRestarts)
+{
+    Launch();
+    ReachScene("Menu");
+    Shots("first-screen");
+    Tap("language");
+    Tap("English");
+    See("Play, learn, grow!");
+
+    ServiceLocator::GetService<SceneSelector>()->LoadScene("Menu");
+    Step(0.45);
+    Shot("scene-transition");
+    ReachScene("Menu");
+
+    Restart();
+    See("Play, learn, grow!");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}

@@ -1,0 +1,70 @@
+# shellcheck shell=bash
+# Sourced by ./run, ./test, ./bench and the checks: installs what is missing, and builds.
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
+preset=${PAVIRA_PRESET:-release}
+build_dir=build/$preset
+export CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+app_packages=(
+    clang-19 cmake ninja-build ccache mold pkg-config ca-certificates
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins qt6-svg-dev
+    qt6-shadertools-dev qt6-shader-baker qt6-multimedia-dev qt6-webengine-dev qt6-pdf-dev
+    qml6-module-{qtqml,qtqml-models,qtqml-workerscript,qtquick,qtmultimedia,qtwebengine}
+    qml6-module-qtquick-{window,controls,templates,layouts,shapes,pdf}
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libgl1-mesa-dri
+    qtkeychain-qt6-dev libsecret-1-0 libsodium-dev liblzf-dev
+    libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libicu-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+test_packages=(
+    xvfb xauth xdotool dbus gnome-keyring
+    libclang-rt-19-dev llvm-19
+    python3 python3-aiosmtpd
+    pulseaudio pulseaudio-utils
+)
+check_packages=(clang-format-19 qt6-qmllint-plugins python3)
+bench_packages=(xvfb xauth)
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+install_packages() {
+    local missing=() package installed
+    installed=$(dpkg-query -W -f '${db:Status-Abbrev}${Package}\n' 2>/dev/null | sed -n 's/^ii //p') || true
+    for package in "$@"; do
+        grep -qxF "$package" <<<"$installed" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release ||
+        fail "Pavira installs its dependencies on Debian 12 only. This system lacks: ${missing[*]}"
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# install_node_modules FOLDER: brings the folder's node_modules in line with its lock file.
+install_node_modules() {
+    cmp -s "$1/package-lock.json" "$1/node_modules/.installed" && return
+    (cd "$1" && npm ci --ignore-scripts --no-audit --no-fund && cp package-lock.json node_modules/.installed)
+}
+
+# set_up [PACKAGE...]: what the app needs, and these packages too.
+set_up() {
+    local node=()
+    command -v npm >/dev/null || node=(nodejs npm)
+    install_packages "${app_packages[@]}" "${node[@]}" "$@"
+    install_node_modules .
+    [[ -f $build_dir/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+}
+
+# build [TARGET...]
+build() {
+    cmake --build "$build_dir" --target "${@:-all}" -- --quiet
+}
