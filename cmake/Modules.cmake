@@ -35,7 +35,7 @@ endfunction()
 # Makes the current folder the static library pavira_<name> and the QML module Pavira.<Name>, from
 #   *.h, *.cpp       here and in sub-folders, except main.cpp
 #   qml/             QML types; a file that starts with "pragma Singleton" is a singleton
-#   shaders/         compiled, and found by the module's QML as "shaders/<file>.qsb"
+#   shaders/         compiled to "qrc:/qt/qml/Pavira/<Name>/shaders/<file>.qsb"
 #   tests/           the binary <name>_tests, with the ctest label <name>
 function(pavira_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LIBRARIES;TEST_USES;TEST_LIBRARIES")

@@ -38,7 +38,8 @@ void LogWatcher::Clear()
 
 void LogWatcher::Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const bool fromQml = message.contains(".qml") || QByteArray(context.file).endsWith(".qml");
+    const bool fromQml = message.contains(".qml") || message.startsWith("ShaderEffect") ||
+                         QByteArray(context.file).endsWith(".qml");
     if (fromQml && (type == QtWarningMsg || type == QtCriticalMsg))
         ADD_FAILURE() << "QML: " << message.toStdString();
     fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));

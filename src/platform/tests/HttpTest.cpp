@@ -3,6 +3,9 @@
 #include "support/PlatformTest.h"
 #include "support/TestServer.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 namespace {
 
 struct HttpTest : PlatformTest {
@@ -21,18 +24,13 @@ struct HttpTest : PlatformTest {
                 return offset == 0 && sink.write("half", 4);
             });
         });
-        server.Get("/endless", [this](const auto&, auto& response) {
-            streaming = true;
-            const std::shared_ptr<void> untilHungUp(nullptr, [this](void*) { streaming = false; });
-            response.set_chunked_content_provider("text/plain", [untilHungUp](size_t, auto& sink) {
-                QThread::msleep(5);
-                return sink.write(".", 1);
-            });
-        });
+        silent.listen(QHostAddress::LocalHost);
     }
 
-    std::atomic<bool> streaming = false;
+    QString SilentUrl() const { return "http://127.0.0.1:" + QString::number(silent.serverPort()); }
+
     TestServer server;
+    QTcpServer silent;
 };
 
 TEST_F(HttpTest, SendsAndReceivesHeadersAndBodies)
@@ -52,7 +50,7 @@ TEST_F(HttpTest, FailuresHaveTheirClassLeaveNoFileAndHideTheAddress)
     const std::pair<HttpRequest, Error::Kind> cases[] = {
         {{.url = server.Url("/refused?token=secret"), .saveTo = file}, Error::Kind::HttpStatus},
         {{.url = server.Url("/cut?token=secret"), .saveTo = file}, Error::Kind::Connection},
-        {{.url = server.Url("/endless"), .timeout = 0.1, .saveTo = file}, Error::Kind::Connection},
+        {{.url = SilentUrl(), .timeout = 0.1, .saveTo = file}, Error::Kind::Connection},
         {{.url = "http://127.0.0.1:1/?token=secret"}, Error::Kind::Connection},
         {{.url = "file:///etc/passwd"}, Error::Kind::Connection},
         {{.url = server.Url("/refused"), .saveTo = file + "/no/folder"}, Error::Kind::DataProcessing},
@@ -85,10 +83,12 @@ TEST_F(HttpTest, WritesABodyToAFile)
 
 TEST_F(HttpTest, CancellingTheTaskHangsUp)
 {
-    auto task = Http::Get(server.Url("/endless"));
-    ASSERT_TRUE(WaitFor([&] { return streaming.load(); }));
+    auto task = Http::Get(SilentUrl());
+    ASSERT_TRUE(WaitFor([&] { return silent.hasPendingConnections(); }));
+    const auto* peer = silent.nextPendingConnection();
+    ASSERT_TRUE(WaitFor([&] { return peer->bytesAvailable() > 0; }));
     task.Cancel();
-    EXPECT_TRUE(WaitFor([&] { return !streaming; }));
+    EXPECT_TRUE(WaitFor([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 
 // One choice among texts. It reports a choice with `activated` and leaves `currentIndex` to its owner.
@@ -13,6 +12,10 @@ RaisedButton {
 
     signal activated(int index)
 
+    function close() {
+        list.active = false;
+    }
+
     implicitWidth: 300
     implicitHeight: Theme.adultControl + Theme.depth
     horizontalPadding: Theme.gap + 4
@@ -22,7 +25,7 @@ RaisedButton {
     borderWidth: 3
     Accessible.role: Accessible.ComboBox
     onClicked: list.active = true
-    onVisibleChanged: list.active = false
+    onVisibleChanged: close()
 
     contentItem: Item {
         Label {
@@ -49,12 +52,6 @@ RaisedButton {
         id: list
 
         active: false
-        sourceComponent: DropDownList {
-            anchor: dropDown
-            model: dropDown.model
-            currentIndex: dropDown.currentIndex
-            onChosen: index => dropDown.activated(index)
-            onFinished: list.active = false
-        }
+        Component.onCompleted: setSource("DropDownList.qml", { owner: dropDown })
     }
 }

@@ -5,30 +5,25 @@ import QtQuick
 Item {
     id: list
 
-    required property Item anchor
-    required property var model
-    required property int currentIndex
-
-    signal chosen(int index)
-    signal finished
+    required property DropDown owner
 
     Item {
         id: layer
 
-        readonly property point corner: list.anchor.mapToItem(Viewport.overlay, 0, 0)
-        readonly property real below: corner.y + list.anchor.height + Theme.smallGap
+        readonly property point corner: list.owner.mapToItem(Viewport.overlay, 0, 0)
+        readonly property real below: corner.y + list.owner.height + Theme.smallGap
 
         parent: Viewport.overlay
         anchors.fill: parent
 
         InputBlocker {
-            onClicked: list.finished()
+            onClicked: list.owner.close()
         }
 
         Card {
             x: layer.corner.x
             y: layer.below + height < layer.height ? layer.below : Math.max(0, layer.corner.y - height - Theme.gap)
-            width: list.anchor.width
+            width: list.owner.width
             height: Math.min(view.count, 5.5) * Theme.adultControl + Theme.gap
             radius: Theme.smallRadius
             color: Theme.paper
@@ -42,8 +37,8 @@ Item {
                 anchors.margins: Theme.smallGap
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: list.model
-                Component.onCompleted: positionViewAtIndex(list.currentIndex, ListView.Center)
+                model: list.owner.model
+                Component.onCompleted: positionViewAtIndex(list.owner.currentIndex, ListView.Center)
 
                 delegate: Pressable {
                     id: row
@@ -56,13 +51,13 @@ Item {
                     horizontalPadding: Theme.gap - 4
                     text: modelData
                     onClicked: {
-                        list.chosen(index);
-                        list.finished();
+                        list.owner.activated(index);
+                        list.owner.close();
                     }
 
                     background: Rectangle {
                         radius: Theme.smallRadius - 4
-                        color: row.down ? Theme.line : row.index === list.currentIndex ? Theme.mist : "transparent"
+                        color: row.down ? Theme.line : row.index === list.owner.currentIndex ? Theme.mist : "transparent"
                     }
 
                     contentItem: Label {

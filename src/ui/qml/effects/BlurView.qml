@@ -15,5 +15,5 @@ ShaderEffect {
     }
 
     opacity: Math.min(1, size)
-    fragmentShader: "shaders/blur.frag.qsb"
+    fragmentShader: "qrc:/qt/qml/Pavira/Ui/shaders/blur.frag.qsb"
 }

@@ -14,6 +14,6 @@ Item {
         readonly property size extent: Qt.size(width, height)
         readonly property real radius: frame.radius
 
-        fragmentShader: "shaders/rounded.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Pavira/Ui/shaders/rounded.frag.qsb"
     }
 }
