@@ -11,7 +11,7 @@ class CharacterController : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AvatarAnimationController* animationController MEMBER animationController REQUIRED)
+    Q_PROPERTY(AvatarAnimationController* animationController MEMBER animationController)
     Q_PROPERTY(MovementAnimator* characterMovementAnimator MEMBER characterMovementAnimator)
     Q_PROPERTY(QQmlListProperty<CharacterState> characterStates READ CharacterStates)
     Q_PROPERTY(QQuickItem* character READ Character CONSTANT)
