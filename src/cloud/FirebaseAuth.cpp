@@ -124,10 +124,11 @@ Task<FirebaseUser> FirebaseAuth::Enter(QString operation, QString email, QString
         co_return answer.error();
 
     const QJsonValue& said = *answer;
-    const SignIn signIn{{said["localId"].toString(), said["email"].toString(), said["displayName"].toString()},
-                        said["idToken"].toString(),
-                        said["refreshToken"].toString(),
-                        RenewalTime(said["expiresIn"])};
+    const SignIn signIn{
+        {said["localId"].toString(), said["email"].toString(), said["displayName"].toString()},
+        said["idToken"].toString(),
+        said["refreshToken"].toString(),
+        RenewalTime(said["expiresIn"])};
     if (signIn.user.userId.isEmpty() || signIn.idToken.isEmpty())
         co_return Error{"The sign-in gave no token", Error::Kind::DataProcessing};
     if (!onlyAs.isEmpty() && signIn.user.userId != onlyAs)

@@ -30,8 +30,8 @@ Task<QString> StorageReference::GetDownloadUrl() const
 Task<> StorageReference::PutBytes(const QByteArray& bytes, const QString& contentType) const
 {
     static const QRegularExpression mimeType(R"(\A[\w.+\-]+/[\w.+\-]+\z)");
-    return m_storage->Upload(m_path, bytes,
-                             mimeType.match(contentType).hasMatch() ? contentType : "application/octet-stream");
+    return m_storage->Upload(
+        m_path, bytes, mimeType.match(contentType).hasMatch() ? contentType : "application/octet-stream");
 }
 
 FirebaseStorage::FirebaseStorage(const Deployment::Firebase& project, FirebaseAuth& auth)

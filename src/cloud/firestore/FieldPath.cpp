@@ -7,7 +7,8 @@ QString FieldPath::Join(const QStringList& keys)
     static const QRegularExpression plain(R"(\A[A-Za-z_]\w*\z)");
     QStringList segments;
     for (QString key : keys)
-        segments << (plain.match(key).hasMatch() ? key : '`' + key.replace('\\', "\\\\").replace('`', "\\`") + '`');
+        segments << (plain.match(key).hasMatch() ? key
+                                                 : '`' + key.replace('\\', "\\\\").replace('`', "\\`") + '`');
     return segments.join('.');
 }
 

@@ -91,12 +91,18 @@ FieldValue FieldValue::FromJson(const QJsonValue& json)
 FieldValue::Type FieldValue::GetType() const
 {
     static const QHash<QString, Type> tags{
-        {"nullValue", Type::Null},         {"booleanValue", Type::Boolean},
-        {"integerValue", Type::Integer},   {"doubleValue", Type::Double},
-        {"timestampValue", Type::Timestamp}, {"stringValue", Type::Text},
-        {"bytesValue", Type::Bytes},       {"referenceValue", Type::Reference},
-        {"geoPointValue", Type::GeoPoint}, {"arrayValue", Type::List},
-        {"mapValue", Type::Map},           {"deletion", Type::Deletion},
+        {"nullValue", Type::Null},
+        {"booleanValue", Type::Boolean},
+        {"integerValue", Type::Integer},
+        {"doubleValue", Type::Double},
+        {"timestampValue", Type::Timestamp},
+        {"stringValue", Type::Text},
+        {"bytesValue", Type::Bytes},
+        {"referenceValue", Type::Reference},
+        {"geoPointValue", Type::GeoPoint},
+        {"arrayValue", Type::List},
+        {"mapValue", Type::Map},
+        {"deletion", Type::Deletion},
     };
     return Exists() ? tags.value(m_wire.begin().key(), Type::Null) : Type::Absent;
 }

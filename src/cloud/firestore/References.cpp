@@ -170,7 +170,8 @@ FieldValue Query::Operand(const QString& field, const FieldValue& value) const
 
 DocumentReference CollectionReference::Document() const
 {
-    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr std::string_view alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString id(20, Qt::Uninitialized);
     for (QChar& character : id)
         character = QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))]);

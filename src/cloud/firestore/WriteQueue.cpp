@@ -36,7 +36,8 @@ Task<> WriteQueue::Push(const QString& path, const QJsonObject& write, Keep keep
 
     Lane& lane = LaneOf(CurrentOwner(), path);
     const QString file = keep == Keep::OnDisk ? Journal(lane, write) : QString();
-    // A long time offline must not pile up: a merge of the same fields takes the place of one that was put off.
+    // A long time offline must not pile up: a merge of the same fields takes the place of one that was put
+    // off.
     if (!file.isEmpty() && lane.sender.IsDone()) {
         std::erase_if(lane.entries, [&](const Entry& earlier) {
             return earlier.write["updateMask"] == write["updateMask"] && QFile::remove(earlier.file);
@@ -49,8 +50,9 @@ Task<> WriteQueue::Push(const QString& path, const QJsonObject& write, Keep keep
 
 Task<> WriteQueue::Flush(QString path)
 {
-    std::erase_if(m_lanes,
-                  [](const auto& held) { return held.second->entries.empty() && held.second->sender.IsDone(); });
+    std::erase_if(m_lanes, [](const auto& held) {
+        return held.second->entries.empty() && held.second->sender.IsDone();
+    });
 
     std::vector<std::shared_ptr<Lane>> lanes;
     for (const auto& [key, lane] : m_lanes) {
@@ -84,7 +86,8 @@ void WriteQueue::ReadJournal()
 
 QString WriteQueue::Journal(const Lane& lane, const QJsonObject& write)
 {
-    const QString file = m_journalFolder + '/' + QString::number(++m_lastNumber).rightJustified(12, '0') + ".json";
+    const QString file =
+        m_journalFolder + '/' + QString::number(++m_lastNumber).rightJustified(12, '0') + ".json";
     const QJsonDocument saved(QJsonObject{{"owner", lane.owner}, {"path", lane.path}, {"write", write}});
     const auto written = Files::Write(file, saved.toJson(QJsonDocument::Compact));
     if (!written)

@@ -7,8 +7,8 @@
 
 /// Carries writes to the database: in order for each document, side by side for different ones.
 ///
-/// A write that gets no answer is tried a few times. After that its caller hears of the failure; if it is kept
-/// on disk it stays first in line, and goes again with the same adult's next read or next write of that
+/// A write that gets no answer is tried a few times. After that its caller hears of the failure; if it is
+/// kept on disk it stays first in line, and goes again with the same adult's next read or next write of that
 /// document, in this run or a later one. A refusal is final.
 class WriteQueue
 {

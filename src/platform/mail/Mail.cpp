@@ -85,8 +85,9 @@ Result<QByteArray> Mail::Encode(const QString& from, const QDateTime& date) cons
     const QByteArray boundary = "\r\n--" + id;
     message += "Content-Type: multipart/mixed; boundary=" + id + "\r\n" + boundary + "\r\n" + text;
     for (const Attachment& attachment : attachments) {
-        message += boundary + "\r\nContent-Disposition: attachment" + FileNameParameters(attachment.fileName) +
-                   "\r\n" + Entity(attachment.type, attachment.content);
+        message += boundary + "\r\nContent-Disposition: attachment" +
+                   FileNameParameters(attachment.fileName) + "\r\n" +
+                   Entity(attachment.type, attachment.content);
     }
     return message + boundary + "--\r\n";
 }
