@@ -1,5 +1,6 @@
 #include "quiz/play/QuizController.h"
 
+#include "accounts/Session.h"
 #include "accounts/gate/ParentalGate.h"
 #include "foundation/EnumerableExtensions.h"
 #include "foundation/ServiceLocator.h"
@@ -50,7 +51,7 @@ void QuizController::StartRound()
 
 void QuizController::InitStudentAnswer()
 {
-    m_record = std::make_shared<ScoreRecord>(m_quiz->id_quiz, Session::player);
+    m_record = std::make_shared<ScoreRecord>(m_quiz->id_quiz, Session::player.Get());
     connect(m_record.get(), &ScoreRecord::changed, this, &QuizController::scoreChanged);
 }
 
@@ -72,7 +73,7 @@ void QuizController::EndRound()
     if (const auto handler = std::exchange(m_handler, nullptr))
         handler->Abandon();
     if (auto* gate = ServiceLocator::FindService<ParentalGate>())
-        gate->LeaveQuiz();
+        gate->LeaveActivity();
 }
 
 void QuizController::IncreaseMaxPoints()

@@ -27,10 +27,10 @@ Task<> ScoreRecord::SetPoint(int realPoints)
     const auto self = shared_from_this();
     if (const auto found = co_await Find(); !found)
         co_return found;
-    co_return co_await Scores::Collection().Document(m_id).SetMerge({{"point", realPoints}});
+    co_return co_await Scores::Collection().Document(m_id).Set({{"point", realPoints}}, SetOptions::MergeAll);
 }
 
-Task<> ScoreRecord::FileAnswer(QString questionId, QVariantMap fields)
+Task<> ScoreRecord::FileAnswer(QString questionId, Fields fields)
 {
     const auto self = shared_from_this();
     fields["questionId"] = questionId;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "accounts/Session.h"
+#include "accounts/Child.h"
+#include "cloud/firestore/FieldValue.h"
 #include "platform/Task.h"
 
-#include <QVariantMap>
+#include <QObject>
 
 /// What one run stores: the child's `StudentAnswers` document for the quiz, its `Answers`, and the coins.
 ///
@@ -27,7 +28,7 @@ public:
     Task<> Pay(int realPoints);
     Task<> SetPoint(int realPoints);
     /// Updates the question's answer document, or adds one. `questionId` and `createdAt` are filled in.
-    Task<> FileAnswer(QString questionId, QVariantMap fields);
+    Task<> FileAnswer(QString questionId, Fields fields);
 
 signals:
     void changed();

@@ -56,7 +56,7 @@ void AQuestionHandler::Submit_Base()
         player_Input_State->SetSubmit(true);
 }
 
-void AQuestionHandler::FileAnswer(const QVariantMap& fields)
+void AQuestionHandler::FileAnswer(const Fields& fields)
 {
     const QString questionId = quizController->CurrentQuestionData()->id_question;
     TaskExtensions::FireAndForgetTask(quizController->Record()->FileAnswer(questionId, fields));

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "cloud/firestore/FieldValue.h"
 #include "media/carousel/MediaRow.h"
 #include "quiz/rules/Verdict.h"
-
-#include <QVariantMap>
 
 class Feedback_State;
 class Player_Input_State;
@@ -88,7 +87,7 @@ protected:
     void Submit_Base();
     /// Files the current question's answer in the background; `fields` are the kind's own. To wait for the
     /// write, or to make it later, use `quizController->Record()`.
-    void FileAnswer(const QVariantMap& fields);
+    void FileAnswer(const Fields& fields);
     /// Gives a verdict with the question's feedback for it. `ownText`, if any, stands in for one not filled.
     void Judge(Verdict verdict, const QString& ownText = {});
 
