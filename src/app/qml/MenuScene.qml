@@ -3,6 +3,10 @@ import Pavira.Localisation
 import Pavira.Ui
 
 Item {
+    InputManager {}
+
+    PanelDictionnary {}
+
     Backdrop {}
 
     Column {
