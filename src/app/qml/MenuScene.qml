@@ -1,12 +1,13 @@
 import QtQuick
+import Pavira.Audio
 import Pavira.Localisation
+import Pavira.Media
 import Pavira.Ui
 
 Item {
     InputManager {}
-
     PanelDictionnary {}
-
+    SceneAudio {}
     Backdrop {}
 
     Column {
@@ -26,4 +27,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }
+
+    Browser {}
 }
