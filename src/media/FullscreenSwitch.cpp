@@ -5,8 +5,8 @@
 
 namespace {
 
-/// The scene that holds the item, or else the window's canvas. What stands above the scenes, such as the parental
-/// gate, must stay above a video too.
+/// The scene that holds the item, or else the window's canvas. What stands above the scenes, such as the
+/// parental gate, must stay above a video too.
 QQuickItem* RootOf(QQuickItem* item)
 {
     for (auto* parent = item->parentItem(); parent && parent->parentItem(); parent = parent->parentItem()) {

@@ -154,7 +154,8 @@ void VideoPlayer::EndSeek()
         emit seekCompleted();
 }
 
-// A decoder that is deleted before it has come to rest holds the screen until it has, so it is given the time.
+// A decoder that is deleted before it has come to rest holds the screen until it has, so it is given the
+// time.
 void VideoPlayer::Retire()
 {
     const auto decoder = std::exchange(m_decoder, nullptr);
