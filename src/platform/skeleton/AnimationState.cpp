@@ -1,0 +1,59 @@
+#include "platform/skeleton/AnimationState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double mixSeconds = 0.15;
+}
+
+double AnimationState::TrackEntry::AnimationTime() const
+{
+    return loop && animation->duration > 0 ? std::fmod(time, animation->duration)
+                                           : std::min(time, animation->duration);
+}
+
+AnimationState::TrackEntry& AnimationState::SetAnimation(int track, const SkeletalAnimation& animation,
+                                                         bool loop)
+{
+    Track& playing = m_tracks[track];
+    playing.previous = std::exchange(playing.current, {.animation = &animation, .loop = loop});
+    playing.mixLeft = playing.previous.animation ? mixSeconds : 0;
+    return playing.current;
+}
+
+const AnimationState::TrackEntry* AnimationState::Current(int track) const
+{
+    const auto found = m_tracks.find(track);
+    return found == m_tracks.end() ? nullptr : &found->second.current;
+}
+
+void AnimationState::Update(double seconds)
+{
+    for (auto& [index, track] : m_tracks) {
+        track.current.time += seconds * track.current.timeScale;
+        track.mixLeft = std::max(0.0, track.mixLeft - seconds);
+    }
+}
+
+void AnimationState::Apply(Skeleton& skeleton) const
+{
+    skeleton.SetToSetupPose();
+    for (const auto& [index, track] : m_tracks) {
+        Skeleton before = skeleton;
+        skeleton.Pose(*track.current.animation, track.current.AnimationTime());
+        if (track.mixLeft > 0) {
+            before.Pose(*track.previous.animation, track.previous.AnimationTime());
+            skeleton.MixWith(before, track.mixLeft / mixSeconds);
+        }
+    }
+}
+
+bool AnimationState::IsMoving() const
+{
+    return std::ranges::any_of(m_tracks, [](const auto& entry) {
+        const Track& track = entry.second;
+        return track.mixLeft > 0 || track.current.loop ||
+               track.current.time < track.current.animation->duration;
+    });
+}

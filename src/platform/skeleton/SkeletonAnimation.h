@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/skeleton/AnimationState.h"
+
+#include <QQuickItem>
+
+/// Shows a skeleton in the shared material, its bounds stretched over the item, and plays its animations on
+/// game time. It asks for frames only while it is visible and moving.
+class SkeletonAnimation : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString source READ Source WRITE SetSource REQUIRED)
+
+public:
+    explicit SkeletonAnimation(QQuickItem* parent = nullptr);
+
+    /// The name of a packaged skeleton, such as "skeletons/avatar".
+    const QString& Source() const { return m_source; }
+    void SetSource(const QString& source);
+
+    Skeleton& GetSkeleton() { return m_skeleton; }
+    const AnimationState& State() const { return m_state; }
+
+    void SetAnimation(int track, const SkeletalAnimation& animation, bool loop, double timeScale);
+    /// Moves the animations on and poses the skeleton; with 0, only poses it.
+    void Advance(double seconds);
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    void FollowFrames();
+
+    QString m_source;
+    Skeleton m_skeleton{std::make_shared<const SkeletonData>()};
+    AnimationState m_state;
+    QMetaObject::Connection m_frames;
+};
