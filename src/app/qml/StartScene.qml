@@ -3,6 +3,7 @@ import Pavira.Shell
 
 Item {
     GameInitialization {
+        cloud: DeploymentConnector {}
         onInitialisationEnd: menu.activeScene = true
     }
 

@@ -26,7 +26,6 @@ void GameInitialization::Start()
 
 Routine GameInitialization::InitialiseCloud()
 {
-    if (cloud) {
         const auto checked = co_await cloud->CheckAndFixDependencies();
         if (!checked)
             qCCritical(logShell) << checked.error();
@@ -38,6 +37,5 @@ Routine GameInitialization::InitialiseCloud()
                                  << QMetaEnum::fromType<Status>().valueToKey(int(status));
             Platform::Get().RequestQuit();
         }
-    }
     emit initialisationEnd();
 }
