@@ -1,4 +1,5 @@
 import QtQuick
+import Pavira.App
 import Pavira.Shell
 
 Item {
