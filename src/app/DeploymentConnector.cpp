@@ -19,7 +19,8 @@ Task<> UseLocalServices()
         if (!started)
             co_return started.error();
         services = *started;
-        qCInfo(logApp).noquote() << "No deployment file: the local services keep their data in" << options.folder;
+        qCInfo(logApp).noquote() << "No deployment file: the local services keep their data in"
+                                 << options.folder;
     }
     services->Describe(Deployment::Get());
     co_return {};

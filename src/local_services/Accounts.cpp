@@ -63,7 +63,8 @@ Result<Account> Accounts::Check(const QString& email, const QString& password) c
 {
     const auto rows = m_sqlite.Run("SELECT id, email, hash FROM accounts WHERE email = ?", {email.toLower()});
     const QByteArray typed = password.toUtf8();
-    if (rows.isEmpty() || crypto_pwhash_str_verify(qPrintable(rows[0][2]), typed.constData(), typed.size()) != 0)
+    if (rows.isEmpty() ||
+        crypto_pwhash_str_verify(qPrintable(rows[0][2]), typed.constData(), typed.size()) != 0)
         return Refusal(400, "INVALID_LOGIN_CREDENTIALS");
     return Account{rows[0][0], rows[0][1]};
 }
@@ -126,7 +127,8 @@ Result<QString> Accounts::Hash(const QString& password) const
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, bytes.constData(), bytes.size(),
                           m_hashCheaply ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          m_hashCheaply ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          m_hashCheaply ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) !=
+        0)
         return Refusal(500, "Not enough memory to hash the password");
     return QString::fromLatin1(static_cast<const char*>(hash));
 }
@@ -154,7 +156,8 @@ Result<Account> Accounts::Redeem(const QString& purpose, const QByteArray& token
     const QString claim = text.section('.', 0, -2);
     if (m_signer.Verify(purpose + ':' + claim, text.section('.', -1).toUtf8()) &&
         claim.section('.', -1).toLongLong() > QDateTime::currentSecsSinceEpoch()) {
-        const auto rows = m_sqlite.Run("SELECT id, email FROM accounts WHERE id = ?", {claim.section('.', 0, -2)});
+        const auto rows =
+            m_sqlite.Run("SELECT id, email FROM accounts WHERE id = ?", {claim.section('.', 0, -2)});
         if (!rows.isEmpty())
             return Account{rows[0][0], rows[0][1]};
     }

@@ -75,7 +75,8 @@ QJsonObject ToWire(const QString& name, const Fields& fields)
 } // namespace
 
 DatabaseService::DatabaseService(Sqlite& sqlite, Documents& documents, const QString& projectId)
-    : m_sqlite(sqlite), m_documents(documents), m_root("projects/" + projectId + "/databases/(default)/documents")
+    : m_sqlite(sqlite), m_documents(documents),
+      m_root("projects/" + projectId + "/databases/(default)/documents")
 {
 }
 

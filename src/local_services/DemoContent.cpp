@@ -22,7 +22,10 @@ QJsonDocument ReadJson(const QString& file)
     QJsonParseError fault;
     const auto json = QJsonDocument::fromJson(*text, &fault);
     if (json.isNull())
-        Fail(QString("%1, line %2: %3").arg(file).arg(text->left(fault.offset).count('\n') + 1).arg(fault.errorString()));
+        Fail(QString("%1, line %2: %3")
+                 .arg(file)
+                 .arg(text->left(fault.offset).count('\n') + 1)
+                 .arg(fault.errorString()));
     return json;
 }
 
@@ -56,7 +59,8 @@ Fields Rebased(Fields current, const Fields& before, const Fields& after)
         if (value == before.value(key))
             continue;
         const bool isMap = value.GetType() == FieldValue::Type::Map;
-        current[key] = isMap ? Rebased(current.value(key).ToMap(), before.value(key).ToMap(), value.ToMap()) : value;
+        current[key] =
+            isMap ? Rebased(current.value(key).ToMap(), before.value(key).ToMap(), value.ToMap()) : value;
     }
     return current;
 }
@@ -84,7 +88,8 @@ void DemoContent::SeedDocuments(Sqlite& sqlite, Documents& documents) const
             continue;
         const DocumentSnapshot stored = documents.Read(path);
         if (stored.exists || before.isEmpty())
-            documents.Put(path, stored.exists ? Rebased(stored.fields, Documents::FromText(before), fields) : fields);
+            documents.Put(path, stored.exists ? Rebased(stored.fields, Documents::FromText(before), fields)
+                                              : fields);
         sqlite.Run("REPLACE INTO seeded_documents VALUES (?, ?)", {path, after});
     }
     for (const QString& withdrawn : seeded.keys()) {
@@ -101,7 +106,8 @@ void DemoContent::SeedAccounts(Sqlite& sqlite, Accounts& accounts) const
         const QString id = adult["id"].toString();
         if (!sqlite.Run("SELECT id FROM seeded_accounts WHERE id = ?", {id}).isEmpty())
             continue;
-        if (const auto made = accounts.Create(adult["email"].toString(), adult["password"].toString(), id); !made)
+        if (const auto made = accounts.Create(adult["email"].toString(), adult["password"].toString(), id);
+            !made)
             qCWarning(logLocalServices) << "The demo account" << id << "was not opened:" << made.error();
         sqlite.Run("REPLACE INTO seeded_accounts VALUES (?)", {id});
     }
@@ -110,7 +116,9 @@ void DemoContent::SeedAccounts(Sqlite& sqlite, Accounts& accounts) const
 QJsonArray DemoContent::Announcements(const QString& name) const
 {
     Portraits portraits;
-    return m_folder.isEmpty() ? QJsonArray() : Expand(ReadJson(m_folder + '/' + name + ".json").array(), portraits).toArray();
+    return m_folder.isEmpty()
+               ? QJsonArray()
+               : Expand(ReadJson(m_folder + '/' + name + ".json").array(), portraits).toArray();
 }
 
 QMap<QString, Fields> DemoContent::ReadDocuments() const
@@ -157,7 +165,8 @@ QJsonValue DemoContent::Expand(const QJsonValue& json, Portraits& portraits) con
     if (object.contains("$day"))
         return QDate::currentDate().addDays(object.value("$day").toInt()).toString(Qt::ISODate) + " 00:00:00";
     if (object.contains("$json"))
-        return QString::fromUtf8(QJsonDocument::fromVariant(object.value("$json").toVariant()).toJson(QJsonDocument::Compact));
+        return QString::fromUtf8(
+            QJsonDocument::fromVariant(object.value("$json").toVariant()).toJson(QJsonDocument::Compact));
     if (const QString path = object.value("$portrait").toString(); !path.isEmpty())
         return portraits.contains(path) ? portraits[path] : portraits[path] = Portrait(path);
     return object;

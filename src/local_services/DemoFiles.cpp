@@ -54,7 +54,8 @@ Result<Reply> DemoFiles::Read(const QString& path) const
     const auto content = Files::Read(file);
     if (!content)
         return content.error();
-    return Reply{200, QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name().toLatin1(), *content};
+    return Reply{200, QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name().toLatin1(),
+                 *content};
 }
 
 QImage DemoFiles::Draw(const QString& path, int longSide) const

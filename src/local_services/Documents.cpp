@@ -29,7 +29,8 @@ DocumentSnapshot Documents::Read(const QString& path) const
 QuerySnapshot Documents::List(const QString& collection) const
 {
     QuerySnapshot documents;
-    for (const auto& row : m_sqlite.Run("SELECT id, fields FROM documents WHERE collection = ? ORDER BY id", {collection}))
+    for (const auto& row :
+         m_sqlite.Run("SELECT id, fields FROM documents WHERE collection = ? ORDER BY id", {collection}))
         documents.append({row[0], FromText(row[1])});
     return documents;
 }

@@ -20,7 +20,8 @@ struct Call {
     QString Parameter(const QString& name) const { return query.queryItemValue(name, QUrl::FullyDecoded); }
     QString FormField(const QString& name) const
     {
-        return QUrlQuery(QString::fromUtf8(body).replace('+', "%20")).queryItemValue(name, QUrl::FullyDecoded);
+        return QUrlQuery(QString::fromUtf8(body).replace('+', "%20"))
+            .queryItemValue(name, QUrl::FullyDecoded);
     }
 };
 
@@ -29,7 +30,10 @@ struct Reply {
     QByteArray contentType;
     QByteArray body;
 
-    static Reply Json(const QJsonObject& object, int status = 200) { return Of(QJsonDocument(object), status); }
+    static Reply Json(const QJsonObject& object, int status = 200)
+    {
+        return Of(QJsonDocument(object), status);
+    }
     static Reply JsonArray(const QJsonArray& array) { return Of(QJsonDocument(array), 200); }
 
 private:

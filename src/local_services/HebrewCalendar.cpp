@@ -23,17 +23,19 @@ QString MonthName(int month, int year)
 
 Result<Reply> HebrewCalendar::Answer(const Call& call)
 {
-    const QDate civil = call.query.hasQueryItem("gy")
-                            ? QDate(call.Parameter("gy").toInt(), call.Parameter("gm").toInt(), call.Parameter("gd").toInt())
-                            : QDate::currentDate();
+    const QDate civil =
+        call.query.hasQueryItem("gy")
+            ? QDate(call.Parameter("gy").toInt(), call.Parameter("gm").toInt(), call.Parameter("gd").toInt())
+            : QDate::currentDate();
     if (!civil.isValid() || civil.year() < 1 || civil.year() > 9999)
         return Refusal(400, "Not a date");
-    const auto instant = UDate(civil.addDays(call.Parameter("gs") == "on").startOfDay(Qt::UTC).toMSecsSinceEpoch());
-
+    const auto instant =
+        UDate(civil.addDays(call.Parameter("gs") == "on").startOfDay(Qt::UTC).toMSecsSinceEpoch());
 
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUCalendarPointer calendar(ucal_open(zone, -1, locale, UCAL_DEFAULT, &status));
-    const icu::LocalUDateFormatPointer format(udat_open(UDAT_NONE, UDAT_LONG, locale, zone, -1, nullptr, 0, &status));
+    const icu::LocalUDateFormatPointer format(
+        udat_open(UDAT_NONE, UDAT_LONG, locale, zone, -1, nullptr, 0, &status));
     if (U_FAILURE(status))
         return Error{QString("There is no Hebrew calendar: ") + u_errorName(status)};
 
@@ -42,7 +44,8 @@ Result<Reply> HebrewCalendar::Answer(const Call& call)
     const int month = ucal_get(calendar.getAlias(), UCAL_MONTH, &status);
     const int day = ucal_get(calendar.getAlias(), UCAL_DATE, &status);
     std::array<char16_t, 100> letters;
-    const int length = udat_format(format.getAlias(), instant, letters.data(), letters.size(), nullptr, &status);
+    const int length =
+        udat_format(format.getAlias(), instant, letters.data(), letters.size(), nullptr, &status);
     if (U_FAILURE(status))
         return Error{QString("Cannot convert the date: ") + u_errorName(status)};
 

@@ -21,7 +21,8 @@ LocalServices::Options LocalServices::Options::OfPlatform()
 Result<std::shared_ptr<LocalServices>> LocalServices::Start(const Options& options)
 try {
     QDir().mkpath(options.folder);
-    return std::shared_ptr<LocalServices>(new LocalServices(options, std::make_unique<WebServer>(options.faults)));
+    return std::shared_ptr<LocalServices>(
+        new LocalServices(options, std::make_unique<WebServer>(options.faults)));
 } catch (const std::exception& exception) {
     return Error{"The local services cannot start. " + QString::fromUtf8(exception.what())};
 }
@@ -29,8 +30,8 @@ try {
 LocalServices::LocalServices(const Options& options, std::unique_ptr<WebServer> server)
     : m_origin(server->Origin()), m_sqlite(options.folder + "/services.sqlite", !options.isThrowAway),
       m_accounts(m_sqlite, options.isThrowAway), m_documents(m_sqlite), m_demoFiles(options.demoFolder),
-      m_demo(options.demoFolder, m_demoFiles, m_origin + "/demo/"), m_database(m_sqlite, m_documents, project),
-      m_bucket(m_sqlite, options.folder + "/files", m_demoFiles),
+      m_demo(options.demoFolder, m_demoFiles, m_origin + "/demo/"),
+      m_database(m_sqlite, m_documents, project), m_bucket(m_sqlite, options.folder + "/files", m_demoFiles),
       m_restApi(m_sqlite, m_accounts, m_documents, m_demo, options.outbox), m_server(std::move(server))
 {
     if (!options.demoFolder.isEmpty()) {

@@ -5,8 +5,8 @@
 #include "local_services/RestApi.h"
 #include "local_services/WebServer.h"
 
-/// All that a deployment would supply, on this device alone: accounts, database, bucket, REST API and calendar
-/// answer on 127.0.0.1 for as long as this lives.
+/// All that a deployment would supply, on this device alone: accounts, database, bucket, REST API and
+/// calendar answer on 127.0.0.1 for as long as this lives.
 class LocalServices
 {
 public:

@@ -2,8 +2,10 @@
 
 #include "platform/mail/Mailer.h"
 
-RestApi::RestApi(Sqlite& sqlite, Accounts& accounts, Documents& documents, const DemoContent& demo, QString outbox)
-    : m_sqlite(sqlite), m_accounts(accounts), m_documents(documents), m_demo(demo), m_outbox(std::move(outbox))
+RestApi::RestApi(Sqlite& sqlite, Accounts& accounts, Documents& documents, const DemoContent& demo,
+                 QString outbox)
+    : m_sqlite(sqlite), m_accounts(accounts), m_documents(documents), m_demo(demo),
+      m_outbox(std::move(outbox))
 {
 }
 

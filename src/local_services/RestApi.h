@@ -12,7 +12,8 @@ public:
     /// The only address that the contact endpoint writes to.
     static constexpr auto contactAddress = "contact@pavira.example";
 
-    RestApi(Sqlite& sqlite, Accounts& accounts, Documents& documents, const DemoContent& demo, QString outbox);
+    RestApi(Sqlite& sqlite, Accounts& accounts, Documents& documents, const DemoContent& demo,
+            QString outbox);
 
     Result<Reply> Answer(const Call& call);
 

@@ -25,7 +25,8 @@ QList<Sqlite::Row> Sqlite::Run(const char* sql, const QStringList& arguments)
 
     for (int index = 0; const QString& argument : arguments) {
         const QByteArray text = argument.toUtf8();
-        if (sqlite3_bind_text(statement, ++index, text.constData(), int(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        if (sqlite3_bind_text(statement, ++index, text.constData(), int(text.size()), SQLITE_TRANSIENT) !=
+            SQLITE_OK)
             Fail();
     }
 

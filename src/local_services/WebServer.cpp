@@ -48,11 +48,14 @@ public:
 
         Get(".*", [this](const auto& request, auto& response) { Answer(CallOf(request, {}), response); });
         // Read here, because the library turns down a form of more than 8 KB.
-        const HandlerWithContentReader withBody = [this](const auto& request, auto& response, const auto& read) {
+        const HandlerWithContentReader withBody = [this](const auto& request, auto& response,
+                                                         const auto& read) {
             QByteArray body;
             if (request.is_multipart_form_data())
                 response.status = 415;
-            else if (read([&](const char* data, size_t size) { return body.append(data, qsizetype(size)), true; }))
+            else if (read([&](const char* data, size_t size) {
+                         return body.append(data, qsizetype(size)), true;
+                     }))
                 Answer(CallOf(request, body), response);
         };
         Post(".*", withBody);
@@ -77,7 +80,8 @@ private:
     void Answer(const Call& call, httplib::Response& response) const
     {
         const int fault =
-            m_faults ? m_faults->Meet(call.method + ' ' + call.path + ' ' + call.body.left(recordedBodyBytes)) : 0;
+            m_faults ? m_faults->Meet(call.method + ' ' + call.path + ' ' + call.body.left(recordedBodyBytes))
+                     : 0;
         const bool isCarriedOut = fault == 0 || fault == Faults::dropAnswer;
         const Reply reply = ReplyOf(isCarriedOut ? Handle(call) : Refusal(fault, "A simulated failure"));
         if (fault < 0) {

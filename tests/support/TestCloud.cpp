@@ -67,7 +67,8 @@ void TestCloud::PutFile(const QString& path, const QByteArray& content, const QB
 QByteArrayList TestCloud::Outbox() const
 {
     QByteArrayList mails;
-    for (const QFileInfo& file : QDir(Mailer::OutboxFolder()).entryInfoList({"*.eml"}, QDir::Files, QDir::Name))
+    for (const QFileInfo& file :
+         QDir(Mailer::OutboxFolder()).entryInfoList({"*.eml"}, QDir::Files, QDir::Name))
         mails << *Needed(Files::Read(file.filePath()));
     return mails;
 }

@@ -16,8 +16,9 @@ inline void PrintTo(const FieldValue& value, std::ostream* out)
     *out << QDebug::toString(value).toStdString();
 }
 
-/// The local services for one test, with `Deployment` and `FirebaseSetup` pointed at them. Make it a member of
-/// any fixture. They keep running through a `Restart`, after which the clients are new and nobody is signed in.
+/// The local services for one test, with `Deployment` and `FirebaseSetup` pointed at them. Make it a member
+/// of any fixture. They keep running through a `Restart`, after which the clients are new and nobody is
+/// signed in.
 class TestCloud
 {
 public:

@@ -53,7 +53,8 @@ TEST_F(LocalServicesTest, OnlyAValidTokenOpensTheDatabaseTheBucketAndTheAccount)
     };
     for (const auto& [method, path] : calls) {
         for (const QString& token : {QString(), forged, ofDeletedAccount}) {
-            const HttpHeaders headers{{"Content-Type", "text/plain"}, {"Authorization", "Bearer " + token.toLatin1()}};
+            const HttpHeaders headers{{"Content-Type", "text/plain"},
+                                      {"Authorization", "Bearer " + token.toLatin1()}};
             EXPECT_EQ(StatusOf({method, Url(path), headers, "{}"}), 401) << path.toStdString();
         }
     }
@@ -88,7 +89,8 @@ TEST_F(LocalServicesTest, AnAccountChangeMovesTheFamilyAndStoresNoPassword)
     EXPECT_EQ(cloud.Read("Users/child").fields, (Fields{{"email", "dana+new@example.org"}, {"money", 7}}));
     EXPECT_EQ(cloud.Read("Users/" + adult)["email"], "dana+new@example.org");
     EXPECT_EQ(cloud.Read("Users/pupil-01")["email"], "teacher@pavira.example");
-    EXPECT_FALSE(Await(FirebaseSetup::auth->Reauthenticate("dana+new@example.org", TestCloud::adultPassword)));
+    EXPECT_FALSE(
+        Await(FirebaseSetup::auth->Reauthenticate("dana+new@example.org", TestCloud::adultPassword)));
     EXPECT_TRUE(Await(FirebaseSetup::auth->Reauthenticate("dana+new@example.org", password)));
 
     for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
@@ -99,9 +101,12 @@ TEST_F(LocalServicesTest, MailStaysOnTheDeviceAndSaysSo)
 {
     const QString message = QString("שלום").repeated(1000);
     EXPECT_EQ(Post("contact", {{"email_destinataire", "victim@example.org"}, {"message", "spam"}}), 400);
-    EXPECT_EQ(Post("contact", {{"email_destinataire", Deployment::Get().contactAddress}, {"message", message}}), 202);
+    EXPECT_EQ(
+        Post("contact", {{"email_destinataire", Deployment::Get().contactAddress}, {"message", message}}),
+        202);
     ASSERT_EQ(cloud.Outbox().size(), 1);
-    EXPECT_TRUE(QByteArray::fromBase64(QString(cloud.Outbox()[0]).section("\r\n\r\n", 1).toLatin1()) == message.toUtf8());
+    EXPECT_TRUE(QByteArray::fromBase64(QString(cloud.Outbox()[0]).section("\r\n\r\n", 1).toLatin1()) ==
+                message.toUtf8());
 
     const auto reset = Await(FirebaseSetup::auth->SendPasswordResetEmail("teacher@pavira.example"));
     ASSERT_FALSE(reset);
@@ -111,7 +116,8 @@ TEST_F(LocalServicesTest, MailStaysOnTheDeviceAndSaysSo)
 TEST_F(LocalServicesTest, ConvertsDates)
 {
     const auto convert = [&](const QString& query) {
-        return QJsonDocument::fromJson(Await(Http::Get(Url("/converter/?cfg=json&" + query))).value_or({}).body);
+        return QJsonDocument::fromJson(
+            Await(Http::Get(Url("/converter/?cfg=json&" + query))).value_or({}).body);
     };
     const std::pair<QString, QString> cases[] = {
         {"&gy=2026&gm=3&gd=15&g2h=1", "26 Adar 5786"},
@@ -123,7 +129,9 @@ TEST_F(LocalServicesTest, ConvertsDates)
     };
     for (const auto& [query, expected] : cases) {
         const auto date = convert(query);
-        EXPECT_EQ(QString("%1 %2 %3").arg(date["hd"].toInt()).arg(date["hm"].toString()).arg(date["hy"].toInt()), expected);
+        EXPECT_EQ(
+            QString("%1 %2 %3").arg(date["hd"].toInt()).arg(date["hm"].toString()).arg(date["hy"].toInt()),
+            expected);
     }
     EXPECT_EQ(convert(cases[0].first)["hebrew"].toString(), "כ״ו באדר תשפ״ו");
     EXPECT_GT(convert("")["hy"].toInt(), 5780);
@@ -131,13 +139,15 @@ TEST_F(LocalServicesTest, ConvertsDates)
 
 TEST_F(LocalServicesTest, TheDemoTeacherHasAClassOfSixtyOne)
 {
-    const auto teacher = Await(FirebaseSetup::auth->SignInWithEmailAndPassword("teacher@pavira.example", "pavira-demo"));
+    const auto teacher =
+        Await(FirebaseSetup::auth->SignInWithEmailAndPassword("teacher@pavira.example", "pavira-demo"));
     ASSERT_TRUE(teacher);
     const auto classroom = cloud.Read("Classrooms/gan-arc-en-ciel");
     EXPECT_TRUE(classroom["teachers"][teacher->userId].Exists());
 
-    const auto members = Await(
-        FirebaseSetup::db->Collection("Users").WhereIn(FieldPath::documentId, classroom["students"].ToMap().keys()).Get());
+    const auto members = Await(FirebaseSetup::db->Collection("Users")
+                                   .WhereIn(FieldPath::documentId, classroom["students"].ToMap().keys())
+                                   .Get());
     ASSERT_TRUE(members);
     ASSERT_EQ(members->size(), 61);
     EXPECT_EQ(members->at(5)["birthday"].ToDateTime().time(), QTime(18, 0));
@@ -152,13 +162,15 @@ TEST_F(DemoSeeding, AnEditOfTheFilesKeepsWhatTheAppHasWritten)
     const auto start = [&](const QByteArray& documents) {
         EXPECT_TRUE(Files::Write(folder.filePath("demo/accounts.json"), "[]"));
         EXPECT_TRUE(Files::Write(folder.filePath("demo/documents/all.json"), documents));
-        return LocalServices::Start({.folder = folder.filePath("services"), .demoFolder = folder.filePath("demo")});
+        return LocalServices::Start(
+            {.folder = folder.filePath("services"), .demoFolder = folder.filePath("demo")});
     };
     {
         const auto first = start(R"({"C/a": {"name": "old", "stale": 1, "money": 5, "students": {"x": 1}},
                                      "C/withdrawn": {}, "C/deleted": {"n": 1}})");
         Documents& documents = (*first)->documents();
-        documents.Put("C/a", {{"name", "old"}, {"stale", 1}, {"money", 9}, {"students", Fields{{"joined", 1}}}});
+        documents.Put("C/a",
+                      {{"name", "old"}, {"stale", 1}, {"money", 9}, {"students", Fields{{"joined", 1}}}});
         documents.Remove("C/deleted");
     }
 
@@ -170,7 +182,8 @@ TEST_F(DemoSeeding, AnEditOfTheFilesKeepsWhatTheAppHasWritten)
                                   "C/deleted": {"n": 2}})");
     const QuerySnapshot left = (*second)->documents().List("C");
     ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(left[0].fields, (Fields{{"name", "new"}, {"money", 9}, {"students", Fields{{"joined", 1}, {"y", 1}}}}));
+    EXPECT_EQ(left[0].fields,
+              (Fields{{"name", "new"}, {"money", 9}, {"students", Fields{{"joined", 1}, {"y", 1}}}}));
 }
 
 } // namespace
