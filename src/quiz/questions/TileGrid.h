@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QQmlEngine>
-#include <QSizeF>
+#include <QRectF>
 
-/// Works out in how many columns a number of like tiles come out largest within an area.
+/// Lays out a number of like tiles as large as an area allows, in rows that are each centred.
 class TileGrid : public QObject
 {
     Q_OBJECT
@@ -13,23 +13,13 @@ class TileGrid : public QObject
     Q_PROPERTY(QSizeF shape MEMBER shape NOTIFY changed)
     Q_PROPERTY(double spacing MEMBER spacing NOTIFY changed)
     Q_PROPERTY(double maximumScale MEMBER maximumScale NOTIFY changed)
-    Q_PROPERTY(int columns READ Columns NOTIFY changed)
-    Q_PROPERTY(QSizeF tile READ Tile NOTIFY changed)
+    Q_PROPERTY(QVariantList places READ Places NOTIFY changed)
 
 public:
     using QObject::QObject;
 
-    /// Of equally good ones, the fewest.
-    int Columns() const
-    {
-        int best = 1;
-        for (int columns = 2; columns <= count; ++columns) {
-            if (ScaleFor(columns) > ScaleFor(best))
-                best = columns;
-        }
-        return best;
-    }
-    QSizeF Tile() const { return shape * std::max(ScaleFor(Columns()), 0.0); }
+    /// A rectangle for each tile.
+    QVariantList Places() const;
 
     int count = 0;
     QSizeF area;
@@ -41,11 +31,6 @@ signals:
     void changed();
 
 private:
-    double ScaleFor(int columns) const
-    {
-        const int rows = std::max((count + columns - 1) / columns, 1);
-        const auto room = [this](double length, int tiles) { return (length + spacing) / tiles - spacing; };
-        return std::min({room(area.width(), columns) / shape.width(), room(area.height(), rows) / shape.height(),
-                         maximumScale});
-    }
+    int RowsFor(int columns) const { return (count + columns - 1) / columns; }
+    double ScaleFor(int columns) const;
 };

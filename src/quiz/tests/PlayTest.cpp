@@ -49,6 +49,7 @@ TEST_F(Playing, OneRightAnswerAllowsOneSelection)
     ShowAnswers();
     Choose({"cow"});
     EXPECT_EQ(Get<QuestionClassicHandler>()->Tiles().size(), 3);
+    See("quiz_submit");
     Shots("quiz-answers-text");
     EXPECT_EQ(Submit(), Verdict::True);
     See("30 pts");
@@ -227,7 +228,6 @@ TEST_F(Playing, TheScreenTimeLimitWaitsForTheQuestionAndIsArmedAgainOnLeaving)
     Tap("next");
     ShowAnswers();
     Tap("back");
-    Shots("quiz-leave");
     Tap("quiz_leave");
     See("timeOutPanel");
     EXPECT_TRUE(gate->autoInterrupt);

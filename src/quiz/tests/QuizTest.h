@@ -80,12 +80,12 @@ protected:
         Until([this] { return controller->CurrentQuestionHandler()->AcceptsInput(); });
     }
 
-    /// Taps the tiles of a multiple choice, by answer id.
+    /// Taps the tiles of a multiple choice, by answer id, below their sound buttons and videos.
     void Choose(const QStringList& answerIds)
     {
         for (const QString& id : answerIds) {
             Until([&] { return Find("answer:" + id) && Find("answer:" + id)->scale() == 1; });
-            Tap("answer:" + id);
+            Tap(PointOf(See("answer:" + id), {0.5, 0.85}));
         }
     }
 

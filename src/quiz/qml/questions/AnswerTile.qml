@@ -19,8 +19,11 @@ RaisedButton {
                   : answer.selected ? Theme.violet : Theme.paper
     borderColor: marked ? Theme.paper : Theme.sun
     borderWidth: marked || answer.selected ? 7 : 0
-    // Not hidden while it waits, so that it keeps its place and fetches its media.
-    scale: answer.appeared ? 1 : 0
+    // Not hidden while it waits, so that it keeps its place and fetches its media. At a scale of exactly 0 it
+    // would take the taps in the window's corner.
+    enabled: answer.appeared
+    opacity: answer.appeared ? 1 : 0
+    scale: answer.appeared ? 1 : 0.01
     Accessible.checked: answer.selected
 
     Behavior on scale {
@@ -61,7 +64,7 @@ RaisedButton {
 
                 anchors.left: parent.left
                 anchors.leftMargin: above ? (parent.width - width) / 2 : 0
-                y: (parent.height * (above ? 0.7 : 1) - height) / 2
+                y: (parent.height * (above ? 0.5 : 1) - height) / 2
                 size: above ? Theme.pictureControl : 80
                 visible: tile.answer.audio
                 url: tile.answer.audio

@@ -15,38 +15,36 @@ QuestionFrame {
         color: Theme.sun
     }
 
-    TileGrid {
-        id: fit
-
-        count: classic.tiles.length
-        area: Qt.size(room.width, room.height) // qmllint disable type
-        shape: classic.tileSize
-        spacing: Theme.gap + Theme.smallGap
-        maximumScale: 2.6
-    }
-
     Item {
-        id: room
+        id: answers
 
+        objectName: "answers"
         anchors.fill: parent
 
-        Grid {
-            objectName: "answers"
-            anchors.centerIn: parent
-            columns: fit.columns
-            spacing: fit.spacing
+        TileGrid {
+            id: grid
 
-            Repeater {
-                model: classic.tiles
+            count: classic.tiles.length
+            area: Qt.size(answers.width, answers.height) // qmllint disable type
+            shape: classic.tileSize
+            spacing: Theme.gap + Theme.smallGap
+            maximumScale: 2.6
+        }
 
-                AnswerTile {
-                    required property AnswerButton modelData
+        Repeater {
+            model: classic.tiles
 
-                    width: fit.tile.width
-                    height: fit.tile.height
-                    answer: modelData
-                    onClicked: classic.SelectAnswer(answer)
-                }
+            AnswerTile {
+                required property AnswerButton modelData
+                required property int index
+                readonly property rect place: grid.places[index] || Qt.rect(0, 0, 0, 0) // qmllint disable type
+
+                x: place.x
+                y: place.y
+                width: place.width
+                height: place.height
+                answer: modelData
+                onClicked: classic.SelectAnswer(answer)
             }
         }
     }

@@ -51,10 +51,9 @@ Item {
             visible: !frame.handler.answerShown
 
             Sheet {
-                anchors.top: parent.top
-                anchors.topMargin: Theme.childControl + Theme.margin + Theme.gap + Theme.smallGap
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: Theme.margin + Theme.smallGap + (timer.visible ? timer.height + Theme.margin : 0)
+                id: sheet
+
+                footRoom: timer.visible ? timer.height + Theme.margin : 0
 
                 Presentation {
                     id: statement
@@ -79,14 +78,14 @@ Item {
             StatementStrip {
                 id: strip
 
+                readonly property bool wanted: frame.statementRepeated && !empty
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: Theme.childControl + Theme.margin + Theme.gap + Theme.smallGap
-                width: Math.min(parent.width - 2 * Theme.margin, 1400)
+                y: sheet.y
+                width: frame.handler.questionText ? Math.min(parent.width - 2 * Theme.margin, 1400) : implicitWidth
                 height: wanted ? implicitHeight : 0
                 visible: wanted
                 handler: frame.handler
-
-                readonly property bool wanted: frame.statementRepeated && !empty
             }
 
             Item {

@@ -10,6 +10,7 @@ Card {
     required property AQuestionHandler handler
     readonly property bool empty: !handler.questionText && !handler.questionAudio
 
+    implicitWidth: listen.width + 2 * Theme.gap
     implicitHeight: 104
 
     SoundButton {
