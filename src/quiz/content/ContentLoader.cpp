@@ -75,8 +75,9 @@ GameData PointsOf(const QuerySnapshot& questions)
 
 Task<QList<ClassPtr>> ContentLoader::LoadClasses(QString organisationId, QString childId, bool allOpen)
 {
-    const auto documents =
-        co_await FirebaseSetup::db->Collection("Classrooms").WhereEqualTo("organisationId", organisationId).Get();
+    const auto documents = co_await FirebaseSetup::db->Collection("Classrooms")
+                               .WhereEqualTo("organisationId", organisationId)
+                               .Get();
     if (!documents)
         co_return documents.error();
     qCInfo(logQuiz) << "classes:" << documents->size();
@@ -98,8 +99,9 @@ Task<QList<ClassPtr>> ContentLoader::LoadClasses(QString organisationId, QString
 
 Task<QList<CoursePtr>> ContentLoader::LoadCourses(ClassPtr classroom, LoadingBar* bar)
 {
-    const auto documents =
-        co_await FirebaseSetup::db->Collection("Courses").WhereEqualTo("classroomId", classroom->id_class).Get();
+    const auto documents = co_await FirebaseSetup::db->Collection("Courses")
+                               .WhereEqualTo("classroomId", classroom->id_class)
+                               .Get();
     if (!documents)
         co_return documents.error();
 

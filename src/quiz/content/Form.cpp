@@ -11,7 +11,8 @@ QString TextOf(const FieldValue& value)
 const FieldValue& Expect(const FieldValue& value, FieldValue::Type type, const QString& key)
 {
     if (value.GetType() != type)
-        throw Form::Broken(QString("\"%1\" is not a %2").arg(key, type == FieldValue::Type::Map ? "map" : "list"));
+        throw Form::Broken(
+            QString("\"%1\" is not a %2").arg(key, type == FieldValue::Type::Map ? "map" : "list"));
     return value;
 }
 

@@ -121,5 +121,7 @@ Result<QuizPtr> QuizFromJson(const QString& json)
         return Error{document.isNull() ? problem.errorString() : "it is no JSON object",
                      Error::Kind::DataProcessing};
     }
-    return ReadForm([&] { return std::make_shared<Quiz>(QuizOf(Form(FieldValue::FromJson(document.object()).ToMap()))); });
+    return ReadForm([&] {
+        return std::make_shared<Quiz>(QuizOf(Form(FieldValue::FromJson(document.object()).ToMap())));
+    });
 }

@@ -195,8 +195,8 @@ Result<Draft<Quiz>> Readers::ReadQuiz(const DocumentSnapshot& document)
         *draft.record = {.id_quiz = document.id,
                          .name_quiz = form.RequiredText("name"),
                          .id_admin = form.RequiredText("createdByUserId"),
-                         .description = form.RequiredText(
-                             form.Has("introDescription") ? "introDescription" : "description"),
+                         .description = form.RequiredText(form.Has("introDescription") ? "introDescription"
+                                                                                       : "description"),
                          .id_Order = form.Text("id"),
                          .pricing = form.Text("pricingCategory")};
         draft.files = TileLinks(form, *draft.record);
@@ -235,8 +235,8 @@ Result<QuestionDraft> Readers::ReadQuestion(const DocumentSnapshot& document)
         question.questionText = form.RequiredText("statement");
         SortMedia(form.Maps("statementMediaFiles"), question.questionImgs, question.questionVideos);
         draft.feedbackFiles = ReadFeedbacks(form.Maps("feedbacks"), question);
-        draft.statementFiles = SoundLink(form, "statementAudioFile", question.questionAudio,
-                                         "QuestionStatement/%1/audio-file");
+        draft.statementFiles =
+            SoundLink(form, "statementAudioFile", question.questionAudio, "QuestionStatement/%1/audio-file");
         return draft;
     });
 }

@@ -2,8 +2,8 @@
 
 #include "platform/Behaviour.h"
 
-/// What a `MenuTile` shows of a class, a course or a quiz. It is set once: a list that is loaded again gets new
-/// elements, so no tile keeps anything of another.
+/// What a `MenuTile` shows of a class, a course or a quiz. It is set once: a list that is loaded again gets
+/// new elements, so no tile keeps anything of another.
 class AMenuElement : public Behaviour
 {
     Q_OBJECT

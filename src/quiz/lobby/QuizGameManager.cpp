@@ -116,7 +116,8 @@ QString QuizGameManager::SelectedClassName() const
 
 QString QuizGameManager::SelectedCourseName() const
 {
-    return quizGame.currentCourse ? SelectedClassName() + " - " + quizGame.currentCourse->name_cours : QString();
+    return quizGame.currentCourse ? SelectedClassName() + " - " + quizGame.currentCourse->name_cours
+                                  : QString();
 }
 
 bool QuizGameManager::TeachesClass() const
@@ -166,7 +167,8 @@ Task<> QuizGameManager::doGetOrga()
 
 Task<> QuizGameManager::doGetClass(QString organisationId)
 {
-    const auto classes = co_await ContentLoader::LoadClasses(organisationId, Session::player->Id_joueur, IsHome());
+    const auto classes =
+        co_await ContentLoader::LoadClasses(organisationId, Session::player->Id_joueur, IsHome());
     if (!classes)
         co_return Report(classes.error());
     Classes << *classes;
@@ -231,19 +233,19 @@ void QuizGameManager::DisplayClassList()
 }
 
 template <class Element, class Record>
-void QuizGameManager::Display(List list, const QList<Record>& records, QList<QObject*>& elements,
+void QuizGameManager::Display(List list, const QList<Record>& records, QVariantList& elements,
                               void (QuizGameManager::*changed)())
 {
-    const QList<QObject*> replaced = std::exchange(elements, {});
+    const QVariantList replaced = std::exchange(elements, {});
     for (const Record& record : records) {
         auto* element = new Element(this);
         element->Launch();
         element->Set(record, this);
-        elements << element;
+        elements << QVariant::fromValue(element);
     }
     emit(this->*changed)();
-    for (QObject* element : replaced)
-        element->deleteLater();
+    for (const QVariant& element : replaced)
+        element.value<QObject*>()->deleteLater();
     Assign(m_shownList, list, &QuizGameManager::shownListChanged);
 }
 

@@ -29,10 +29,10 @@ class QuizGameManager : public SingleBehaviour
     Q_PROPERTY(QString noClassKey READ NoClassKey CONSTANT)
 
     Q_PROPERTY(List shownList MEMBER m_shownList NOTIFY shownListChanged)
-    Q_PROPERTY(QList<QObject*> classesElements MEMBER m_classesElements NOTIFY classesChanged)
+    Q_PROPERTY(QVariantList classesElements MEMBER m_classesElements NOTIFY classesChanged)
     Q_PROPERTY(bool classesLoaded MEMBER m_classesLoaded NOTIFY classesChanged)
-    Q_PROPERTY(QList<QObject*> coursesElements MEMBER m_coursesElements NOTIFY coursesChanged)
-    Q_PROPERTY(QList<QObject*> quizsElements MEMBER m_quizsElements NOTIFY quizsChanged)
+    Q_PROPERTY(QVariantList coursesElements MEMBER m_coursesElements NOTIFY coursesChanged)
+    Q_PROPERTY(QVariantList quizsElements MEMBER m_quizsElements NOTIFY quizsChanged)
     Q_PROPERTY(QString selectedClassName READ SelectedClassName NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedCourseName READ SelectedCourseName NOTIFY selectionChanged)
     Q_PROPERTY(bool teachesClass READ TeachesClass NOTIFY selectionChanged)
@@ -126,14 +126,14 @@ private:
 
     void DisplayClassList();
     template <class Element, class Record>
-    void Display(List list, const QList<Record>& records, QList<QObject*>& elements,
+    void Display(List list, const QList<Record>& records, QVariantList& elements,
                  void (QuizGameManager::*changed)());
     void EnterQuiz(const QuizPtr& quiz);
 
     List m_shownList = ClassList;
-    QList<QObject*> m_classesElements;
-    QList<QObject*> m_coursesElements;
-    QList<QObject*> m_quizsElements;
+    QVariantList m_classesElements;
+    QVariantList m_coursesElements;
+    QVariantList m_quizsElements;
     bool m_classesLoaded = false;
     bool m_loadingQuiz = false;
     RoutineHandle m_load;

@@ -30,7 +30,8 @@ void QuizController::LoadQuiz(QuizPtr pQuiz)
     m_round.questions.removeIf([this](const QuestionPtr& question) {
         if (std::ranges::count(m_questionTypes, question->type, &QuestionType::type) > 0)
             return false;
-        qCWarning(logQuiz) << "Question" << question->id_question << "is left out: nothing plays" << question->type;
+        qCWarning(logQuiz) << "Question" << question->id_question << "is left out: nothing plays"
+                           << question->type;
         return true;
     });
 }

@@ -73,7 +73,8 @@ Task<> ScoreRecord::FindOrAdd()
         m_id = stored->first().id;
         co_return {};
     }
-    const auto added = co_await Scores::Collection().Add({{"gameId", m_gameId}, {"studentId", m_child->Id_joueur}});
+    const auto added =
+        co_await Scores::Collection().Add({{"gameId", m_gameId}, {"studentId", m_child->Id_joueur}});
     if (!added) {
         qCWarning(logQuiz) << "Cannot add the score record:" << added.error();
         co_return added.error();

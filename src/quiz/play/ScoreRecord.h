@@ -8,8 +8,9 @@
 
 /// What one run stores: the child's `StudentAnswers` document for the quiz, its `Answers`, and the coins.
 ///
-/// Every write waits for the document to be found or made, and keeps the record alive meanwhile, so it reaches
-/// this run's document whatever is being played by then. A lookup that failed is made again by the next write.
+/// Every write waits for the document to be found or made, and keeps the record alive meanwhile, so it
+/// reaches this run's document whatever is being played by then. A lookup that failed is made again by the
+/// next write.
 class ScoreRecord : public QObject, public std::enable_shared_from_this<ScoreRecord>
 {
     Q_OBJECT

@@ -12,9 +12,9 @@ class QuizController;
 /// The base of every kind of question. A kind is one of these and one `QuestionFrame`, which shows what the
 /// kinds share: the statement with its media, the score, the countdown and the submit button.
 ///
-/// For each question the quiz calls `SetQuestion`, `DisplayQuestion`, `DisplayFeedback` and `DisplayExplanation`;
-/// between the second and the third the child's taps call `DisplayAnswer` and `Submit`. A handler stays active
-/// for as long as its scene, so its routines outlast its question.
+/// For each question the quiz calls `SetQuestion`, `DisplayQuestion`, `DisplayFeedback` and
+/// `DisplayExplanation`; between the second and the third the child's taps call `DisplayAnswer` and `Submit`.
+/// A handler stays active for as long as its scene, so its routines outlast its question.
 class AQuestionHandler : public Behaviour
 {
     Q_OBJECT

@@ -89,7 +89,7 @@ void QuestionClassicHandler::CreateAnswerButtons()
         m_answerButtons << button;
         if (!button->IsBlank()) {
             button->PlayAnim(firstDelay + delayStep * double(m_tiles.size()));
-            m_tiles << button;
+            m_tiles << QVariant::fromValue(button);
         }
     }
     ShuffleAnswers();
@@ -98,7 +98,7 @@ void QuestionClassicHandler::CreateAnswerButtons()
 
 void QuestionClassicHandler::ShuffleAnswers()
 {
-    for (QObject* tile : QList(m_tiles))
+    for (const QVariant& tile : QVariantList(m_tiles))
         m_tiles.move(m_tiles.indexOf(tile), QRandomGenerator::global()->bounded(m_tiles.size()));
 }
 

@@ -8,8 +8,8 @@ class QuestionClassicHandler : public AQuestionHandler
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QObject*> tiles READ Tiles NOTIFY tilesChanged)
-    Q_PROPERTY(QSize tileSize MEMBER m_tileSize NOTIFY tilesChanged)
+    Q_PROPERTY(QVariantList tiles READ Tiles NOTIFY tilesChanged)
+    Q_PROPERTY(QSizeF tileSize MEMBER m_tileSize NOTIFY tilesChanged)
     Q_PROPERTY(bool multipleAnswer MEMBER m_multipleAnswer NOTIFY questionChanged)
 
 public:
@@ -25,7 +25,7 @@ public:
     /// Selects or deselects a tile.
     Q_INVOKABLE void SelectAnswer(AnswerButton* pAnswerButton);
     /// The `AnswerButton`s in the order that the child sees.
-    QList<QObject*> Tiles() const { return m_tiles; }
+    QVariantList Tiles() const { return m_tiles; }
 
     /// A tile's shape on a screen of this width over height. The panel scales the tiles to fill it.
     static QSize TileSize(double screenAspect, bool withMedia);
@@ -42,6 +42,6 @@ private:
     bool m_multipleAnswer = false;
     QList<AnswerButton*> m_answerButtons;   ///< In the content's order.
     QList<AnswerButton*> m_selectedAnswers; ///< In the order of selection.
-    QList<QObject*> m_tiles;
-    QSize m_tileSize{1, 1};
+    QVariantList m_tiles;
+    QSizeF m_tileSize{1, 1};
 };

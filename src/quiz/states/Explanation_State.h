@@ -5,7 +5,8 @@
 #include "quiz/rules/Verdict.h"
 #include "quiz/states/State.h"
 
-/// Scores the question and shows its feedback, with the avatar cheering or sighing, until the child taps Next.
+/// Scores the question and shows its feedback, with the avatar cheering or sighing, until the child taps
+/// Next.
 class Explanation_State : public State
 {
     Q_OBJECT

@@ -14,7 +14,8 @@ protected:
     Lobby()
     {
         cloud.Put("Organisations/school", {{"type", "school"}});
-        Add("Classrooms/cp", R"("organisationId": "school", "students": {"lea": "student", "tom": "student"})");
+        Add("Classrooms/cp",
+            R"("organisationId": "school", "students": {"lea": "student", "tom": "student"})");
         Add("Courses/maths", R"("classroomId": "cp")");
     }
 
@@ -47,8 +48,8 @@ protected:
     QStringList Tiles(const char* list, const char* property = "text") const
     {
         QStringList values;
-        for (const QObject* element : hub->property(list).value<QList<QObject*>>())
-            values << element->property(property).toString();
+        for (const QVariant& element : hub->property(list).toList())
+            values << element.value<QObject*>()->property(property).toString();
         return values;
     }
 
@@ -64,7 +65,8 @@ protected:
 TEST_F(Lobby, AChildSeesItsOwnClassesAndIsMadeAMemberOfTheOpenOnes)
 {
     Add("Classrooms/closed", R"("organisationId": "school", "students": {"tom": "student"})");
-    Add("Classrooms/open", R"("organisationId": "school", "alwaysShow": true, "students": {"tom": "student"})");
+    Add("Classrooms/open",
+        R"("organisationId": "school", "alwaysShow": true, "students": {"tom": "student"})");
     cloud.PutJson("Classrooms/nameless", R"({"organisationId": "school", "alwaysShow": true})");
     cloud.Put("Organisations/home", {{"type", "home"}});
     Add("Classrooms/kitchen", R"("organisationId": "home")");
@@ -101,7 +103,8 @@ TEST_F(Lobby, AYouthMovementWithoutClassesSaysSoAndAsksForTheOrganisation)
 
 TEST_F(Lobby, OnlyTheCodeOfExactlyOneClassJoinsItAndLeavingTouchesNothingElse)
 {
-    Add("Classrooms/club", R"("organisationId": "school", "password": "Club", "students": {"tom": "student"})");
+    Add("Classrooms/club",
+        R"("organisationId": "school", "password": "Club", "students": {"tom": "student"})");
     for (const QString twin : {"one", "two"})
         Add("Classrooms/" + twin, R"("organisationId": "school", "password": "twin")");
     ShowScene();
@@ -133,7 +136,8 @@ TEST_F(Lobby, OnlyTheCodeOfExactlyOneClassJoinsItAndLeavingTouchesNothingElse)
 
 TEST_F(Lobby, CoursesAreFilteredAndOrderedAndOnlyATeacherGetsThePanel)
 {
-    const QString cp = R"("organisationId": "school", "alwaysShow": true, "coursesOrder": ["music", "maths"])";
+    const QString cp =
+        R"("organisationId": "school", "alwaysShow": true, "coursesOrder": ["music", "maths"])";
     Add("Classrooms/cp", cp);
     Add("Classrooms/mine", cp + QString(R"(, "teachers": {"%1": true})").arg(Session::parent->id_parent));
     Add("Courses/art", R"("classroomId": "cp")");
@@ -155,14 +159,16 @@ TEST_F(Lobby, CoursesAreFilteredAndOrderedAndOnlyATeacherGetsThePanel)
 TEST_F(Lobby, ATileShowsTheBestResultOverAllItsQuestions)
 {
     const std::tuple<QString, int, FieldList> quizzes[] = {
-        {"a-best", 10, {3, 14}}, {"b-nothing-right", 10, {0}}, {"c-left-early", 100, {FieldValue()}},
-        {"d-too-high", 10, {21}}, {"e-no-points", 0, {0}},     {"f-never-played", 10, {}}};
+        {"a-best", 10, {3, 14}},  {"b-nothing-right", 10, {0}}, {"c-left-early", 100, {FieldValue()}},
+        {"d-too-high", 10, {21}}, {"e-no-points", 0, {0}},      {"f-never-played", 10, {}}};
     for (const auto& [id, points, scores] : quizzes) {
         Add("Games/" + id, R"("courseId": "maths")");
         AddQuestion(id + "/Questions/1", QString(R"("points": %1)").arg(points));
-        AddQuestion(id + "/Questions/2", QString(R"("points": %1, "publishQuestionInGame": false)").arg(points));
+        AddQuestion(id + "/Questions/2",
+                    QString(R"("points": %1, "publishQuestionInGame": false)").arg(points));
         for (const FieldValue& point : scores) {
-            cloud.Put("StudentAnswers/" + id + point.ToText(), {{"gameId", id}, {"studentId", "lea"}, {"point", point}});
+            cloud.Put("StudentAnswers/" + id + point.ToText(),
+                      {{"gameId", id}, {"studentId", "lea"}, {"point", point}});
         }
     }
     Add("Games/hidden", R"("courseId": "maths", "gameIsAvailableForKids": false)");
@@ -217,7 +223,8 @@ TEST_F(Lobby, AQuizLoadsOnceWithItsPlayableQuestionsInTheAuthorsOrder)
     OpenQuizList();
 
     QStringList progress;
-    QObject::connect(hub->loadingBar, &LoadingBar::changed, hub, [&] { progress << hub->loadingBar->Text(); });
+    QObject::connect(hub->loadingBar, &LoadingBar::changed, hub,
+                     [&] { progress << hub->loadingBar->Text(); });
     auto* tile = hub->findChildren<AMenuElement*>().last();
     tile->Select();
     tile->Select();
@@ -228,7 +235,8 @@ TEST_F(Lobby, AQuizLoadsOnceWithItsPlayableQuestionsInTheAuthorsOrder)
     ASSERT_EQ(questions.size(), 2);
     EXPECT_EQ(questions[0]->id_question, "4");
     EXPECT_EQ(questions[0]->questionAudio, "");
-    EXPECT_TRUE(questions[1]->questionAudio.startsWith("http") && questions[1]->questionAudio.endsWith("$mpeg"));
+    EXPECT_TRUE(questions[1]->questionAudio.startsWith("http") &&
+                questions[1]->questionAudio.endsWith("$mpeg"));
     EXPECT_THAT(progress, testing::IsSupersetOf({"Quiz en chargement...", "Quiz 0/5 en chargement..."}));
     EXPECT_EQ(log.Count("WAIT"), 1);
     EXPECT_TRUE(log.Has("Starts playing : Quiz"));

@@ -36,7 +36,8 @@ protected:
 
 TEST_F(Playing, OneRightAnswerAllowsOneSelection)
 {
-    Play(Question("moo", R"("questionImgs": ["@/red.png", "", "@/blue.jpg"], "time": 90,)") + "," + Question("again"));
+    Play(Question("moo", R"("questionImgs": ["@/red.png", "", "@/blue.jpg"], "time": 90,)") + "," +
+         Question("again"));
     See("1/2");
     Shots("quiz-statement-media");
     ShowAnswers();
@@ -197,7 +198,8 @@ TEST_F(Playing, AFeedbackShowsATextWithOneMediumAndLetsTheChildChooseAmongThree)
 
 TEST_F(Playing, AnIntroWithoutPlayableQuestionsCannotStartAndStoresNothing)
 {
-    Open(R"({"type": "riddle"})", R"("urlSound": "@/tone.mp3$mpeg", "url": "@/page.html", "urlpdf": "@/two.pdf",
+    Open(R"({"type": "riddle"})",
+         R"("urlSound": "@/tone.mp3$mpeg", "url": "@/page.html", "urlpdf": "@/two.pdf",
                                      "images": ["@/red.png"],)");
     See("Appuie sur le bouton jouer pour écouter l'audio. N'oublie pas d'activer le son sur ton appareil !");
     EXPECT_FALSE(IsShown("quiz_start"));

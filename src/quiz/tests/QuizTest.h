@@ -6,7 +6,6 @@
 #include "support/TestCloud.h"
 #include "support/UiTest.h"
 
-
 /// The quiz scene on the local services, with a signed-in adult and the selected child "lea".
 /// The modules that add a kind of question test it with this too:
 ///
@@ -21,7 +20,8 @@ protected:
     QuizTest()
     {
         Session::parent = Parent{.email = TestCloud::adultEmail, .id_parent = cloud.SignIn()};
-        Session::player = Child{.Name = "Cohen", .Firstname = "Léa", .Email = TestCloud::adultEmail, .Id_joueur = "lea"};
+        Session::player =
+            Child{.Name = "Cohen", .Firstname = "Léa", .Email = TestCloud::adultEmail, .Id_joueur = "lea"};
         cloud.Put("Users/lea", {{"type", "student"}, {"email", TestCloud::adultEmail}});
         Settings::Get().SetString("quiz_location", "school");
     }
@@ -58,10 +58,11 @@ protected:
     {
         if (!hub)
             ShowScene();
-        hub->jsontest = QString(R"({"id_quiz": "quiz", "name_quiz": "Les animaux", "loadedData": {"allRoundData":
+        hub->jsontest =
+            QString(R"({"id_quiz": "quiz", "name_quiz": "Les animaux", "loadedData": {"allRoundData":
                                     [{"name": "Les animaux", %1 "questions": [%2]}]}})")
-                            .arg(round, questions)
-                            .replace("@/", media.Url("/"));
+                .arg(round, questions)
+                .replace("@/", media.Url("/"));
         hub->SelectQuiz();
     }
 

@@ -1,5 +1,5 @@
-#include "Json.h"
 #include "quiz/content/Readers.h"
+#include "Json.h"
 #include "quiz/content/QuizJson.h"
 #include "support/PlatformTest.h"
 

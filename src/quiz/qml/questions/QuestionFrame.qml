@@ -1,6 +1,5 @@
 import QtQuick
 import Pavira.Localisation
-import Pavira.Media
 import Pavira.Quiz
 import Pavira.Ui
 

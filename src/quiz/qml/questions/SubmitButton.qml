@@ -8,7 +8,7 @@ MainAction {
 
     property bool allowed
     property bool alwaysShown
-    property real beat: 0
+    property real beat
     property real presence: allowed || alwaysShown ? 1 : 0
 
     text: Tr.text("quiz_submit")
