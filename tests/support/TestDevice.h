@@ -60,7 +60,10 @@ public:
         return Files::Write(whole, content) ? whole : QString();
     }
 
-    static QDir Album() { return {Platform::Get().folders().pictures + '/' + Gallery::album, {}, QDir::Name, QDir::Files}; }
+    static QDir Album()
+    {
+        return {Platform::Get().folders().pictures + '/' + Gallery::album, {}, QDir::Name, QDir::Files};
+    }
 
     const std::shared_ptr<TestPermissions> permissions = std::make_shared<TestPermissions>();
 

@@ -3,9 +3,9 @@
 #include "accounts/gate/ParentalGate.h"
 #include "foundation/ServiceLocator.h"
 #include "media/web/WebviewController.h"
+#include "platform/native/UrlOpener.h"
 #include "quiz/Log.h"
 #include "quiz/play/QuizController.h"
-#include "platform/native/UrlOpener.h"
 
 void Initialize_Quiz_State::StartQuiz()
 {

@@ -4,7 +4,8 @@
 
 #include <QImage>
 
-/// The desktop's camera screen: a live picture, the shutter, then the choice to keep the photo or take another.
+/// The desktop's camera screen: a live picture, the shutter, then the choice to keep the photo or take
+/// another.
 class CameraPrompt : public Prompt
 {
     Q_OBJECT

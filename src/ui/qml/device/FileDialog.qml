@@ -21,6 +21,7 @@ Dialog {
     }
 
     Row {
+        width: parent.width
         spacing: Theme.gap
 
         PictureButton {
