@@ -88,7 +88,8 @@ Dialog {
                         anchors.fill: parent
                         anchors.topMargin: Theme.smallGap
                         source: entry.modelData.kind === "image" ? entry.modelData.url : ""
-                        sourceSize: Qt.size(256, 256)
+                        sourceSize.width: 256
+                        sourceSize.height: 256
                         fillMode: Image.PreserveAspectFit
                         autoTransform: true
                         asynchronous: true
