@@ -23,7 +23,13 @@ Item {
         id: panel
 
         objectName: "Lock"
-        onVisibleChanged: visible ? settings.TogglePause() : settings.ResumeTimer()
+        onVisibleChanged: {
+            confirmation.visible = false;
+            if (visible)
+                settings.TogglePause();
+            else
+                settings.ResumeTimer();
+        }
 
         Backdrop {}
 
@@ -97,7 +103,6 @@ Item {
             iconName: "warning"
             title: Tr.text("account_delete_title")
             message: Tr.text("account_delete_warning")
-            onVisibleChanged: if (!panel.visible) visible = false
 
             buttons: [
                 CancelButton {
