@@ -12,8 +12,8 @@ app_packages=(
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins qt6-svg-dev
     qt6-shadertools-dev qt6-shader-baker qt6-multimedia-dev qt6-webengine-dev qt6-pdf-dev
     qml6-module-{qtqml,qtqml-models,qtqml-workerscript,qtquick,qtmultimedia,qtwebengine}
-    qml6-module-qtquick-{window,controls,templates,layouts,shapes,pdf}
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libgl1-mesa-dri
+    qml6-module-qtquick-{window,controls,templates,layouts,shapes}
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libsndfile1-dev libgl1-mesa-dri
     qtkeychain-qt6-dev libsecret-1-0 libsodium-dev liblzf-dev
     libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,8 +1,11 @@
 import QtQuick
+import Pavira.Audio
 import Pavira.Localisation
+import Pavira.Media
 import Pavira.Ui
 
 Item {
+    SceneAudio {}
     Backdrop {}
 
     Column {
@@ -22,4 +25,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }
+
+    Browser {}
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+/// Tells of the switches of every `FullscreenSwitch`.
+class FullscreenEvents : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void toFullScreen();
+    void toNormal();
+};
+
+/// Lifts its item, which must be anchored to fill its parent, over the whole screen and back. The item comes
+/// back by itself when the place it left is hidden.
+class FullscreenSwitch : public Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* rootParent MEMBER rootParent REQUIRED)
+    Q_PROPERTY(bool isFullscreen READ IsFullscreen NOTIFY isFullscreenChanged)
+
+public:
+    using Behaviour::Behaviour;
+
+    static FullscreenEvents& Events();
+
+    bool IsFullscreen() const { return !m_baseParent.isNull(); }
+    Q_INVOKABLE void SwitchToFullscreen();
+    Q_INVOKABLE void SwitchToNormal();
+    Q_INVOKABLE void Toggle() { IsFullscreen() ? SwitchToNormal() : SwitchToFullscreen(); }
+
+    /// Covers the screen.
+    QPointer<QQuickItem> rootParent;
+
+signals:
+    void isFullscreenChanged();
+
+private:
+    QPointer<QQuickItem> m_baseParent;
+};

@@ -1,0 +1,13 @@
+import QtQuick
+import Pavira.Localisation
+import Pavira.Media
+import Pavira.Ui
+
+PictureButton {
+    required property FullscreenSwitch fullscreen
+
+    text: fullscreen.isFullscreen ? Tr.text("media_leave_fullscreen") : Tr.text("media_fullscreen")
+    glyph: fullscreen.isFullscreen ? "shrink" : "expand"
+    color: Theme.paper
+    onClicked: fullscreen.Toggle()
+}
