@@ -7,7 +7,10 @@ struct Auth {
     static constexpr char typeName[] = "Auth";
     static constexpr char saveName[] = "auth";
 
-    static Auth FromJson(const QJsonObject& json) { return {json["login"].toString(), json["pwd"].toString()}; }
+    static Auth FromJson(const QJsonObject& json)
+    {
+        return {json["login"].toString(), json["pwd"].toString()};
+    }
     QJsonObject ToJson() const { return {{"login", login}, {"pwd", pwd}}; }
 
     QString login;

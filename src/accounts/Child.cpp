@@ -48,13 +48,15 @@ Routine Child::UpdateChild() const
         {"gan", Gan},
         {"money", Money},
     };
-    Users::Report(co_await Users::Collection().Document(id).Set(fields, SetOptions::MergeAll), "Updated child", id);
+    Users::Report(co_await Users::Collection().Document(id).Set(fields, SetOptions::MergeAll),
+                  "Updated child", id);
 }
 
 Routine Child::DeleteChild() const
 {
     const QString id = Id_joueur;
-    if (Users::Report(co_await Users::Collection().Document(id).Delete(), "Deleted child", id) && Session::parent)
+    if (Users::Report(co_await Users::Collection().Document(id).Delete(), "Deleted child", id) &&
+        Session::parent)
         Session::parent->childs.removeIf([&](const auto& child) { return child->Id_joueur == id; });
 }
 
@@ -65,6 +67,7 @@ QDateTime Child::GetBirthdayDateExact() const
 
 QString Child::ToString() const
 {
-    return QString("name: %1\nfirstname: %2\nbirthday: %3\ninfos_joueur: %4\nid_joueur: %5\nmoney: %6\nemail: %7")
+    return QString(
+               "name: %1\nfirstname: %2\nbirthday: %3\ninfos_joueur: %4\nid_joueur: %5\nmoney: %6\nemail: %7")
         .arg(Name, Firstname, Birthday, Infos_joueur, Id_joueur, QString::number(Money), Email);
 }

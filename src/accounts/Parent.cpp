@@ -6,7 +6,8 @@ Routine Parent::UpdateParentType() const
 {
     const QString id = id_parent;
     const Fields fields{{"type", type}};
-    Users::Report(co_await Users::Collection().Document(id).Set(fields, SetOptions::MergeAll), "Updated user", id);
+    Users::Report(co_await Users::Collection().Document(id).Set(fields, SetOptions::MergeAll), "Updated user",
+                  id);
 }
 
 bool Parent::HasChild(const QString& id) const

@@ -25,7 +25,9 @@ QString Array(const QList<T>& elements, QString (*write)(const T&))
 
 QString Write(const QString& text)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact))
+        .mid(1)
+        .chopped(1);
 }
 
 QString Write(const SelectedElement& element)
@@ -35,7 +37,8 @@ QString Write(const SelectedElement& element)
 
 QString Write(const RoomPersonalizationSave& room)
 {
-    return Object({{"roomName", Write(room.roomName)}, {"selectedElements", Array(room.selectedElements, Write)}});
+    return Object(
+        {{"roomName", Write(room.roomName)}, {"selectedElements", Array(room.selectedElements, Write)}});
 }
 
 QString Write(const LockedChoice& choice)

@@ -11,7 +11,8 @@ std::optional<PGChildData> PGChildData::FromDocument(const DocumentSnapshot& doc
     }
     qCInfo(logAccounts) << "CHILDDATAOK";
     return PGChildData{document.id, document["lastLoginDate"].ToDateTime(),
-                       float(document["timerMaxValue"].ToDouble()), float(document["remainingTime"].ToDouble())};
+                       float(document["timerMaxValue"].ToDouble()),
+                       float(document["remainingTime"].ToDouble())};
 }
 
 void PGChildData::Select()

@@ -17,11 +17,12 @@ void ParallaxBackground::SetCameraPosition(QPointF position)
     if (!m_following)
         return;
     const QPointF half = Item()->boundingRect().center();
-    const QSizeF tile =
-        textureUnitSize.isValid() ? textureUnitSize : QSizeF(Item()->implicitWidth(), Item()->implicitHeight());
+    const QSizeF tile = textureUnitSize.isValid() ? textureUnitSize
+                                                  : QSizeF(Item()->implicitWidth(), Item()->implicitHeight());
 
-    QPointF centre = Item()->position() + half +
-                     QPointF(moved.x() * parallaxEffectMultiplier.x(), moved.y() * parallaxEffectMultiplier.y());
+    QPointF centre =
+        Item()->position() + half +
+        QPointF(moved.x() * parallaxEffectMultiplier.x(), moved.y() * parallaxEffectMultiplier.y());
     if (infiniteHorizontal)
         centre.setX(Wrapped(centre.x(), position.x(), tile.width()));
     if (infiniteVertical)

@@ -38,9 +38,10 @@ protected:
     {
         if (!RendererExtensions::IsVisibleFrom(rectTransform, cameraCredit))
             Item()->setPosition(m_originalPosition);
-        const QPointF heading((direction == Right) - (direction == Left), (direction == Down) - (direction == Up));
-        Item()->setPosition(Item()->position() +
-                            QTransform().rotate(Item()->rotation()).map(heading) * speed * Clock::Get().DeltaTime());
+        const QPointF heading((direction == Right) - (direction == Left),
+                              (direction == Down) - (direction == Up));
+        Item()->setPosition(Item()->position() + QTransform().rotate(Item()->rotation()).map(heading) *
+                                                     speed * Clock::Get().DeltaTime());
     }
 
 private:

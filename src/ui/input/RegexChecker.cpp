@@ -22,7 +22,8 @@ bool Passes(const QString& text, const QString& regex)
 {
     if (regex.isEmpty())
         return !text.isEmpty();
-    const QRegularExpression pattern(WithFullWordClass(regex), QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression pattern(WithFullWordClass(regex),
+                                     QRegularExpression::UseUnicodePropertiesOption);
     if (pattern.isValid())
         return pattern.match(text).hasMatch();
     qCCritical(logUi) << "Invalid pattern" << regex << pattern.errorString();

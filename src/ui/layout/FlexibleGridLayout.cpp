@@ -56,6 +56,10 @@ void FlexibleGridLayout::ChooseCellSize()
 {
     const double cellWidth = (width() - spacing.x() * (columns - 1) - leftPadding - rightPadding) / columns;
     const double cellHeight = (height() - spacing.y() * (rows - 1) - topPadding - bottomPadding) / rows;
-    cellSize = {heightToWidth ? cellHeight : fitX ? cellWidth : cellSize.width(),
-                widthToHeight ? cellWidth : fitY ? cellHeight : cellSize.height()};
+    cellSize = {heightToWidth ? cellHeight
+                : fitX        ? cellWidth
+                              : cellSize.width(),
+                widthToHeight ? cellWidth
+                : fitY        ? cellHeight
+                              : cellSize.height()};
 }

@@ -19,10 +19,14 @@ TEST_F(InputTest, TheDatePickerAlwaysHoldsAValidDate)
         bool enabled;
         QString shown;
     } cases[] = {
-        {{2019, 3, 31}, "Mois : moins", true, "28 02 2019"}, {{2020, 3, 31}, "Mois : moins", true, "29 02 2020"},
-        {{2020, 2, 29}, "Année : plus", true, "28 02 2021"}, {{2019, 3, 4}, "Jour : plus", true, "05 03 2019"},
-        {{2019, 2, 28}, "Jour : plus", false, "28 02 2019"}, {{2019, 3, 1}, "Jour : moins", false, "01 03 2019"},
-        {{2019, 12, 1}, "Mois : plus", false, "01 12 2019"}, {{2025, 9, 1}, "Année : plus", false, "01 09 2025"},
+        {{2019, 3, 31}, "Mois : moins", true, "28 02 2019"},
+        {{2020, 3, 31}, "Mois : moins", true, "29 02 2020"},
+        {{2020, 2, 29}, "Année : plus", true, "28 02 2021"},
+        {{2019, 3, 4}, "Jour : plus", true, "05 03 2019"},
+        {{2019, 2, 28}, "Jour : plus", false, "28 02 2019"},
+        {{2019, 3, 1}, "Jour : moins", false, "01 03 2019"},
+        {{2019, 12, 1}, "Mois : plus", false, "01 12 2019"},
+        {{2025, 9, 1}, "Année : plus", false, "01 09 2025"},
         {{1904, 2, 29}, "Année : moins", true, "28 02 1925"},
     };
     for (const auto& [from, button, enabled, shown] : cases) {
@@ -41,11 +45,16 @@ TEST_F(InputTest, APatternIsSearchedForAndListenersCanBeDropped)
     })");
     auto* checker = Get<RegexChecker>();
     int failures = 0;
-    QObject::connect(checker, &RegexChecker::RegexUnmatch, [&] { failures += field->property("invalid").toBool(); });
+    QObject::connect(checker, &RegexChecker::RegexUnmatch,
+                     [&] { failures += field->property("invalid").toBool(); });
 
-    for (const auto& [regex, text, passes] : QList<std::tuple<QString, QString, bool>>{
-             {"", "", false}, {"", " ", true}, {R"(\d)", "ab1", true}, {"^a$", "A", false},
-             {R"(^\w+$)", "שָׂרָה", true}, {"(", "(", false}}) {
+    for (const auto& [regex, text, passes] :
+         QList<std::tuple<QString, QString, bool>>{{"", "", false},
+                                                   {"", " ", true},
+                                                   {R"(\d)", "ab1", true},
+                                                   {"^a$", "A", false},
+                                                   {R"(^\w+$)", "שָׂרָה", true},
+                                                   {"(", "(", false}}) {
         checker->regex = regex;
         Type("field", text);
         EXPECT_EQ(checker->Check(), passes) << regex.toStdString();
@@ -67,8 +76,11 @@ TEST_F(InputTest, OnlyAQuickLongStrokeIsASwipe)
             onLeftToRight: seen += "R"; onRightToLeft: seen += "L"; onTopToBottom: seen += "D"; onBottomToTop: seen += "U"
         }
     })");
-    for (const auto& [by, frames, expected] : QList<std::tuple<QPoint, int, QString>>{
-             {{100, 20}, 10, "R"}, {{100, 20}, 24, ""}, {{50, 0}, 5, ""}, {{-80, -80}, 5, "LU"}, {{0, 60}, 5, "D"}}) {
+    for (const auto& [by, frames, expected] : QList<std::tuple<QPoint, int, QString>>{{{100, 20}, 10, "R"},
+                                                                                      {{100, 20}, 24, ""},
+                                                                                      {{50, 0}, 5, ""},
+                                                                                      {{-80, -80}, 5, "LU"},
+                                                                                      {{0, 60}, 5, "D"}}) {
         page->setProperty("seen", "");
         Drag({300, 300}, QPoint(300, 300) + by, frames);
         EXPECT_EQ(page->property("seen").toString(), expected);

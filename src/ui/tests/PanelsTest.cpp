@@ -43,7 +43,8 @@ TEST_F(PanelsTest, TheStackOpensChainsAndClosesFromTheTop)
     Tap("go");
     EXPECT_EQ(shown(), "home a b");
     EXPECT_EQ(log.Count("open: a"), 1);
-    EXPECT_TRUE(log.Has(QString("List: %1 %2 0").arg(stack->IndexOf(panel("b"))).arg(stack->IndexOf(panel("a")))));
+    EXPECT_TRUE(
+        log.Has(QString("List: %1 %2 0").arg(stack->IndexOf(panel("b"))).arg(stack->IndexOf(panel("a")))));
 
     Tap("second");
     Tap("go");
@@ -69,8 +70,13 @@ TEST_F(PanelsTest, TheBackKeyPressesTheButtonShownLast)
         Item { objectName: "lock"; visible: false; BackKeyBlocker {} }
     })");
     PressBack();
-    for (const auto& [name, visible] : QList<std::pair<QString, bool>>{
-             {"x", true}, {"y", true}, {"x", false}, {"x", true}, {"lock", true}, {"lock", false}, {"x", false}}) {
+    for (const auto& [name, visible] : QList<std::pair<QString, bool>>{{"x", true},
+                                                                       {"y", true},
+                                                                       {"x", false},
+                                                                       {"x", true},
+                                                                       {"lock", true},
+                                                                       {"lock", false},
+                                                                       {"x", false}}) {
         Get<QQuickItem>(name)->setVisible(visible);
         PressBack();
     }

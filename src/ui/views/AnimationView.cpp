@@ -20,7 +20,8 @@ Routine AnimationView::Play(QString state)
     const auto scrub = [animator](double time) { animator->setProperty("normalizedTime", time); };
     scrub(0);
     animator->setState(state);
-    auto fade = Extension::StartFadeUnscaledCoroutine(this, 0, 1, fixedDuration, 0, FadeMode(fadeMode), scrub);
+    auto fade =
+        Extension::StartFadeUnscaledCoroutine(this, 0, 1, fixedDuration, 0, FadeMode(fadeMode), scrub);
     const auto stop = qScopeGuard([&] { fade.Stop(); });
     co_await WaitUntil([&] { return !fade.IsRunning(); });
 }
