@@ -89,7 +89,6 @@ void PersonalizationBase::Buy()
     Type& type = *FindBy(m_types, &Type::name, m_offer->name);
     Choice& choice = *type.Find(m_offer->key);
     if (choice.price > Session::player->Money) {
-        m_refused = true;
         Panels()->Open(NotEnoughMoneyPopup);
         return;
     }
@@ -108,12 +107,6 @@ void PersonalizationBase::Buy()
 void PersonalizationBase::Decline()
 {
     if (std::exchange(m_offer, std::nullopt))
-        Panels()->Close();
-}
-
-void PersonalizationBase::AcceptRefusal()
-{
-    if (std::exchange(m_refused, false))
         Panels()->Close();
 }
 

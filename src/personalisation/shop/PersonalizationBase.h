@@ -37,8 +37,6 @@ public:
     /// The answers to an offer.
     Q_INVOKABLE void Buy();
     Q_INVOKABLE void Decline();
-    /// Closes the not-enough dialog; the offer stays open underneath.
-    Q_INVOKABLE void AcceptRefusal();
 
     /// Makes the present selection the one to which `Quit` returns.
     Q_INVOKABLE void Valid() { m_lastSave = m_types; }
@@ -83,6 +81,5 @@ private:
     TileModel m_choiceTiles;
     qsizetype m_shownType = 0; ///< Counts only the categories shown for the child.
     std::optional<SelectedElement> m_offer;
-    bool m_refused = false;
     int m_kidsMoney = 0;
 };

@@ -94,7 +94,7 @@ Panel {
                 text: Tr.text(`room_${room.name}`)
                 iconName: room.iconName
                 size: 80
-                color: room.picker === house.picker ? Theme.sun : Theme.paper
+                color: room.picker === house.picker ? Theme.sky : Theme.paper
                 borderColor: Theme.violet
                 borderWidth: room.picker === house.picker ? 4 : 0
                 onClicked: {

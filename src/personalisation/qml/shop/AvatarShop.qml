@@ -77,7 +77,7 @@ StackPanel {
 
                         text: Tr.text(`shop_${modelData}`)
                         iconName: modelData
-                        color: picker.gender === index ? Theme.sun : Theme.paper
+                        color: picker.gender === index ? Theme.green : Theme.paper
                         borderColor: Theme.paper
                         borderWidth: 5
                         Accessible.selected: picker.gender === index

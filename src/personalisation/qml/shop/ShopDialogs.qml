@@ -21,7 +21,7 @@ Item {
     anchors.fill: parent
 
     PanelEntry { panel: buy.fade }
-    PanelEntry { panel: refusal.fade }
+    PanelEntry { id: entry; panel: refusal.fade }
 
     Connections {
         target: dialogs.picker
@@ -110,7 +110,7 @@ Item {
         buttons: Button {
             text: Tr.text("shop_ok")
             large: true
-            onClicked: dialogs.picker.AcceptRefusal()
+            onClicked: entry.stack.CloseIfTop(refusal.fade)
 
             BackButtonHelper {}
         }

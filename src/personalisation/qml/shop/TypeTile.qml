@@ -14,7 +14,7 @@ PictureButton {
     text: Tr.text(`shop_type_${tile.type}`)
     size: 80
     radius: Theme.smallRadius + 6
-    color: tile.selected ? Theme.sun : Theme.paper
+    color: tile.selected ? Theme.sky : Theme.paper
     borderColor: Theme.violet
     borderWidth: tile.selected ? 4 : 0
     Accessible.selected: tile.selected

@@ -31,8 +31,8 @@ Item {
         birthday.checker.CheckBirthday();
     }
 
-    function closeGreeting() {
-        entry.stack.Close();
+    function dismiss(greeting: FadeEffect) {
+        entry.stack.CloseIfTop(greeting);
         locker.UnLock();
     }
 
@@ -107,13 +107,13 @@ Item {
     AnnouncementPanel {
         id: announcements
 
-        onClosed: screen.closeGreeting()
+        onClosed: screen.dismiss(fade)
     }
 
     BirthdayPanel {
         id: birthday
 
         locker: screen.locker
-        onClosed: screen.closeGreeting()
+        onClosed: screen.dismiss(fade)
     }
 }

@@ -91,9 +91,13 @@ Item {
 
         PictureButton {
             text: Tr.text("menu_players")
-            iconName: "people-hugging"
             size: 80
             onClicked: controls.playersRequested()
+
+            contentItem: Item {
+                Icon { x: 6; y: 10; name: "girl"; size: 42 }
+                Icon { x: 31; y: 27; name: "boy"; size: 42 }
+            }
         }
 
         PictureButton {

@@ -4,17 +4,14 @@ import Pavira.Shell
 import Pavira.Ui
 
 Item {
+    objectName: "childScene"
+
     function choose() {
         stack.SwitchAll(screen.panel);
         screen.welcome();
-        for (const picker of Array.from(screen.pickers)) {
-            picker.LoadLocked();
-            picker.LoadData();
-            picker.DisplayType();
-        }
-        screen.avatarPicker.SaveData();
     }
 
+    Core {}
     InputManager {}
     PanelDictionnary { id: stack }
     SceneAudio { id: audio }
