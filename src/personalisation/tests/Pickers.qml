@@ -1,0 +1,27 @@
+import QtQuick
+import Pavira.Personalisation
+import Pavira.Ui
+
+Item {
+    InputManager {}
+
+    PanelDictionnary {
+        panels: [shop.fade]
+    }
+
+    AvatarShop {
+        id: shop
+
+        visible: true
+        dialogs: dialogs
+        avatars: [mannequin]
+    }
+
+    House {
+        dialogs: dialogs
+    }
+
+    ShopDialogs {
+        id: dialogs
+    }
+}
