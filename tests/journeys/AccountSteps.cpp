@@ -1,7 +1,6 @@
 #include "Journey.h"
 
 #include "accounts/Session.h"
-#include "foundation/Extension.h"
 #include "foundation/SaveSystem.h"
 
 void Journey::SignUp(const QString& email, bool asTeacher)
