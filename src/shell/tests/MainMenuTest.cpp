@@ -16,6 +16,7 @@ class MainMenus : public UiTest
 protected:
     MainMenus()
     {
+        Clock::Get().SetNow({{2026, 12, 6}, {10, 0}});
         cloud.SignIn();
         cloud.Put("Users/lea", {{"type", "student"}, {"email", TestCloud::adultEmail}});
         Load(TEST_FOLDER "/scenes/Stage.qml", {{"scenes", QStringList{"Child", "Quiz"}}});
@@ -40,7 +41,6 @@ protected:
     float CameraX() const { return menu->menuCameraController->Position().x(); }
     QString Track() const { return menu->menuMusic->backgroundMusic->Resource(); }
 
-    const bool clockSet = (Clock::Get().SetNow({{2026, 12, 6}, {10, 0}}), true);
     TestCloud cloud;
     MainMenu* menu;
 };
