@@ -1,8 +1,10 @@
 import QtQuick
+import Pavira.App
 import Pavira.Shell
 
 Item {
     GameInitialization {
+        cloud: DeploymentConnector {}
         onInitialisationEnd: menu.activeScene = true
     }
 
