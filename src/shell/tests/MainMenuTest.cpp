@@ -7,6 +7,7 @@
 #include "platform/SceneStage.h"
 #include "platform/Settings.h"
 #include "support/TestCloud.h"
+#include "support/TestServer.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -47,6 +48,11 @@ protected:
 
 TEST_F(MainMenus, TheDateComesAfterFiveSecondsInFrenchAndByBothCalendars)
 {
+    TestServer calendar;
+    calendar.Get("/converter/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"hd": 26, "hm": "Kislev", "hy": 5787})", "application/json");
+    });
+    Deployment::Get().calendarOrigin = calendar.Url();
     Choose();
     Step(3);
     EXPECT_EQ(menu->property("allDateText"), "");
