@@ -1,5 +1,6 @@
 import QtQuick
 import Pavira.App
+import Pavira.Cloud
 import Pavira.Shell
 
 Item {
