@@ -151,7 +151,8 @@ TEST_F(MainMenus, ABirthdayGetsTheWishesOfItsAgeUnderChangingStars)
     Choose({{2020, 12, 6}, {18, 0}});
     EXPECT_FALSE(IsShown("BirthdayPanel")) << "born after sunset: it is tomorrow";
 
-    const std::tuple<int, QString, int> ages[] = {{0, "small", 3}, {4, "small", 3}, {5, "big", 5}, {13, "grown", 5}};
+    const std::tuple<int, QString, int> ages[] = {
+        {0, "small", 3}, {4, "small", 3}, {5, "big", 5}, {13, "grown", 5}};
     for (const auto& [age, section, amount] : ages) {
         Choose({{2026 - age, 12, 5}, {18, 0}});
         const auto wishes = Get<BirthdayChecker>()->property("wishes").toList();
