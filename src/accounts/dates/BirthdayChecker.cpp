@@ -41,7 +41,8 @@ void BirthdayChecker::MakeWishes(int age)
 
     m_wishes.clear();
     for (int i = 1; i <= m_wishesSection->amount; ++i)
-        m_wishes.append(QVariantMap{{"key", m_wishesSection->key + '_' + QString::number(i)}, {"star", NextStar()}});
+        m_wishes.append(
+            QVariantMap{{"key", m_wishesSection->key + '_' + QString::number(i)}, {"star", NextStar()}});
     emit wishesChanged();
 }
 

@@ -21,8 +21,10 @@ struct Focus {
 
 Focus FocusNamed(const QString& name)
 {
-    static const QStringList head{"hair_back", "head", "cheeks", "eyes", "brows", "mouth", "glasses", "hair", "hat"};
-    static const QStringList legs{"leg_left", "leg_right", "trouser_left", "trouser_right", "shoe_left", "shoe_right"};
+    static const QStringList head{"hair_back", "head",    "cheeks", "eyes", "brows",
+                                  "mouth",     "glasses", "hair",   "hat"};
+    static const QStringList legs{"leg_left",      "leg_right", "trouser_left",
+                                  "trouser_right", "shoe_left", "shoe_right"};
     static const QHash<QString, Focus> focuses{
         {"head", {{-200, 5, 400, 400}, head}},
         {"face", {{-145, 60, 290, 290}, {"head", "cheeks", "eyes", "brows", "mouth", "glasses", "hair"}}},

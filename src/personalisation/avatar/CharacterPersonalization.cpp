@@ -94,7 +94,8 @@ void CharacterPersonalization::ChangeSexe(int sexe)
         controller->SetType(sexe);
     if (Info())
         Info()->character.sexe = sexe;
-    Assign(m_gender, sexe == girlSexe || sexe == boySexe ? sexe : -1, &CharacterPersonalization::genderChanged);
+    Assign(m_gender, sexe == girlSexe || sexe == boySexe ? sexe : -1,
+           &CharacterPersonalization::genderChanged);
     DisplayType();
 }
 

@@ -28,6 +28,6 @@ QImage LookImageProvider::requestImage(const QString& id, QSize* size, const QSi
     const QStringList parts = id.split('/');
     const int side = std::max({smallestSide, requestedSize.width(), requestedSize.height()});
     *size = {side, side};
-    return AvatarLook::Photograph(*AvatarLook::Compose(m_types, parts.value(2)), parts.value(1).toInt(), parts.value(0),
-                                  side);
+    return AvatarLook::Photograph(*AvatarLook::Compose(m_types, parts.value(2)), parts.value(1).toInt(),
+                                  parts.value(0), side);
 }

@@ -41,7 +41,8 @@ void RoomPersonalization::ReadDataFromSave(const RoomPersonalizationSave& record
     qCInfo(logPersonalisation) << "=================== ReadDataFromSave ============================";
     for (Type& type : m_types) {
         for (Choice& choice : type.Choices)
-            choice.selected = !choice.Locked && record.selectedElements.contains(SelectedElement{type.name, choice.key});
+            choice.selected =
+                !choice.Locked && record.selectedElements.contains(SelectedElement{type.name, choice.key});
         // A category that is newer than the record must not leave the room without its walls.
         if (type.getSelectedChoices().isEmpty()) {
             for (Choice& choice : type.Choices)

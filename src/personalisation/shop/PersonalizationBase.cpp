@@ -40,7 +40,8 @@ void PersonalizationBase::DisplayType()
         if (!isShown(type))
             continue;
         const bool selected = typeTiles.size() == m_shownType;
-        typeTiles.prepend({.type = type.name, .icon = PictureUrl("icons/" + type.Icon), .selected = selected});
+        typeTiles.prepend(
+            {.type = type.name, .icon = PictureUrl("icons/" + type.Icon), .selected = selected});
         for (const Choice& choice : type.Choices) {
             if (selected && isShown(choice))
                 choiceTiles.prepend(TileOf(type, choice));
@@ -130,7 +131,8 @@ QUrl PersonalizationBase::IconOf(const Type&, const Choice& choice) const
 
 ShopTile PersonalizationBase::TileOf(const Type& type, const Choice& choice) const
 {
-    return {type.name, choice.key, IconOf(type, choice), choice.rect, choice.selected, choice.Locked, choice.price};
+    return {type.name,       choice.key,    IconOf(type, choice), choice.rect,
+            choice.selected, choice.Locked, choice.price};
 }
 
 void PersonalizationBase::ReadLocks(const LockedStruct& record)

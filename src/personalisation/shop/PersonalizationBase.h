@@ -1,8 +1,8 @@
 #pragma once
 
+#include "accounts/AItemPicker.h"
 #include "personalisation/shop/Records.h"
 #include "personalisation/shop/TileModel.h"
-#include "accounts/AItemPicker.h"
 #include "ui/effects/FadeEffect.h"
 
 /// An item picker and its shop: a row of categories, the items of one of them, and their purchase with the

@@ -42,7 +42,10 @@ public:
     void Show(QList<ShopTile> tiles);
 
     int rowCount(const QModelIndex&) const override { return int(m_tiles.size()); }
-    QVariant data(const QModelIndex& index, int) const override { return QVariant::fromValue(m_tiles[index.row()]); }
+    QVariant data(const QModelIndex& index, int) const override
+    {
+        return QVariant::fromValue(m_tiles[index.row()]);
+    }
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "tile"}}; }
 
 private:

@@ -14,10 +14,12 @@ Item {
 
         visible: true
         dialogs: dialogs
-        avatars: [mannequin]
+        avatars: [mannequin, house.resident]
     }
 
     House {
+        id: house
+
         dialogs: dialogs
     }
 

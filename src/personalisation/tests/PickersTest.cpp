@@ -25,7 +25,8 @@ protected:
     void Choose(const QString& id, int money, const PlayerInfo& info = {})
     {
         cloud.Put("Users/" + id, {{"type", "student"}, {"email", TestCloud::adultEmail}});
-        Session::player = Child{.Email = TestCloud::adultEmail, .Id_joueur = id, .Money = money, .infoPlayer = info};
+        Session::player =
+            Child{.Email = TestCloud::adultEmail, .Id_joueur = id, .Money = money, .infoPlayer = info};
         for (AItemPicker* picker : std::initializer_list<AItemPicker*>{avatar, hall}) {
             picker->LoadLocked();
             picker->LoadData();
@@ -201,7 +202,8 @@ TEST_F(Pickers, EveryItemOfEveryRoomCanBeBoughtAndStandsInIt)
                 room->ClickedChoice(choice.key);
                 room->Buy();
                 Step(0.1);
-                EXPECT_TRUE(choice.rect.isEmpty() || IsShown(type.name + '/' + choice.key)) << qPrintable(choice.key);
+                EXPECT_TRUE(choice.rect.isEmpty() || IsShown(type.name + '/' + choice.key))
+                    << qPrintable(choice.key);
             }
         }
         Step(3);

@@ -86,8 +86,9 @@ void MainMenu::goToFavoris()
 
 void MainMenu::LoadScene(const QString& pSceneName)
 {
-    Extension::StartDelayedCoroutine(
-        this, travelTime, [pSceneName] { ServiceLocator::GetService<SceneSelector>()->LoadScene(pSceneName); });
+    Extension::StartDelayedCoroutine(this, travelTime, [pSceneName] {
+        ServiceLocator::GetService<SceneSelector>()->LoadScene(pSceneName);
+    });
 }
 
 void MainMenu::AnnouncementClick()

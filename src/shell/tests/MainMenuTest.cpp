@@ -7,6 +7,7 @@
 #include "platform/SceneStage.h"
 #include "platform/Settings.h"
 #include "support/TestCloud.h"
+#include "support/TestServer.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -16,6 +17,7 @@ class MainMenus : public UiTest
 protected:
     MainMenus()
     {
+        Clock::Get().SetNow({{2026, 12, 6}, {10, 0}});
         cloud.SignIn();
         cloud.Put("Users/lea", {{"type", "student"}, {"email", TestCloud::adultEmail}});
         Load(TEST_FOLDER "/scenes/Stage.qml", {{"scenes", QStringList{"Child", "Quiz"}}});
@@ -40,13 +42,17 @@ protected:
     float CameraX() const { return menu->menuCameraController->Position().x(); }
     QString Track() const { return menu->menuMusic->backgroundMusic->Resource(); }
 
-    const bool clockSet = (Clock::Get().SetNow({{2026, 12, 6}, {10, 0}}), true);
     TestCloud cloud;
     MainMenu* menu;
 };
 
 TEST_F(MainMenus, TheDateComesAfterFiveSecondsInFrenchAndByBothCalendars)
 {
+    TestServer calendar;
+    calendar.Get("/converter/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"hd": 26, "hm": "Kislev", "hy": 5787})", "application/json");
+    });
+    Deployment::Get().calendarOrigin = calendar.Url();
     Choose();
     Step(3);
     EXPECT_EQ(menu->property("allDateText"), "");
@@ -145,7 +151,8 @@ TEST_F(MainMenus, ABirthdayGetsTheWishesOfItsAgeUnderChangingStars)
     Choose({{2020, 12, 6}, {18, 0}});
     EXPECT_FALSE(IsShown("BirthdayPanel")) << "born after sunset: it is tomorrow";
 
-    const std::tuple<int, QString, int> ages[] = {{0, "small", 3}, {4, "small", 3}, {5, "big", 5}, {13, "grown", 5}};
+    const std::tuple<int, QString, int> ages[] = {
+        {0, "small", 3}, {4, "small", 3}, {5, "big", 5}, {13, "grown", 5}};
     for (const auto& [age, section, amount] : ages) {
         Choose({{2026 - age, 12, 5}, {18, 0}});
         const auto wishes = Get<BirthdayChecker>()->property("wishes").toList();

@@ -96,6 +96,8 @@ Item {
             }
 
             Column {
+                id: wishes
+
                 anchors.left: cover.right
                 anchors.right: parent.right
                 anchors.margins: 36
@@ -119,7 +121,7 @@ Item {
 
                         required property var modelData
 
-                        width: parent.width
+                        width: wishes.width
                         spacing: Theme.gap
 
                         Icon {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pavira.Localisation
 import Pavira.Personalisation
@@ -8,7 +9,6 @@ Panel {
     id: house
 
     required property ShopDialogs dialogs
-    readonly property list<Room> rooms: [hall, bedroom, kitchen]
     readonly property list<RoomPersonalization> pickers: [hall.picker, bedroom.picker, kitchen.picker]
     readonly property RoomPersonalization hallPicker: hall.picker
     readonly property CharacterController resident: avatar.controller
@@ -25,7 +25,6 @@ Panel {
             id: hall
 
             name: "hall"
-            iconName: "couch-and-lamp"
             dialogs: house.dialogs
             onShown: house.picker = hall.picker
 
@@ -37,7 +36,6 @@ Panel {
             id: bedroom
 
             name: "bedroom"
-            iconName: "bed"
             dialogs: house.dialogs
             onShown: house.picker = bedroom.picker
 
@@ -49,7 +47,6 @@ Panel {
             id: kitchen
 
             name: "kitchen"
-            iconName: "cooking"
             dialogs: house.dialogs
             onShown: house.picker = kitchen.picker
 
@@ -84,25 +81,9 @@ Panel {
         y: Theme.margin
         spacing: Theme.gap
 
-        Repeater {
-            model: house.rooms.length
-
-            PictureButton {
-                required property int index
-                readonly property Room room: house.rooms[index]
-
-                text: Tr.text(`room_${room.name}`)
-                iconName: room.iconName
-                size: 80
-                color: room.picker === house.picker ? Theme.sky : Theme.paper
-                borderColor: Theme.violet
-                borderWidth: room.picker === house.picker ? 4 : 0
-                onClicked: {
-                    house.picker.Quit();
-                    room.picker.Open();
-                }
-            }
-        }
+        Door { text: Tr.text("room_hall"); iconName: "couch-and-lamp"; picker: hall.picker }
+        Door { text: Tr.text("room_bedroom"); iconName: "bed"; picker: bedroom.picker }
+        Door { text: Tr.text("room_kitchen"); iconName: "cooking"; picker: kitchen.picker }
     }
 
     Coins {
@@ -118,5 +99,18 @@ Panel {
         anchors.bottomMargin: Theme.gap
         picker: house.picker
         onValidated: house.finished()
+    }
+
+    component Door: PictureButton {
+        required property RoomPersonalization picker
+
+        size: 80
+        color: picker === house.picker ? Theme.sky : Theme.paper
+        borderColor: Theme.violet
+        borderWidth: picker === house.picker ? 4 : 0
+        onClicked: {
+            house.picker.Quit();
+            picker.Open();
+        }
     }
 }

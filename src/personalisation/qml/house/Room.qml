@@ -7,7 +7,6 @@ Item {
     id: room
 
     required property string name
-    required property string iconName
     required property ShopDialogs dialogs
     default property alias fixtures: fixtures.data
     readonly property alias picker: picker

@@ -38,14 +38,11 @@ Item {
         title: Tr.text("shop_buy")
         cardWidth: 600
         buttons: [
-            Button {
+            CancelButton {
                 text: Tr.text("shop_no")
                 glyph: "close"
-                color: Theme.paper
                 large: true
                 onClicked: dialogs.picker.Decline()
-
-                BackButtonHelper {}
             },
             Button {
                 text: Tr.text("shop_yes")
