@@ -13,7 +13,7 @@ TEST_F(Journey, ANewAdultSignsUpAddsChildrenAndIsKnownAfterARestart)
     Shots("accounts-language");
     Tap("English");
     Tap("next");
-    WaitUntilGone("Language");
+    WaitUntilGone("next");
     Shots("accounts-sign-up");
     SignUp("dana@example.org");
     See("account_mail_in_outbox");
