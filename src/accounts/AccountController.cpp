@@ -67,8 +67,8 @@ Routine LookUp(std::shared_ptr<Parent> adult)
             break;
     }
     if (!adult->id_parent.isEmpty()) {
-        qCInfo(logAccounts).noquote() << "Successfully get" << adult->type + "s info :" << adult->type
-                                      << adult->id_parent;
+        qCInfo(logAccounts).noquote()
+            << "Successfully get" << adult->type + "s info :" << adult->type << adult->id_parent;
     }
 }
 
@@ -132,7 +132,8 @@ Routine AccountController::AutoLogin()
 
 Routine AccountController::Login(Auth credentials, Mode mode)
 {
-    const auto user = co_await FirebaseSetup::auth->SignInWithEmailAndPassword(credentials.login, credentials.pwd);
+    const auto user =
+        co_await FirebaseSetup::auth->SignInWithEmailAndPassword(credentials.login, credentials.pwd);
     if (user) {
         LogUser("User signed in successfully", *user);
         Enter(credentials);
@@ -201,7 +202,8 @@ Routine AccountController::SignUp(Auth credentials)
     LogUser("Firebase user created successfully", *user);
 
     const Fields fields{{"email", credentials.login}, {"createdAt", Clock::Get().Now()}, {"type", type}};
-    Users::Report(co_await Users::Collection().Document(user->userId).Set(fields), "Added document", user->userId);
+    Users::Report(co_await Users::Collection().Document(user->userId).Set(fields), "Added document",
+                  user->userId);
     co_await Login(credentials, Mode::TypedIn);
     StartCoroutine(SendConfirmation(credentials.login));
 }
@@ -257,7 +259,8 @@ void AccountController::DisplayPlayers()
     ClearPlayerList();
     m_listed = Session::parent->childs;
     for (const auto& child : std::as_const(m_listed))
-        m_players << QVariantMap{{"firstname", child->Firstname}, {"picture", child->infoPlayer.profile_picture}};
+        m_players << QVariantMap{{"firstname", child->Firstname},
+                                 {"picture", child->infoPlayer.profile_picture}};
     emit playersChanged();
     m_gate->StopTimer();
 }

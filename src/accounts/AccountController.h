@@ -108,7 +108,10 @@ private:
 
     void ClearPlayerList();
     void ReloadPickers();
-    void Tell(QString& message, const QString& key) { Assign(message, key, &AccountController::statusChanged); }
+    void Tell(QString& message, const QString& key)
+    {
+        Assign(message, key, &AccountController::statusChanged);
+    }
 
     ParentalGate* m_gate = nullptr;
     PanelDictionnary* m_panels = nullptr;

@@ -54,9 +54,10 @@ void Journey::StartPlaying(const Fields& child, const QString& adultType)
 {
     // Half a year from today, so that no birthday greeting is in the way.
     const QDateTime birthday = Clock::Get().Now().date().addYears(-7).addMonths(-6).startOfDay();
-    Fields fields{{"type", "student"},   {"email", TestCloud::adultEmail}, {"firstName", "Léa"},
-                  {"name", "Martin"},    {"birthday", birthday},           {"money", 5000},
-                  {"default_PI", true},  {"playerInfo", PlayerInfo().ToJson()}};
+    Fields fields{{"type", "student"},    {"email", TestCloud::adultEmail},
+                  {"firstName", "Léa"},   {"name", "Martin"},
+                  {"birthday", birthday}, {"money", 5000},
+                  {"default_PI", true},   {"playerInfo", PlayerInfo().ToJson()}};
     fields.insert(child);
     cloud.AddAdult(TestCloud::adultEmail, adultType);
     cloud.Put(childPath, fields);

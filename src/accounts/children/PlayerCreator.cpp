@@ -75,8 +75,10 @@ Routine PlayerCreator::Load()
     const auto adult = Session::parent.Get();
     Assign(m_listError, {}, &PlayerCreator::listChanged);
     Assign(m_loading, true, &PlayerCreator::listChanged);
-    const auto found =
-        co_await Users::Collection().WhereEqualTo("email", adult->email).WhereEqualTo("type", "student").Get();
+    const auto found = co_await Users::Collection()
+                           .WhereEqualTo("email", adult->email)
+                           .WhereEqualTo("type", "student")
+                           .Get();
     Assign(m_loading, false, &PlayerCreator::listChanged);
     if (!found) {
         qCCritical(logAccounts) << "Could not load the children:" << found.error();
