@@ -13,13 +13,13 @@ TEST_F(Journey, ANewAdultSignsUpAddsChildrenAndIsKnownAfterARestart)
     Shots("accounts-language");
     Tap("English");
     Tap("next");
-    WaitUntilGone("Language");
+    WaitUntilGone("next");
     Shots("accounts-sign-up");
     SignUp("dana@example.org");
     See("account_mail_in_outbox");
     Shots("accounts-no-child");
     EXPECT_THAT(cloud.Outbox(), testing::ElementsAre(testing::Truly([](const QByteArray& mail) {
-                    return mail.contains("dana@example.org") && mail.contains("Confirmation d'inscription !");
+                    return mail.contains("dana@example.org") && mail.contains(QByteArray("Confirmation d'inscription !").toBase64());
                 })));
 
     AddChild("Noa");

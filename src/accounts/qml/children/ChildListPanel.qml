@@ -49,9 +49,9 @@ StackPanel {
         id: list
 
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -10
+        anchors.verticalCenterOffset: -5
         width: parent.width
-        height: Math.min(contentHeight, parent.height - 290)
+        height: Math.min(contentHeight, parent.height - 270)
         visible: panel.ready
         contentHeight: grid.height
         clip: true
@@ -60,7 +60,7 @@ StackPanel {
         Grid {
             id: grid
 
-            readonly property real tileSize: tiles.count < 4 ? 260 : 212
+            readonly property real tileSize: tiles.count < 4 ? 260 : 200
 
             anchors.horizontalCenter: parent.horizontalCenter
             columns: Math.floor((list.width - Theme.margin) / (tileSize + spacing))
@@ -89,6 +89,8 @@ StackPanel {
                 height: width * 1.15
                 text: Tr.text("child_add")
                 color: Theme.cream
+                borderColor: Theme.line
+                borderWidth: 3
                 onClicked: panel.addRequested()
 
                 Rectangle {

@@ -9,6 +9,8 @@ Tile {
 
     height: width * 1.15
     color: selected ? Theme.sun : Theme.paper
+    borderColor: selected ? Theme.violet : Theme.line
+    borderWidth: selected ? 5 : 3
 
     ProfilePicture {
         id: portrait

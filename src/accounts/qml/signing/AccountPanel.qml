@@ -26,7 +26,7 @@ StackPanel {
         Column {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: -70
+            anchors.verticalCenterOffset: -110
             width: 440
             spacing: Theme.margin
 
