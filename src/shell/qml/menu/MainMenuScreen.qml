@@ -72,7 +72,10 @@ Item {
 
         menu: menu
         onProfileRequested: screen.profileRequested()
-        onPlayersRequested: screen.playersRequested()
+        onPlayersRequested: {
+            menu.QuitMainMenu();
+            screen.playersRequested();
+        }
         onAdultAreaRequested: screen.adultAreaRequested()
         onNewsRequested: screen.newsRequested()
         onShopRequested: entry.stack.Switch(shop.fade)
