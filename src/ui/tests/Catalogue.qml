@@ -18,7 +18,7 @@ Item {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 56
         width: 1110
-        height: 750
+        height: 700
 
         Flow {
             anchors.fill: parent
@@ -44,7 +44,6 @@ Item {
             Button { text: Tr.text("cancel"); enabled: false; onClicked: ++page.taps }
             Button { text: "120"; iconName: "coin"; color: Theme.sun }
             BusyButton { text: "busy"; busy: true }
-            Icon { name: "sun"; size: 80; UISpinner {} }
 
             Field { objectName: "password"; width: 340; placeholderText: Tr.text("password"); password: true }
             LanguageDropDown {}
@@ -74,41 +73,46 @@ Item {
                 Notice { width: 410; text: Tr.text("no_connection") }
             }
 
-            PictureButton { id: previous; text: "previous page"; glyph: "left"; size: 70; onClicked: snap.DraggedOnRight() }
-            Flickable {
-                width: 540
-                height: 130
-                contentWidth: pages.width
-                clip: true
+            Row {
+                spacing: 20
                 LayoutMirroring.enabled: false
                 LayoutMirroring.childrenInherit: true
 
-                ScrollRectSnap { id: snap; screens: 3; leftButton: previous; rightButton: following }
+                PictureButton { id: previous; text: "previous page"; glyph: "left"; size: 70; onClicked: snap.DraggedOnRight() }
+                Flickable {
+                    width: 540
+                    height: 130
+                    contentWidth: pages.width
+                    clip: true
 
-                Row {
-                    id: pages
+                    ScrollRectSnap { id: snap; screens: 3; leftButton: previous; rightButton: following }
 
-                    Repeater {
-                        model: 3
+                    Row {
+                        id: pages
 
-                        FlexibleGridLayout {
-                            width: 540
-                            height: 130
-                            fitType: FlexibleGridLayout.FixedRows
-                            fitX: true
-                            fitY: true
-                            spacing: Qt.point(Theme.gap, 0)
+                        Repeater {
+                            model: 3
 
-                            Tile { iconName: "kite" }
-                            Tile { iconName: "balloon" }
-                            Tile { iconName: "rainbow" }
-                            Tile { iconName: "tent" }
+                            FlexibleGridLayout {
+                                width: 540
+                                height: 130
+                                fitType: FlexibleGridLayout.FixedRows
+                                fitX: true
+                                fitY: true
+                                spacing: Qt.point(Theme.gap, 0)
+
+                                Tile { iconName: "kite" }
+                                Tile { iconName: "balloon" }
+                                Tile { iconName: "rainbow" }
+                                Tile { iconName: "tent" }
+                            }
                         }
                     }
                 }
+                PictureButton { id: following; text: "next page"; glyph: "right"; size: 70; onClicked: snap.DraggedOnLeft() }
             }
-            PictureButton { id: following; text: "next page"; glyph: "right"; size: 70; onClicked: snap.DraggedOnLeft() }
-            Label { width: 300; height: 110; text: "Quiz מספר 1: a long text that must wrap and shrink to fit its box" }
+            Icon { name: "sun"; size: 80; UISpinner {} }
+            Label { width: 210; height: 130; text: "Quiz מספר 1: a long text that must wrap and shrink to fit its box" }
         }
     }
 
