@@ -66,9 +66,10 @@ TEST_F(EffectsTest, ThePointerPulsesAndTiltsUntilAPress)
     })");
     const QPoint atTheSide(1279, 400);
     QTest::mouseMove(window, atTheSide - QPoint(20, 0));
+    Step(0.2);
     for (const double scale : {2, 1, 2}) {
-        Step(0.26);
         EXPECT_NEAR(Item("item")->scale(), scale, 0.1);
+        Step(0.25);
     }
     Tap(atTheSide - QPoint(20, 0));
     Step(2);

@@ -158,7 +158,7 @@ Item {
 
             y: 752
             homeX: 240
-            places: landscape.places
+            places: landscape.places // qmllint disable type
 
             Pressable {
                 objectName: "avatar"
