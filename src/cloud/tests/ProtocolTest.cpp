@@ -299,6 +299,7 @@ TEST_F(Protocol, WithTheOfficialEmulators)
         EXPECT_TRUE(!outcome && outcome.error().status == 403) << "Write " << &write - writes;
     }
     EXPECT_FALSE(Await(users.Document(otherAdult).Get()));
+    EXPECT_FALSE(Await(users.WhereIn(FieldPath::documentId, {otherAdult}).Get()));
     EXPECT_FALSE(Await(users.WhereEqualTo("type", "student").Get()));
     EXPECT_FALSE(Await(users.WhereEqualTo("email", "family@example.org").Get()));
     EXPECT_FALSE(Await(Db("StudentAnswers").Document("theirs").Collection("Answers").Get()));
