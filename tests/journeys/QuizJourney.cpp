@@ -17,6 +17,8 @@ protected:
     {
         Launch();
         ReachScene("Menu");
+        Tap("next");
+        WaitUntilGone("next");
         SignUp("quiz@example.org");
         AddChild("Léa");
         ChooseChild("Léa");
@@ -171,5 +173,13 @@ TEST_F(QuizJourney, TheDemoLooksItsBestFromTheClassListToTheEndScreen)
     Tap("next");
     See("70 %");
     Look("quizzes");
+
+    PressBack();
+    See("courses");
+    PressBack();
+    OpenTiles({"Le club des curieux", "Le temps qu'il fait", "Pluie ou soleil ?"});
+    Tap("quiz_start");
+    ChooseAnswers({"b"});
+    Look("answers-video");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

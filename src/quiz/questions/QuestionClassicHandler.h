@@ -33,6 +33,9 @@ public:
 signals:
     void tilesChanged();
 
+protected:
+    void OnDestroy() override { RemoveAnswerButtons(); }
+
 private:
     void CreateAnswerButtons();
     void ShuffleAnswers();
