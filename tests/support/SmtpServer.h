@@ -12,17 +12,18 @@ public:
     enum Security { StartTls, Plain };
 
     explicit SmtpServer(Security security = StartTls)
-        : m_process("/usr/bin/python3", {SUPPORT_FOLDER "/smtp_server.py", security == StartTls ? "starttls" : "plain"})
+        : m_process("/usr/bin/python3",
+                    {SUPPORT_FOLDER "/smtp_server.py", security == StartTls ? "starttls" : "plain"})
     {
         const auto ready = QJsonDocument::fromJson(m_process.NextLine(30));
         if (ready.isNull())
             throw std::runtime_error("The mail server did not start");
-        account = {"localhost", ready["port"].toInt(), ready["login"].toString(), ready["password"].toString(),
-                   ready["certificate"].toString()};
+        account = {"localhost", ready["port"].toInt(), ready["login"].toString(),
+                   ready["password"].toString(), ready["certificate"].toString()};
     }
 
-    /// The next mail as Python's parser reads it: "recipients", "headers" (their names), "subject", "body" and
-    /// "attachments", each with "name", "type" and "base64".
+    /// The next mail as Python's parser reads it: "recipients", "headers" (their names), "subject", "body"
+    /// and "attachments", each with "name", "type" and "base64".
     QJsonValue NextMail() { return QJsonDocument::fromJson(m_process.NextLine(30)).object(); }
 
     /// For `Deployment::smtp`.

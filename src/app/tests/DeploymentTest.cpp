@@ -57,7 +57,8 @@ TEST_F(DeploymentTest, TheDocumentedExampleIsRead)
 TEST_F(DeploymentTest, AMalformedFileNamesItsKeyAndNeverFallsBack)
 {
     const std::array<QString, 3> cases[] = {
-        {R"("bucket")", R"("buckett")", R"("firebase.bucket" is missing; "firebase.buckett" is not a setting)"},
+        {R"("bucket")", R"("buckett")",
+         R"("firebase.bucket" is missing; "firebase.buckett" is not a setting)"},
         {R"("my-school",)", "12,", R"("firebase.projectId" must be)"},
         {"example.org/v1/", "example.org/v1", R"("rest.baseUrl" must be)"},
         {R"("host")", R"("port": "587", "host")", R"("smtp.port" must be)"},

@@ -86,6 +86,15 @@ TEST_F(BadNetwork, AMergeThatWasPutOffWaitsForItsAdultAndIsNeverOvertaken)
     EXPECT_EQ(StoredCoins(), 30);
 }
 
+TEST_F(BadNetwork, AWriteStartedAsTheAppQuitsArrives)
+{
+    (void)WriteCoins(7);
+    FirebaseSetup::storage->LookAhead({"Images/a/image"});
+    Restart();
+    cloud.SignIn();
+    EXPECT_EQ(Await(Noa().Get()).value_or({})["money"], 7);
+}
+
 TEST_F(BadNetwork, AnOutdatedTokenIsRenewedOnceForAll)
 {
     cloud.services().accounts().ExpireIdTokens();
@@ -107,7 +116,9 @@ TEST_F(BadNetwork, FilesLookedUpAheadCostNoSecondRequestUnlessTheyFailed)
     WaitForBackgroundWork();
     EXPECT_EQ(cloud.Requests().size(), 3);
 
-    const auto url = [&](int index) { return Await(FirebaseSetup::storage->GetReference(paths[index]).GetDownloadUrl()); };
+    const auto url = [&](int index) {
+        return Await(FirebaseSetup::storage->GetReference(paths[index]).GetDownloadUrl());
+    };
     EXPECT_TRUE(url(0) && url(1) && url(0) && !url(2));
     EXPECT_EQ(cloud.Requests().size(), 3);
     cloud.PutFile(paths[2], "late");

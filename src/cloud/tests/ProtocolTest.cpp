@@ -1,4 +1,5 @@
-// One table of cases, run against the local services and against the official emulators with the shipped rules.
+// One table of cases, run against the local services and against the official emulators with the shipped
+// rules.
 
 #include "support/PeerProcess.h"
 #include "support/TestCloud.h"
@@ -12,7 +13,8 @@ namespace {
 template <class T>
 testing::AssertionResult Succeeded(const Result<T>& result)
 {
-    return result ? testing::AssertionSuccess() : testing::AssertionFailure() << result.error().message.toStdString();
+    return result ? testing::AssertionSuccess()
+                  : testing::AssertionFailure() << result.error().message.toStdString();
 }
 
 class Protocol : public PlatformTest
@@ -50,7 +52,8 @@ protected:
         for (const auto& [attempt, refusal] : refused) {
             const auto outcome = Await(attempt);
             ASSERT_FALSE(outcome);
-            EXPECT_EQ(FirebaseAuth::RefusalOf(outcome.error()), refusal) << outcome.error().message.toStdString();
+            EXPECT_EQ(FirebaseAuth::RefusalOf(outcome.error()), refusal)
+                << outcome.error().message.toStdString();
         }
 
         const QString first = email;
@@ -62,9 +65,11 @@ protected:
         EXPECT_FALSE(Await(Db("Games").Get()));
         EXPECT_FALSE(Await(Auth().SignInWithEmailAndPassword(email, password)));
 
-        EXPECT_EQ(Await(Auth().SignInWithEmailAndPassword(first.toUpper(), password)).value_or({}).userId, self);
+        EXPECT_EQ(Await(Auth().SignInWithEmailAndPassword(first.toUpper(), password)).value_or({}).userId,
+                  self);
         Skip(3600);
-        EXPECT_THAT(Ids(Db("Users").WhereEqualTo("email", first).WhereEqualTo("type", "parent")), ElementsAre(self));
+        EXPECT_THAT(Ids(Db("Users").WhereEqualTo("email", first).WhereEqualTo("type", "parent")),
+                    ElementsAre(self));
     }
 
     void Values()
@@ -108,10 +113,13 @@ protected:
              {{"a", 1}, {"b", 2}, {"map", Fields{{"x", 1}, {"y", 1}, {"1a-`b.", 2}}}}},
             {[&] { return child.RemoveField({"map", "1a-`b."}); },
              {{"a", 1}, {"b", 2}, {"map", Fields{{"x", 1}, {"y", 1}}}}},
-            {[&] { return merge({{"b", FieldValue::Delete()}, {"map", Fields{{"y", FieldValue::Delete()}}}}); },
+            {[&] {
+                 return merge({{"b", FieldValue::Delete()}, {"map", Fields{{"y", FieldValue::Delete()}}}});
+             },
              {{"a", 1}, {"map", Fields{{"x", 1}}}}},
             {[&] { return merge({}); }, {{"a", 1}, {"map", Fields{{"x", 1}}}}},
-            {[&] { return child.Update({{"map", Fields{{"z", 3}}}}); }, {{"a", 1}, {"map", Fields{{"z", 3}}}}},
+            {[&] { return child.Update({{"map", Fields{{"z", 3}}}}); },
+             {{"a", 1}, {"map", Fields{{"z", 3}}}}},
             {[&] { return child.Set(Child({{"c", 3}})); }, {{"c", 3}}},
         };
         for (const auto& [write, expected] : steps) {
@@ -166,7 +174,8 @@ protected:
     {
         const DocumentReference child = Db("Users").Document();
         ASSERT_TRUE(Succeeded(Await(child.Set(Child()))));
-        EXPECT_THAT(Ids(Db("Users").WhereEqualTo("email", email).WhereEqualTo("type", "student")), ElementsAre(child.Id()));
+        EXPECT_THAT(Ids(Db("Users").WhereEqualTo("email", email).WhereEqualTo("type", "student")),
+                    ElementsAre(child.Id()));
 
         // As in a quiz, nothing waits for the write before it.
         const DocumentReference score = Db("StudentAnswers").Document();
@@ -210,7 +219,8 @@ protected:
         email = name + ".Adult@example.org";
         const auto user = Await(Auth().CreateUserWithEmailAndPassword(email, password));
         ASSERT_TRUE(Succeeded(user));
-        EXPECT_TRUE(Succeeded(Await(Db("Users").Document(user->userId).Set({{"email", email}, {"type", "parent"}}))));
+        EXPECT_TRUE(
+            Succeeded(Await(Db("Users").Document(user->userId).Set({{"email", email}, {"type", "parent"}}))));
     }
 
     Fields Child(Fields fields = {}) const
@@ -260,7 +270,9 @@ TEST_F(Protocol, WithTheOfficialEmulators)
         GTEST_SKIP() << said.toStdString();
     ASSERT_FALSE(ports.isNull()) << "The emulators did not start. " << said.toStdString();
 
-    const auto origin = [&](const char* name) { return "http://127.0.0.1:" + QString::number(ports[name].toInt()); };
+    const auto origin = [&](const char* name) {
+        return "http://127.0.0.1:" + QString::number(ports[name].toInt());
+    };
     Deployment::Get().firebase = {"demo-pavira",
                                   "any-key",
                                   "demo-pavira.appspot.com",
@@ -270,9 +282,10 @@ TEST_F(Protocol, WithTheOfficialEmulators)
                                   origin("storage")};
     FirebaseSetup::CreateClients();
     RunCases([&](const QString& path, const Fields& fields) {
-        HttpRequest request = JsonCall::Post(origin("firestore") + "/v1/projects/demo-pavira/databases/(default)/documents/" +
-                                                 QUrl::toPercentEncoding(path, "/"),
-                                             {{"fields", FieldValue::FieldsToWire(fields)}});
+        HttpRequest request =
+            JsonCall::Post(origin("firestore") + "/v1/projects/demo-pavira/databases/(default)/documents/" +
+                               QUrl::toPercentEncoding(path, "/"),
+                           {{"fields", FieldValue::FieldsToWire(fields)}});
         request.method = "PATCH";
         request.headers.emplace_back("Authorization", "Bearer owner");
         EXPECT_TRUE(Succeeded(Await(JsonCall::Send(request))));

@@ -18,8 +18,10 @@ TEST_F(MailTest, AHebrewAttachmentArrivesIntactAndNoTextAddsAHeader)
     const QString name = "כיתת \"הקשת\" – résultats de l'année 5787; très complets";
     const QByteArray csv = "\xEF\xBB\xBF" + QByteArray("שם,Prénom\r\n.כהן,Noé\n").repeated(400);
 
-    const auto sent = Await(Mailer::Send(
-        {"dana@example.org", name + "\r\nBcc: x@evil.test", "", {{name + "\r\nBcc: y.csv", "text/csv", csv}}}));
+    const auto sent = Await(Mailer::Send({"dana@example.org",
+                                          name + "\r\nBcc: x@evil.test",
+                                          "",
+                                          {{name + "\r\nBcc: y.csv", "text/csv", csv}}}));
     ASSERT_TRUE(sent) << sent.error().message.toStdString();
     EXPECT_FALSE(sent->IsInOutbox());
     const QJsonValue mail = server.NextMail();

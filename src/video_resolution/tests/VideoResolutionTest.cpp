@@ -116,6 +116,7 @@ TEST_F(VideoResolution, AFailedResolutionLeavesThePlayerAlone)
     VideoSettings::Get().serverUrl.clear();
     const auto undeployed = Await(VideoPlayerExtensions::PlayYoutubeVideoAsync(&player, "L"));
     EXPECT_TRUE(!undeployed && undeployed.error().message.contains("needs a deployment"));
+    VideoSettings::Get().serverUrl = server.Url();
 
     AnswerWith({{"url", server.Url("/video.mp4")}});
     auto cancelled = VideoPlayerExtensions::PlayYoutubeVideoAsync(&player, "L");
