@@ -43,7 +43,8 @@ const Figure quizLoad("quiz-load", 15, [] {
     const QTemporaryDir folder;
     const Platform platform(Platform::Folders::Under(folder.path()));
     const auto faults = std::make_shared<local::Faults>();
-    const auto services = *LocalServices::Start({.folder = folder.path(), .isThrowAway = true, .faults = faults});
+    const auto services =
+        *LocalServices::Start({.folder = folder.path(), .isThrowAway = true, .faults = faults});
     services->Describe(Deployment::Get());
     FirebaseSetup::CreateClients();
     (void)Finish(FirebaseSetup::auth->CreateUserWithEmailAndPassword("bench@example.org", "password"));
@@ -54,12 +55,14 @@ const Figure quizLoad("quiz-load", 15, [] {
     int quizzes = 0;
     const double load = SecondsFor(
         [&] {
-            const auto last = Finish(ContentLoader::LoadContent(quiz, &bar))->allRoundData[0].questions.value(19);
+            const auto last =
+                Finish(ContentLoader::LoadContent(quiz, &bar))->allRoundData[0].questions.value(19);
             if (!last || static_cast<QuestionClassicData&>(*last).answers.last().answerImg.isEmpty())
                 qFatal("The quiz did not load whole");
         },
         [&] { quiz = AddQuiz(*services, QString::number(++quizzes)); });
-    return load / SecondsFor([] { (void)Finish(FirebaseSetup::db->Collection("Games").Document("1").Get()); });
+    return load /
+           SecondsFor([] { (void)Finish(FirebaseSetup::db->Collection("Games").Document("1").Get()); });
 });
 
 } // namespace

@@ -19,7 +19,8 @@ TEST_F(Journey, ANewAdultSignsUpAddsChildrenAndIsKnownAfterARestart)
     See("account_mail_in_outbox");
     Shots("accounts-no-child");
     EXPECT_THAT(cloud.Outbox(), testing::ElementsAre(testing::Truly([](const QByteArray& mail) {
-                    return mail.contains("dana@example.org") && mail.contains(QByteArray("Confirmation d'inscription !").toBase64());
+                    return mail.contains("dana@example.org") &&
+                           mail.contains(QByteArray("Confirmation d'inscription !").toBase64());
                 })));
 
     AddChild("Noa");

@@ -78,7 +78,8 @@ protected:
 
     static Child StoredChild()
     {
-        return Child::FromDocument(Await(Db("Users").Document(Session::player->Id_joueur).Get()).value_or({}));
+        return Child::FromDocument(
+            Await(Db("Users").Document(Session::player->Id_joueur).Get()).value_or({}));
     }
 
     /// The child's one score record.

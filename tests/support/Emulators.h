@@ -35,7 +35,8 @@ public:
     /// Writes a document as the authoring tool would, past the rules.
     auto Put(const QString& path, const Fields& fields) const
     {
-        const QString documents = Origin("firestore") + "/v1/projects/demo-pavira/databases/(default)/documents/";
+        const QString documents =
+            Origin("firestore") + "/v1/projects/demo-pavira/databases/(default)/documents/";
         HttpRequest request = JsonCall::Post(documents + QUrl::toPercentEncoding(path, "/"),
                                              {{"fields", FieldValue::FieldsToWire(fields)}});
         request.method = "PATCH";
@@ -44,7 +45,10 @@ public:
     }
 
 private:
-    QString Origin(const char* name) const { return "http://127.0.0.1:" + QString::number(m_ports[name].toInt()); }
+    QString Origin(const char* name) const
+    {
+        return "http://127.0.0.1:" + QString::number(m_ports[name].toInt());
+    }
 
     PeerProcess m_process{SUPPORT_FOLDER "/../emulators/start"};
     QByteArray m_said;

@@ -1,7 +1,7 @@
 // One table of cases, run against the local services and against the official emulators with the shipped
 // rules.
 
-#include "support/PeerProcess.h"
+#include "support/Emulators.h"
 #include "support/TestCloud.h"
 
 using Refusal = FirebaseAuth::Refusal;
@@ -262,33 +262,15 @@ TEST_F(Protocol, WithTheLocalServices)
 
 TEST_F(Protocol, WithTheOfficialEmulators)
 {
-    PeerProcess emulators(SUPPORT_FOLDER "/../emulators/start");
-    const QByteArray said = emulators.NextLine(240);
-    const auto ports = QJsonDocument::fromJson(said);
-    constexpr int unavailable = 77;
-    if (ports.isNull() && emulators.Finish() == unavailable && qgetenv("CI") != "true")
-        GTEST_SKIP() << said.toStdString();
-    ASSERT_FALSE(ports.isNull()) << "The emulators did not start. " << said.toStdString();
+    Emulators emulators;
+    if (emulators.MayBeSkipped())
+        GTEST_SKIP() << emulators.Reason();
+    ASSERT_TRUE(emulators.AreRunning()) << "The emulators did not start. " << emulators.Reason();
 
-    const auto origin = [&](const char* name) {
-        return "http://127.0.0.1:" + QString::number(ports[name].toInt());
-    };
-    Deployment::Get().firebase = {"demo-pavira",
-                                  "any-key",
-                                  "demo-pavira.appspot.com",
-                                  origin("auth") + "/identitytoolkit.googleapis.com",
-                                  origin("auth") + "/securetoken.googleapis.com",
-                                  origin("firestore"),
-                                  origin("storage")};
+    Deployment::Get().firebase = emulators.Project();
     FirebaseSetup::CreateClients();
     RunCases([&](const QString& path, const Fields& fields) {
-        HttpRequest request =
-            JsonCall::Post(origin("firestore") + "/v1/projects/demo-pavira/databases/(default)/documents/" +
-                               QUrl::toPercentEncoding(path, "/"),
-                           {{"fields", FieldValue::FieldsToWire(fields)}});
-        request.method = "PATCH";
-        request.headers.emplace_back("Authorization", "Bearer owner");
-        EXPECT_TRUE(Succeeded(Await(JsonCall::Send(request))));
+        EXPECT_TRUE(Succeeded(Await(emulators.Put(path, fields))));
     });
     EXPECT_TRUE(Succeeded(Await(Auth().SendPasswordResetEmail(email))));
 

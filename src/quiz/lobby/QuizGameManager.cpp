@@ -35,15 +35,6 @@ void QuizGameManager::Start()
         emit homeTutorialRequested();
 }
 
-void QuizGameManager::InternalOnDestroy()
-{
-    // The tiles must go before the elements that they show.
-    m_classesElements = m_coursesElements = m_quizsElements = {};
-    emit classesChanged();
-    emit coursesChanged();
-    emit quizsChanged();
-}
-
 void QuizGameManager::GetClasses(const QString& organisationId)
 {
     StartCoroutine(Own(doGetClass(organisationId)));

@@ -111,7 +111,7 @@ signals:
 
 protected:
     void InternalAwake() override {}
-    void InternalOnDestroy() override;
+    void InternalOnDestroy() override {}
     void Start() override;
 
 private:

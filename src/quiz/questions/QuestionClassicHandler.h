@@ -33,9 +33,6 @@ public:
 signals:
     void tilesChanged();
 
-protected:
-    void OnDestroy() override { RemoveAnswerButtons(); }
-
 private:
     void CreateAnswerButtons();
     void ShuffleAnswers();

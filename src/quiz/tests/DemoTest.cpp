@@ -20,7 +20,8 @@ TEST_F(DemoQuizzes, EveryQuizLoadsWholeWithAllItsFiles)
         const auto quiz = Readers::ReadQuiz(game);
         ASSERT_TRUE(quiz);
         EXPECT_TRUE(quiz->record->pricing.isEmpty() || Scoring::Price(quiz->record->pricing));
-        EXPECT_TRUE(cloud.Read("Courses/" + game["courseId"].ToText())["gamesOrder"].ToTextList().contains(game.id));
+        EXPECT_TRUE(
+            cloud.Read("Courses/" + game["courseId"].ToText())["gamesOrder"].ToTextList().contains(game.id));
 
         const auto content = Await(ContentLoader::LoadContent(quiz->record, &bar));
         ASSERT_TRUE(content);
