@@ -109,6 +109,8 @@ Routine AccountController::WhileBusy(Routine request)
 
 void AccountController::TryLogin()
 {
+    if (!m_panels->IsOpen(m_panels->IndexOf(Account)))
+        return; // A second tap, on a form that is fading away.
     const Auth typed{TextOf(login_emailInputfield).trimmed(), TextOf(login_passwordInputfield)};
     if (typed.login.isEmpty() || typed.pwd.isEmpty())
         Tell(m_loginError, "account_fill_in");

@@ -37,7 +37,7 @@ Item {
         teacher: account.signUp.teacher
         playerCreator: creator
         characterCustomization: screens.avatarPicker
-        personalizations: screens.personalizations
+        personalizations: screens.personalizations // qmllint disable type
         onPlayerSelected: screens.playerSelected()
         onAccountConnected: screens.accountConnected()
         onAccountDeleted: deleted.fade.Show(true)

@@ -104,15 +104,16 @@ Item {
             title: Tr.text("account_delete_title")
             message: Tr.text("account_delete_warning")
 
+            // In this order, a second tap on the button that opened the dialog lands on "cancel".
             buttons: [
-                CancelButton {
-                    onClicked: confirmation.fade.Show(false)
-                },
                 BusyButton {
                     text: Tr.text("account_delete_confirm")
                     color: Theme.red
                     busy: area.controller.busy
                     onClicked: area.controller.ReAuthenticateBeforeDelete()
+                },
+                CancelButton {
+                    onClicked: confirmation.fade.Show(false)
                 }
             ]
 

@@ -28,7 +28,7 @@ Item {
 
         menu: menu.panel
         avatarPicker: menu.avatarPicker
-        personalizations: menu.pickers
+        personalizations: menu.pickers // qmllint disable type
         onPlayerSelected: menu.welcome()
     }
 

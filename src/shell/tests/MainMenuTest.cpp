@@ -87,7 +87,7 @@ TEST_F(MainMenus, ADragCrossesTheLandscapeAndATapWalksToAPlaceAndLoadsItsQuizzes
     EXPECT_EQ(Settings::Get().GetString("quiz_location"), "synagogue");
     Step(1.5);
     Shot("landscape-walk");
-    Tap("place:youthMovement");
+    Tap(PointOf(Find("place:youthMovement")));
     EXPECT_EQ(menu->characterController->CurrentKey(), "walkToSynagogue");
     Step(2.2);
     Shot("landscape-arrival");

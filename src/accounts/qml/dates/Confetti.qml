@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pavira.Ui
 
@@ -6,7 +7,7 @@ Item {
     id: confetti
 
     readonly property var colours: [Theme.sun, Theme.orange, Theme.pink, Theme.sky, Theme.grass, Theme.violet]
-    property real progress: 0
+    property real progress
 
     function play() {
         shower.restart();

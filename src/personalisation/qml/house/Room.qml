@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pavira.Personalisation
 import Pavira.Ui
@@ -8,7 +9,7 @@ Item {
 
     required property string name
     required property ShopDialogs dialogs
-    default property alias fixtures: fixtures.data
+    default property alias fixtures: stage.data
     readonly property alias picker: picker
     readonly property real stageY: (height - 800) / 2
     readonly property real floorY: stageY + 470
@@ -56,7 +57,7 @@ Item {
     }
 
     Item {
-        id: fixtures
+        id: stage
 
         x: (room.width - 1280) / 2
         y: room.stageY
@@ -69,8 +70,8 @@ Item {
             required property shopTile tile
 
             objectName: `${tile.type}/${tile.key}`
-            x: fixtures.x + tile.rect.x
-            y: fixtures.y + tile.rect.y
+            x: stage.x + tile.rect.x
+            y: stage.y + tile.rect.y
             width: tile.rect.width
             height: tile.rect.height
             source: visible ? tile.icon : ""

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pavira.Localisation
 import Pavira.Personalisation
@@ -16,12 +17,26 @@ Item {
         school.button, home.button, youthMovement.button, synagogue.button, house.button
     ]
     readonly property real halfWidth: 1480
+    property real zoom: menu.travelling ? 1.22 : 1
 
     signal avatarClicked
 
     objectName: "landscape"
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
+    transform: Scale {
+        origin.x: Math.max(0, Math.min(world.x + walker.x, landscape.width))
+        origin.y: landscape.height - 40
+        xScale: landscape.zoom
+        yScale: landscape.zoom
+    }
+
+    // The view closes in on the avatar while it travels.
+    Behavior on zoom {
+        enabled: landscape.zoom === 1
+
+        NumberAnimation { duration: 6500; easing.type: Easing.InOutSine }
+    }
 
     MenuCameraController {
         id: camera
@@ -143,7 +158,7 @@ Item {
 
             y: 752
             homeX: 240
-            places: landscape.places
+            places: landscape.places // qmllint disable type
 
             Pressable {
                 objectName: "avatar"

@@ -1,7 +1,6 @@
 import QtQuick
 import Pavira.Accounts
 import Pavira.Audio
-import Pavira.Localisation
 import Pavira.Personalisation
 import Pavira.Shell
 import Pavira.Ui
@@ -17,7 +16,7 @@ Item {
     readonly property alias locker: lock.locker
     readonly property FadeEffect panel: controls.fade
     readonly property CharacterPersonalization avatarPicker: shop.picker
-    readonly property list<AItemPicker> pickers: [shop.picker].concat(Array.from(house.pickers))
+    readonly property list<AItemPicker> pickers: [shop.picker, ...Array.from(house.pickers)]
     // What the announcements panel shows; while it is empty, the panel says that there is nothing new.
     property alias announcements: announcements.content
 
@@ -53,7 +52,7 @@ Item {
         houseCanvas: house.fade
         menuCameraController: landscape.camera
         characterController: landscape.avatar
-        menuQuizButtons: landscape.buttons
+        menuQuizButtons: landscape.buttons // qmllint disable type
         locker: screen.locker
         hall: house.hallPicker
     }
@@ -72,7 +71,10 @@ Item {
 
         menu: menu
         onProfileRequested: screen.profileRequested()
-        onPlayersRequested: screen.playersRequested()
+        onPlayersRequested: {
+            menu.QuitMainMenu();
+            screen.playersRequested();
+        }
         onAdultAreaRequested: screen.adultAreaRequested()
         onNewsRequested: screen.newsRequested()
         onShopRequested: entry.stack.Switch(shop.fade)

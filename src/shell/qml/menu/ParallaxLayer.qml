@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pavira.Ui
 
@@ -8,7 +9,7 @@ Item {
     required property url source
     required property real depth
     required property real cameraX
-    property real drift: 0
+    property real drift
     readonly property real period: 1600
     readonly property real offset: width / 2 - cameraX * depth - drift
 

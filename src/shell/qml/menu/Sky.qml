@@ -49,7 +49,7 @@ Rectangle {
     Picture {
         id: balloon
 
-        property real lift: 0
+        property real lift
 
         x: sky.width / 2 - 440 - sky.cameraX * 0.2
         y: sky.height - 660 - lift

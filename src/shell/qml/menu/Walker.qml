@@ -38,10 +38,11 @@ Item {
         onTriggered: trigger => walker.go(trigger)
     }
 
-    NumberAnimation on x {
+    NumberAnimation {
         id: walk
 
-        running: false
+        target: walker
+        property: "x"
         duration: mover.length * 1000
     }
 
