@@ -17,10 +17,18 @@ Item {
         id: player
 
         questionTypes: [
-            QuestionType { type: "multiple"; handler: classic.handler }
+            QuestionType { type: "multiple"; handler: classic.handler },
+            QuestionType { type: "click"; handler: click.handler },
+            QuestionType { type: "differences"; handler: differences.handler },
+            QuestionType { type: "open"; handler: open.handler },
+            QuestionType { type: "grid"; handler: grid.handler }
         ]
 
         ClassicQuestion { id: classic }
+        ClickQuestion { id: click }
+        DifferencesQuestion { id: differences }
+        OpenQuestion { id: open }
+        GridQuestion { id: grid }
     }
 
     Browser {}

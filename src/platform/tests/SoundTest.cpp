@@ -2,9 +2,8 @@
 #include "platform/sound/AudioSource.h"
 #include "platform/sound/Mixdown.h"
 #include "support/PlatformTest.h"
+#include "support/SoundServer.h"
 #include "support/Tone.h"
-
-#include <QProcess>
 
 namespace {
 
@@ -136,15 +135,9 @@ TEST_F(Loudspeakers, WithoutADeviceSoundsStillEnd)
 
 TEST_F(Loudspeakers, ARealSoundServerHearsTheTone)
 {
-    // Qt looks for a sound server once per process.
-    if (testing::UnitTest::GetInstance()->test_to_run_count() > 1)
+    if (!SoundServer::CanServeThisProcess())
         GTEST_SKIP() << "This test needs a process of its own";
-    const QString socket = folder.filePath("pulse");
-    qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
-    QProcess server;
-    server.start("pulseaudio", {"-n", "--exit-idle-time=30", "--use-pid-file=no", "-L", "module-null-sink",
-                                "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
-    ASSERT_TRUE(WaitFor([&] { return QFile::exists(socket); }));
+    const SoundServer server(folder.filePath("pulse"));
     QProcess recorder;
     recorder.start("parec", {"--device=null.monitor", "--format=float32le", "--latency-msec=20"});
 
@@ -166,8 +159,6 @@ TEST_F(Loudspeakers, ARealSoundServerHearsTheTone)
 
     source.Shutdown();
     Restart();
-    for (auto* process : {&recorder, &server}) {
-        process->terminate();
-        process->waitForFinished();
-    }
+    recorder.terminate();
+    recorder.waitForFinished();
 }

@@ -28,11 +28,13 @@ void QuizController::LoadQuiz(QuizPtr pQuiz)
     qCInfo(logQuiz).noquote() << m_quiz->description;
     m_round = m_quiz->loadedData.allRoundData.value(0);
     m_round.questions.removeIf([this](const QuestionPtr& question) {
-        if (std::ranges::count(m_questionTypes, question->type, &QuestionType::type) > 0)
-            return false;
-        qCWarning(logQuiz) << "Question" << question->id_question << "is left out: nothing plays"
-                           << question->type;
-        return true;
+        const auto entry = std::ranges::find(m_questionTypes, question->type, &QuestionType::type);
+        const Result<> playable = entry == m_questionTypes.end()
+                                      ? Error{QString("nothing plays \"%1\"").arg(question->type)}
+                                      : (*entry)->handler->Check(*question);
+        if (!playable)
+            qCWarning(logQuiz) << "Question" << question->id_question << "is left out:" << playable.error();
+        return !playable;
     });
 }
 

@@ -20,7 +20,7 @@ class QuizController : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    /// Questions of a kind that no handler plays are left out.
+    /// Questions that no handler can play are left out.
     void LoadQuiz(QuizPtr pQuiz);
     /// Starts a run, and the lookup of its score record.
     void StartRound();

@@ -37,6 +37,8 @@ class AQuestionHandler : public Behaviour
 public:
     using Behaviour::Behaviour;
 
+    /// A question that fails here is left out of its quiz.
+    virtual Result<> Check(const QuestionData&) const { return {}; }
     /// Keeps the question, as the kind's own record, and forgets all of the last one.
     virtual void SetQuestion(QuestionPtr pQuestionData) = 0;
     /// Shows the statement, through `DisplayQuestion_Base`.

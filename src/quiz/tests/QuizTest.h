@@ -45,7 +45,7 @@ protected:
                 SceneAudio { id: audio }
                 Lobby { player: player; music: audio.musicManager }
                 QuizPlayer { id: player; questionTypes: [)" +
-                table.join(',') + "]\n" + frames + "} Browser {} ParentalGateView {} }");
+                table.join(',') + "]\n" + frames + "} Browser {} DeviceDialogsView {} ParentalGateView {} }");
         hub = QuizGameManager::Instance();
         controller = hub->quizController;
         Step();

@@ -1,0 +1,114 @@
+#include "quiz/rules/Attachments.h"
+
+#include <QUuid>
+#include <QtEndian>
+
+namespace {
+
+struct SlotForm {
+    const char* extensions;
+    const char* path;
+    const char* notice;
+    const char* field;
+};
+
+constexpr std::array<SlotForm, Attachments::SlotCount> forms{{
+    {"mp3/wav/m4a", "Audio/%1/audio", "Envoie de l'audio en cours...", "audioFile"},
+    {"jpg/jpeg/png", "Images/%1/image", "Envoie de l'image en cours...", "media"},
+    {"mp4/avi", "Videos/%1/video", "Envoie de la vidéo en cours...", "media"},
+    {"pdf", "PDF/%1/pdf", "Envoie du pdf en cours...", "pdfFile"},
+    {"doc", "Doc/%1/doc", "Envoie du document word en cours...", "docFile"},
+    {"docx", "Docx/%1/docx", "Envoie du document word en cours...", "docxFile"},
+    {"pptx", "Powerpoint/%1/pptx", "Envoie du document powerpoint en cours...", "pptxFile"},
+    {"txt", "Text/%1/txt", "Envoie du document texte en cours...", "textFile"},
+}};
+
+QString TypeOf(Attachments::Slot slot, const QString& extension)
+{
+    switch (slot) {
+    case Attachments::Audio:
+        return extension == "mp3" ? QString("audio/mpeg") : "audio/" + extension;
+    case Attachments::Image:
+        return "image/" + extension;
+    case Attachments::Video:
+        return "video";
+    default:
+        return extension;
+    }
+}
+
+} // namespace
+
+const QStringList& Attachments::AllowedMimeTypes()
+{
+    static const QStringList types{
+        "audio/m4a",
+        "audio/mpeg",
+        "audio/wav",
+        "image/png",
+        "image/jpeg",
+        "video/mpeg",
+        "video/x-msvideo",
+        "application/msword",
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+        "application/vnd.openxmlformats-officedocument.presentationml.presentation",
+        "text/plain"};
+    return types;
+}
+
+std::optional<Attachments::Kind> Attachments::KindOf(const QString& path)
+{
+    const QString extension = path.section('.', -1);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (QString(forms[slot].extensions).split('/').contains(extension))
+            return Kind{Slot(slot), TypeOf(Slot(slot), extension)};
+    }
+    return {};
+}
+
+QByteArray Attachments::RecordingBytes(const QList<float>& samples)
+{
+    QByteArray bytes(samples.size() * qsizetype(sizeof(float)), Qt::Uninitialized);
+    qToLittleEndian<float>(samples.data(), samples.size(), bytes.data());
+    return bytes;
+}
+
+Attachments::Attachments()
+{
+    for (QString& id : m_ids)
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void Attachments::Attach(const Kind& kind, QByteArray bytes)
+{
+    m_filesToSend[kind.slot] = std::move(bytes);
+    m_types[kind.slot] = kind.type;
+}
+
+QList<Attachments::Upload> Attachments::Uploads() const
+{
+    QList<Upload> uploads;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (const auto& bytes = m_filesToSend[slot])
+            uploads.append({QString(forms[slot].path).arg(m_ids[slot]), forms[slot].notice, *bytes});
+    }
+    return uploads;
+}
+
+Fields Attachments::References() const
+{
+    Fields fields;
+    FieldList media;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (!m_filesToSend[slot])
+            continue;
+        const Fields reference{{"id", m_ids[slot]}, {"type", m_types[slot]}};
+        if (slot == Image || slot == Video) {
+            media.push_back(reference);
+            fields[forms[slot].field] = media;
+        } else {
+            fields[forms[slot].field] = reference;
+        }
+    }
+    return fields;
+}
