@@ -45,7 +45,7 @@ protected:
 
     DocumentSnapshot AnswerTo(const QString& questionId)
     {
-        DocumentSnapshot found;
+        DocumentSnapshot found{.exists = false};
         EXPECT_TRUE(WaitFor([&] {
             for (const DocumentSnapshot& answer : Answers()) {
                 if (answer["questionId"] == questionId)
@@ -194,7 +194,7 @@ TEST_F(KindsJourney, ItemsAreDraggedIntoTheGrid)
                  .arg(UrlOf("icon-duck"), UrlOf("icon-snail"), UrlOf("icon-honeybee")));
 
     Drag(PointOf(See("Canard")), PointOf(See("slot:A2")));
-    See("Canard");
+    Step(0.5);
     Shots("kind-grid");
     Drag(PointOf(See("Escargot")), PointOf(See("slot:B2")));
     Drag(PointOf(See("Abeille")), PointOf(See("slot:C2")));

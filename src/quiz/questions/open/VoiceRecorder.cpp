@@ -36,9 +36,11 @@ QList<float> VoiceRecorder::StopRecording()
 
 Routine VoiceRecorder::Listening()
 {
+    constexpr int longest = 30;
+    audioProgress->maximum = longest;
     audioProgress->Open();
     const double start = Clock::Get().RealTime();
-    while (m_seconds < Longest()) {
+    while (m_seconds < longest) {
         audioProgress->SetValueInSeconds(++m_seconds);
         co_await WaitForSecondsRealtime(start + m_seconds - Clock::Get().RealTime());
     }

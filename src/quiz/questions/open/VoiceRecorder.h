@@ -11,7 +11,6 @@ class VoiceRecorder : public Behaviour
     QML_ELEMENT
     Q_PROPERTY(LoadingBar* audioProgress MEMBER audioProgress)
     Q_PROPERTY(bool recording READ IsRecording NOTIFY recordingChanged)
-    Q_PROPERTY(int longest READ Longest CONSTANT)
 
 public:
     static constexpr int frequency = Mixdown::frequency;
@@ -24,8 +23,6 @@ public:
     QList<float> StopRecording();
 
     bool IsRecording() const { return bool(m_recording); }
-    /// In seconds.
-    static int Longest() { return 30; }
 
     LoadingBar* audioProgress = nullptr;
 

@@ -10,15 +10,21 @@ MouseArea {
     required property AnswerTWH item
     property rect home
     property point pointer
-    readonly property bool gliding: glide.running
+    property bool glides: true
+    property bool held: false
 
     function follow(x: real, y: real) {
         pointer = mapToItem(parent, x, y);
     }
 
-    x: Drag.active ? pointer.x - width / 2 : home.x
-    y: Drag.active ? pointer.y - height / 2 : home.y
-    z: Drag.active || gliding ? 2 : 1
+    function letGo() {
+        glides = true;
+        held = false;
+    }
+
+    x: held ? pointer.x - width / 2 : home.x
+    y: held ? pointer.y - height / 2 : home.y
+    z: held || glide.running ? 2 : 1
     width: home.width
     height: home.height
     enabled: !item.locked
@@ -28,23 +34,29 @@ MouseArea {
     Drag.hotSpot.y: height / 2
     onPressed: mouse => {
         follow(mouse.x, mouse.y);
+        glides = false;
+        held = true;
         Drag.active = true;
         Sounds.Play("grab");
     }
     onPositionChanged: mouse => follow(mouse.x, mouse.y)
     onReleased: {
         Drag.drop();
+        letGo();
         Sounds.Play("snap");
     }
-    onCanceled: Drag.cancel()
+    onCanceled: {
+        Drag.cancel();
+        letGo();
+    }
 
     Behavior on x {
-        enabled: !carrier.pressed && carrier.visible
+        enabled: carrier.glides && carrier.visible
         NumberAnimation { id: glide; duration: Theme.quick }
     }
 
     Behavior on y {
-        enabled: !carrier.pressed && carrier.visible
+        enabled: carrier.glides && carrier.visible
         NumberAnimation { duration: Theme.quick }
     }
 }

@@ -44,6 +44,7 @@ Card {
             id: edit
 
             readonly property bool writable: visible && enabled && field.handler.acceptsInput
+                                             && field.handler.panel === QuestionOpenHandler.NoPanel
 
             y: (1 - field.handler.page) * page.height
             width: page.width
@@ -51,6 +52,7 @@ Card {
             text: field.handler.textAnswer
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
+            horizontalAlignment: length ? undefined : TextEdit.AlignLeft // A text keeps its own direction.
             readOnly: !writable
             color: field.judged ? Theme.paper : Theme.ink
             selectionColor: Theme.violet

@@ -32,7 +32,7 @@ QuestionFrame {
 
         PictureButton {
             text: Tr.text("open_file")
-            iconName: "paperclip"
+            iconName: "open-file-folder"
             onClicked: open.AddMedia()
         }
     }
@@ -40,7 +40,7 @@ QuestionFrame {
         anchors.fill: parent
 
         VoiceRecorder { id: voiceRecorder; audioProgress: recordDialog.progress }
-        RecordDialog { id: recordDialog; handler: open }
+        RecordDialog { id: recordDialog; handler: open; recording: voiceRecorder.recording }
         PhotoDialog { handler: open }
         SavedNotice { id: saved }
 

@@ -9,7 +9,6 @@ Dialog {
     required property QuestionOpenHandler handler
 
     visible: handler.panel === QuestionOpenHandler.CameraPanel
-    title: Tr.text("open_photo")
     buttons: [
         PictureButton {
             text: Tr.text("close")

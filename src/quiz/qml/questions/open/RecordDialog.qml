@@ -8,7 +8,7 @@ Dialog {
 
     required property QuestionOpenHandler handler
     readonly property alias progress: bar
-    readonly property bool recording: handler.recorder.recording
+    property bool recording
 
     visible: handler.panel === QuestionOpenHandler.RecordPanel
     iconName: recording ? "ear" : "microphone"
@@ -69,11 +69,7 @@ Dialog {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
 
-        LoadingBar {
-            id: bar
-
-            maximum: dialog.handler.recorder.longest
-        }
+        LoadingBar { id: bar }
 
         ProgressTrack {
             anchors.verticalCenter: parent.verticalCenter

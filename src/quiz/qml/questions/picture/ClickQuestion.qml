@@ -1,5 +1,6 @@
 import QtQuick
 import Pavira.Quiz
+import Pavira.Ui
 
 // Click on the picture.
 QuestionFrame {
@@ -7,9 +8,13 @@ QuestionFrame {
     tools: HintCheck { handler: click }
 
     GridPicture {
+        // Without a countdown the picture reaches down between the buttons.
+        readonly property real extraHeight: click.timerText ? 0 : Theme.pictureControl
+
         objectName: "picture"
         anchors.centerIn: parent
-        room: Qt.size(parent.width, parent.height) // qmllint disable type
+        anchors.verticalCenterOffset: extraHeight / 2
+        room: Qt.size(parent.width - 4 * extraHeight, parent.height + extraHeight) // qmllint disable type
         handler: click
         url: click.answerImg
     }

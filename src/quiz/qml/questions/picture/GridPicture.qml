@@ -77,7 +77,7 @@ Card {
                     anchors.margins: 3
                     visible: cell.mark !== APictureGridHandler.Unmarked
                     radius: Math.min(Theme.radius, width / 4)
-                    color: Qt.alpha(border.color, 0.18)
+                    color: Qt.alpha(Theme.paper, 0.15)
                     border.color: cell.wrong ? Theme.red : Theme.violet
                     border.width: 7
 
