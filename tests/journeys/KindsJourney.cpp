@@ -22,7 +22,8 @@ protected:
     {
         auto* hub = QuizGameManager::Instance();
         hub->jsontest = R"({"id_quiz": "json", "name_quiz": "Au jardin",
-                            "loadedData": {"allRoundData": [{"questions": [)" + question + "]}]}}";
+                            "loadedData": {"allRoundData": [{"questions": [)" +
+                        question + "]}]}}";
         hub->SelectQuiz();
         Tap("quiz_start");
         ShowAnswers();
@@ -41,7 +42,10 @@ protected:
         return Controller()->CurrentQuestionHandler()->CurrentAnswerIsCorrect;
     }
 
-    QuerySnapshot Answers() { return cloud.List("StudentAnswers/" + Controller()->StudentAnswerId() + "/Answers"); }
+    QuerySnapshot Answers()
+    {
+        return cloud.List("StudentAnswers/" + Controller()->StudentAnswerId() + "/Answers");
+    }
 
     DocumentSnapshot AnswerTo(const QString& questionId)
     {
@@ -121,7 +125,8 @@ TEST_F(KindsJourney, AnAnswerForTheTeacherCarriesAPhotoAndAFile)
     PlayJson(forTheTeacher);
 
     Type("open_write_here", "J'ai vu un canard sur la mare et un papillon orange.");
-    for (const char* button : {"open_photo", "open_take_photo", "camera_shoot", "camera_keep", "open_save_photo"})
+    for (const char* button :
+         {"open_photo", "open_take_photo", "camera_shoot", "camera_keep", "open_save_photo"})
         Tap(button);
     See("gallery_saved");
     Shot("kind-open-photo");
@@ -143,7 +148,8 @@ TEST_F(KindsJourney, AnAnswerForTheTeacherCarriesAPhotoAndAFile)
     EXPECT_EQ(answer["value"], 4);
     EXPECT_EQ(answer["lastCheck"], answer["createdAt"]);
     EXPECT_EQ(answer["media"][0]["type"], "image/png");
-    EXPECT_EQ(QImage::fromData(cloud.ReadFile("Images/" + answer["media"][0]["id"].ToText() + "/image")), garden);
+    EXPECT_EQ(QImage::fromData(cloud.ReadFile("Images/" + answer["media"][0]["id"].ToText() + "/image")),
+              garden);
     EXPECT_EQ(answer["textFile"]["type"], "txt");
     EXPECT_EQ(cloud.ReadFile("Text/" + answer["textFile"]["id"].ToText() + "/txt"), "Il était une fois");
     EXPECT_THAT(log.Errors(), IsEmpty());

@@ -19,9 +19,10 @@ public:
     explicit SoundServer(const QString& socket)
     {
         qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
-        m_process.start("pulseaudio", {"-n", "--exit-idle-time=30", "--use-pid-file=no", "-L", "module-null-sink",
-                                       "-L", QString("module-sine-source frequency=%1").arg(pitch), "-L",
-                                       "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        m_process.start("pulseaudio",
+                        {"-n", "--exit-idle-time=30", "--use-pid-file=no", "-L", "module-null-sink", "-L",
+                         QString("module-sine-source frequency=%1").arg(pitch), "-L",
+                         "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
         if (!QTest::qWaitFor([&] { return QFile::exists(socket); }, 30'000))
             throw std::runtime_error("PulseAudio did not start");
     }

@@ -21,7 +21,9 @@ protected:
 
 TEST(PlacementGrids, AQuestionThatCannotBeAnsweredIsRefused)
 {
-    const auto gridOf = [](QList<AnswerTWHElement> responses) { return PlacementGrid::Of({{responses, {}}}); };
+    const auto gridOf = [](QList<AnswerTWHElement> responses) {
+        return PlacementGrid::Of({{responses, {}}});
+    };
     EXPECT_FALSE(gridOf({{"given", "", false, "nowhere"}}));
     EXPECT_FALSE(gridOf({{"wanted", "", true, "G1"}}));
     EXPECT_FALSE(gridOf({{"given", "", false, "A1"}, {"wanted", "", true, "A1"}}));

@@ -88,7 +88,8 @@ TEST_F(OpenQuestion, TheTextMustMatchExactlyAndNothingCarriesOver)
         EXPECT_EQ(AwaitVerdict(), typed == "chat" ? Verdict::True : Verdict::False);
         Tap("next");
     }
-    EXPECT_THAT(Answers().value(0).fields.keys(), testing::UnorderedElementsAre("questionId", "createdAt", "textAnswer"));
+    EXPECT_THAT(Answers().value(0).fields.keys(),
+                testing::UnorderedElementsAre("questionId", "createdAt", "textAnswer"));
 }
 
 TEST_F(OpenQuestion, ALongTextIsShownInPages)
@@ -117,8 +118,9 @@ TEST_F(OpenQuestion, WhicheverRequestFailsTheChildIsToldAndSubmitsAgain)
     for (int request = 1; request <= 4; ++request) {
         SCOPED_TRACE(request);
         QStringList notices;
-        const auto watching = QObject::connect(Handler(), &QuestionOpenHandler::noticeChanged,
-                                               [&] { notices << Handler()->property("noticeText").toString(); });
+        const auto watching = QObject::connect(Handler(), &QuestionOpenHandler::noticeChanged, [&] {
+            notices << Handler()->property("noticeText").toString();
+        });
         cloud.FailRequest(request, 403);
         Tap("quiz_submit");
         See("open_not_sent");
@@ -192,7 +194,8 @@ TEST_F(OpenQuestion, ARecordingKeepsEverySecondBegunAndEndsAtThirty)
 
     EXPECT_EQ(Submit(), Verdict::Wait) << "the countdown stood still";
     EXPECT_FALSE(IsMusicMuted());
-    const QByteArray stored = cloud.ReadFile("Audio/" + Answers().value(0)["audioFile"]["id"].ToText() + "/audio");
+    const QByteArray stored =
+        cloud.ReadFile("Audio/" + Answers().value(0)["audioFile"]["id"].ToText() + "/audio");
     EXPECT_EQ(stored.size(), 30 * 44100 * 4);
     EXPECT_EQ(stored.left(4).toHex(), "0000003f");
 }

@@ -8,7 +8,8 @@ class PictureQuestions : public QuizTest
 protected:
     PictureQuestions() { ShowScene({{"click", "ClickQuestion"}, {"differences", "DifferencesQuestion"}}); }
 
-    static QString Question(const QString& type, const QString& cells, const QString& gridSize = "3x3", int time = 0)
+    static QString Question(const QString& type, const QString& cells, const QString& gridSize = "3x3",
+                            int time = 0)
     {
         return QString(R"({"id_question": "%1", "type": "%1", "time": %4, "answer": {"gridAnswer": [%2],
                            "gridSize": "%3", "answerImg": "@/red.png", "compareImg": "@/blue.jpg"}})")

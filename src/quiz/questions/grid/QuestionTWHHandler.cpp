@@ -38,7 +38,8 @@ void QuestionTWHHandler::DisplayFeedback()
 {
     for (int item = 0; item < m_answerObjects.size(); ++item)
         m_answerObjects[item]->ShowResult(m_grid.Items()[item].CheckAnswer());
-    Judge(std::ranges::all_of(m_grid.Items(), &PlacementGrid::Item::CheckAnswer) ? Verdict::True : Verdict::False);
+    Judge(std::ranges::all_of(m_grid.Items(), &PlacementGrid::Item::CheckAnswer) ? Verdict::True
+                                                                                 : Verdict::False);
 }
 
 void QuestionTWHHandler::DisplayExplanation()

@@ -30,7 +30,10 @@ public:
     Q_INVOKABLE void OnDrop(AnswerTWH* item, const QString& place);
 
     QVariantList Items() const;
-    int MovableCount() const { return int(std::ranges::count(m_grid.Items(), false, &PlacementGrid::Item::locked)); }
+    int MovableCount() const
+    {
+        return int(std::ranges::count(m_grid.Items(), false, &PlacementGrid::Item::locked));
+    }
     QStringList CellNames() const { return m_grid.CellNames(); }
     int Columns() const { return m_grid.Size().width(); }
     int Rows() const { return m_grid.Size().height(); }

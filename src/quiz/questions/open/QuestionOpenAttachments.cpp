@@ -82,7 +82,8 @@ Routine QuestionOpenHandler::GetImageFromCamera()
         co_return;
     }
     qCInfo(logQuiz) << "Capture image using camera finished successfully.";
-    const auto png = co_await RunInBackground<QByteArray>([picture = *picture] { return EncodePng(picture); });
+    const auto png =
+        co_await RunInBackground<QByteArray>([picture = *picture] { return EncodePng(picture); });
     if (!png) {
         qCWarning(logQuiz) << "----- err picture";
         co_return;
@@ -146,7 +147,8 @@ void QuestionOpenHandler::EndCaptures()
     ShowPanel(NoPanel);
 }
 
-void QuestionOpenHandler::Attach(const Attachments::Kind& kind, const QByteArray& bytes, const QString& fileName)
+void QuestionOpenHandler::Attach(const Attachments::Kind& kind, const QByteArray& bytes,
+                                 const QString& fileName)
 {
     m_attachments.Attach(kind, bytes);
     if (fileName.isEmpty())

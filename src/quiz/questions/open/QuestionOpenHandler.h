@@ -34,7 +34,7 @@ class QuestionOpenHandler : public AQuestionHandler
     Q_PROPERTY(QImage photo MEMBER m_photo NOTIFY attachmentsChanged)
     Q_PROPERTY(bool canSavePhoto MEMBER m_photoFromCamera NOTIFY attachmentsChanged)
     /// The names of the picked files that are attached.
-    Q_PROPERTY(QStringList fileNames READ FileNames NOTIFY attachmentsChanged)
+    Q_PROPERTY(QString fileNames READ FileNames NOTIFY attachmentsChanged)
 
 public:
     /// Of the text field.
@@ -71,7 +71,7 @@ public:
     /// Opens the file picker.
     Q_INVOKABLE void AddMedia() { Capture(PickMedia()); }
 
-    QStringList FileNames() const { return m_fileNames.values(); }
+    QString FileNames() const { return m_fileNames.values().join(", "); }
 
     VoiceRecorder* recorder = nullptr;
     SoundBar* audioPreview = nullptr;

@@ -114,7 +114,7 @@ QuestionFrame {
 
                         width: others.width - 36 - Theme.smallGap
                         height: 56
-                        text: open.fileNames.join(", ")
+                        text: open.fileNames
                         size: Theme.smallSize
                     }
                 }
