@@ -52,7 +52,9 @@ Card {
             text: field.handler.textAnswer
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
-            horizontalAlignment: length ? undefined : TextEdit.AlignLeft // A text keeps its own direction.
+            // A text keeps its own direction.
+            horizontalAlignment: !length && Tr.rightToLeft ? TextEdit.AlignRight : undefined
+            LayoutMirroring.enabled: false
             readOnly: !writable
             color: field.judged ? Theme.paper : Theme.ink
             selectionColor: Theme.violet
