@@ -50,6 +50,7 @@ Card {
             width: page.width
             height: Math.max(1, field.handler.pageCount) * page.height
             text: field.handler.textAnswer
+            rightPadding: 3 // Room for the cursor.
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
             // A text keeps its own direction.
