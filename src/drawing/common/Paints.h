@@ -26,7 +26,7 @@ inline constexpr std::array<Paint, 18> paints{{
     {"colour_purple", 0xFF8E4FE0},
     {"colour_magenta", 0xFFE63CA5, false},
     {"colour_pink", 0xFFFF9CC6},
-    {"colour_beige", 0xFFF8D2A6, false},
+    {"colour_beige", 0xFFF8D3A6, false},
     {"colour_brown", 0xFF98592F},
     {"colour_grey", 0xFFA3A8B8, false},
     {"colour_black", 0xFF2E2A3A},

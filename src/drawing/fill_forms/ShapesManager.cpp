@@ -79,7 +79,7 @@ void ShapesManager::Replay(qsizetype count)
         albums[fill.album].shapes[fill.shape].history.Replay(fill.element);
     }
     if (loadingBar)
-        loadingBar->SetPercent(1 - double(m_toReplay.size()) / double(m_storedFills));
+        loadingBar->SetValue(100 - 100 * float(m_toReplay.size()) / float(m_storedFills));
     if (m_toReplay.isEmpty()) {
         if (loadingBar)
             loadingBar->Close();
