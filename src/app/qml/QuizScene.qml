@@ -1,5 +1,6 @@
 import QtQuick
 import Pavira.Audio
+import Pavira.Drawing
 import Pavira.Media
 import Pavira.Quiz
 import Pavira.Ui
@@ -17,9 +18,11 @@ Item {
         id: player
 
         questionTypes: [
+            QuestionType { type: "drawing"; handler: drawing.handler },
             QuestionType { type: "multiple"; handler: classic.handler }
         ]
 
+        DrawingQuestion { id: drawing }
         ClassicQuestion { id: classic }
     }
 

@@ -67,7 +67,7 @@ void DrawingArea::touchEvent(QTouchEvent* event)
 
 void DrawingArea::wheelEvent(QWheelEvent* event)
 {
-    emit wheelTurned(double(event->angleDelta().y()) / QWheelEvent::DefaultDeltasPerStep);
+    emit wheelTurned(double(event->angleDelta().y()) / int(QWheelEvent::DefaultDeltasPerStep));
 }
 
 void DrawingArea::hoverMoveEvent(QHoverEvent* event)
