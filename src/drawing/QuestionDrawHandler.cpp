@@ -182,7 +182,7 @@ void QuestionDrawHandler::UploadEnded(bool succeeded)
     if (succeeded)
         ShowNotice("Le fichier est transmis sur le serveur !");
     else
-        ShowNotice(ServiceLocator::GetService<LanguageManager>()->GetText("drawing_upload_failed"), true);
+        ShowNotice(LanguageManager::Get().GetText("drawing_upload_failed"), true);
     m_noticeTimer = StartCoroutine(HideNoticeSoon());
 }
 
