@@ -17,12 +17,12 @@ Platform::Folders Platform::Folders::OfUser()
 {
     return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)};
+            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QDir::homePath()};
 }
 
 Platform::Folders Platform::Folders::Under(const QString& root)
 {
-    return {root + "/data", root + "/config", root + "/pictures"};
+    return {root + "/data", root + "/config", root + "/pictures", root};
 }
 
 Platform::Platform(Folders folders) : m_folders(std::move(folders))

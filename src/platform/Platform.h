@@ -14,6 +14,7 @@ public:
         QString data;     ///< Private to the app: settings, saved records, local data.
         QString config;   ///< Holds the deployment file.
         QString pictures; ///< The device's gallery.
+        QString home;     ///< Where the user's own files are.
 
         static Folders OfUser();
         static Folders Under(const QString& root);

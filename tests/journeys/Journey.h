@@ -17,6 +17,22 @@ protected:
     /// Waits until the scene is active and uncovered.
     void ReachScene(const QString& name);
 
+    /// Launches the app for an adult who is signed in already, and plays as Léa, who has 5000 coins, as far
+    /// as the main menu. `child` adds to or replaces the fields of her document, `childPath`.
+    void StartPlaying(const Fields& child = {}, const QString& adultType = "parent");
+    /// From the account screen to the child list, with `TestCloud::adultPassword`.
+    void SignUp(const QString& email, bool asTeacher = false);
+    /// Fills in and sends the account screen's other form.
+    void SignIn(const QString& email, const QString& password = TestCloud::adultPassword);
+    /// On the child list.
+    void AddChild(const QString& firstName);
+    /// From the child list to the main menu.
+    void ChooseChild(const QString& firstName);
+    /// Answers the lock that asks for the adult's password.
+    void Unlock(const QString& password = TestCloud::adultPassword);
+
+    static constexpr auto childPath = "Users/lea";
+
     /// The local services that the app finds, with the demo content.
     TestCloud cloud{TestCloud::Demo, TestCloud::MadeByTheApp};
 

@@ -7,8 +7,6 @@ TEST_F(Journey, TheMenuOpensAndKeepsItsLanguageAcrossScenesAndRestarts)
 {
     Launch();
     ReachScene("Menu");
-    Shots("first-screen");
-    Tap("language");
     Tap("English");
     See("Play, learn, grow!");
 

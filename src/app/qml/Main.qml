@@ -17,5 +17,7 @@ AppWindow {
         stage: stage
     }
 
+    DeviceDialogsView {}
+
     ParentalGateView {}
 }

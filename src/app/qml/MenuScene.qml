@@ -1,31 +1,35 @@
 import QtQuick
+import Pavira.Accounts
 import Pavira.Audio
-import Pavira.Localisation
 import Pavira.Media
+import Pavira.Shell
 import Pavira.Ui
 
 Item {
     InputManager {}
     PanelDictionnary {}
-    SceneAudio {}
+
+    SceneAudio {
+        id: audio
+    }
+
     Backdrop {}
 
-    Column {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -70
-        spacing: Theme.margin
+    MainMenuScreen {
+        id: menu
 
-        Logo {}
+        musicManager: audio.musicManager
+        onPlayersRequested: accounts.controller.SelectOtherPlayer()
+        onAdultAreaRequested: accounts.adultArea.open()
+    }
 
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Tr.text("tagline")
-            size: Theme.headingSize
-        }
+    AccountScreens {
+        id: accounts
 
-        LanguageDropDown {
-            anchors.horizontalCenter: parent.horizontalCenter
-        }
+        menu: menu.panel
+        avatarPicker: menu.avatarPicker
+        personalizations: menu.pickers // qmllint disable type
+        onPlayerSelected: menu.welcome()
     }
 
     Browser {}

@@ -3,8 +3,7 @@
 #include "media/Log.h"
 #include "media/web/WebAddress.h"
 #include "media/web/WebviewController.h"
-
-#include <QDesktopServices>
+#include "platform/native/UrlOpener.h"
 
 void PdfViewer::OpenWebView() const
 {
@@ -17,5 +16,5 @@ void PdfViewer::OpenWebView() const
 void PdfViewer::OpenWebPage() const
 {
     if (const QUrl address = WebAddress(m_urlPdf); !address.isEmpty())
-        QDesktopServices::openUrl(address);
+        UrlOpener::Get().Open(address);
 }

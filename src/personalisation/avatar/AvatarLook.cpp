@@ -13,13 +13,26 @@ constexpr QChar separator = u'_';
 constexpr int portraitSide = 256;
 constexpr QColor portraitGround(0xC9, 0xEB, 0xFF);
 
-QRectF AreaOf(const QString& focus)
+/// What a picture frames, and the slots that it shows; all of them when none is listed.
+struct Focus {
+    QRectF area;
+    QStringList shown;
+};
+
+Focus FocusNamed(const QString& name)
 {
-    static const QHash<QString, QRectF> areas{
-        {"head", {-190, 0, 380, 380}},   {"face", {-145, 55, 290, 290}}, {"chest", {-115, 266, 230, 230}},
-        {"legs", {-115, 376, 230, 230}}, {"feet", {-88, 436, 176, 176}},
+    static const QStringList head{"hair_back", "head",    "cheeks", "eyes", "brows",
+                                  "mouth",     "glasses", "hair",   "hat"};
+    static const QStringList legs{"leg_left",      "leg_right", "trouser_left",
+                                  "trouser_right", "shoe_left", "shoe_right"};
+    static const QHash<QString, Focus> focuses{
+        {"head", {{-200, 5, 400, 400}, head}},
+        {"face", {{-145, 60, 290, 290}, {"head", "cheeks", "eyes", "brows", "mouth", "glasses", "hair"}}},
+        {"chest", {{-120, 275, 240, 240}, {"torso", "arm_left", "arm_right"}}},
+        {"legs", {{-115, 405, 230, 230}, legs + QStringList{"hips"}}},
+        {"feet", {{-88, 470, 176, 176}, {"shoe_left", "shoe_right"}}},
     };
-    return areas.value(focus, areas["head"]);
+    return focuses.value(name, {{-190, 0, 380, 380}});
 }
 
 } // namespace
@@ -60,13 +73,19 @@ QImage AvatarLook::Photograph(const SkeletonTexture& texture, int sexe, const QS
     Skeleton skeleton(SkeletonData::Load("skeletons/avatar"));
     if (const auto* pose = skeleton.Data().FindAnimation(sexe == girlSexe ? "girl" : "boy"))
         skeleton.Pose(*pose, 0);
-    return texture.Photograph(skeleton, AreaOf(focus), {side, side});
+    const auto [area, shown] = FocusNamed(focus);
+    const auto& drawOrder = skeleton.Data().drawOrder;
+    for (qsizetype slot = 0; slot < drawOrder.size(); ++slot) {
+        if (!shown.isEmpty() && !shown.contains(drawOrder[slot].name))
+            skeleton.SetAttachment(slot, {});
+    }
+    return texture.Photograph(skeleton, area, {side, side});
 }
 
 QImage AvatarLook::Portrait(const SkeletonTexture& texture, int sexe)
 {
     QImage portrait(portraitSide, portraitSide, QImage::Format_RGB32);
     portrait.fill(portraitGround);
-    QPainter(&portrait).drawImage(0, 0, Photograph(texture, sexe, "head", portraitSide));
+    QPainter(&portrait).drawImage(0, 0, Photograph(texture, sexe, "portrait", portraitSide));
     return portrait;
 }

@@ -13,7 +13,8 @@ std::shared_ptr<const SkeletonTexture> Compose(const Personalization::Catalogue&
 /// Dresses every avatar in the selected items.
 void Wear(const Personalization::Catalogue& types);
 
-/// A square picture of the standing avatar. `focus` is "head", "face", "chest", "legs" or "feet".
+/// A square picture of the standing avatar. `focus` is "head", "face", "chest", "legs", "feet" or
+/// "portrait".
 QImage Photograph(const SkeletonTexture& texture, int sexe, const QString& focus, int side);
 /// The head on a plain ground, as a profile picture.
 QImage Portrait(const SkeletonTexture& texture, int sexe);

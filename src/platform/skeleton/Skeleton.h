@@ -23,6 +23,9 @@ public:
     /// Looks in the current skin first, then in the one named "default".
     std::optional<QString> GetAttachment(const QString& slot, const QString& attachment) const;
 
+    /// An empty name shows nothing. It lasts until the slot is next posed.
+    void SetAttachment(qsizetype slot, const QString& attachment) { m_attachments[slot] = attachment; }
+
     void SetToSetupPose();
     void SetSlotsToSetupPose();
     /// Moves what the animation has keys for, and leaves the rest.

@@ -13,6 +13,8 @@ public:
 
     /// Reads MP3, WAV, AIFF, Ogg or FLAC, which it tells apart by their content.
     static Result<AudioClip> FromData(QByteArray data, QString name = {});
+    /// One channel of samples from -1 to 1.
+    static AudioClip FromSamples(const QList<float>& samples, int frequency, QString name);
     /// A packaged sound such as "Music/Quiz", named after its file. A missing one is logged and gives no
     /// clip.
     static AudioClip Load(const QString& resource);

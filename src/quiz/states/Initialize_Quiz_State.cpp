@@ -3,10 +3,9 @@
 #include "accounts/gate/ParentalGate.h"
 #include "foundation/ServiceLocator.h"
 #include "media/web/WebviewController.h"
+#include "platform/native/UrlOpener.h"
 #include "quiz/Log.h"
 #include "quiz/play/QuizController.h"
-
-#include <QDesktopServices>
 
 void Initialize_Quiz_State::StartQuiz()
 {
@@ -31,7 +30,7 @@ void Initialize_Quiz_State::OpenPdf()
 
 void Initialize_Quiz_State::DownloadPdf()
 {
-    if (!QDesktopServices::openUrl(m_urlpdf))
+    if (!UrlOpener::Get().Open(m_urlpdf))
         qCWarning(logQuiz) << "The system cannot open the quiz's document";
 }
 

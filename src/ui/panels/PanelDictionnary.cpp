@@ -29,6 +29,12 @@ void PanelDictionnary::Close()
     }
 }
 
+void PanelDictionnary::CloseIfTop(FadeEffect* fadeEffect)
+{
+    if (m_openedIndex.startsWith(IndexOf(fadeEffect)))
+        Close();
+}
+
 void PanelDictionnary::CloseAll()
 {
     const auto count = m_openedIndex.size();

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE void Open(FadeEffect* fadeEffect);
     /// Closes the top panel.
     Q_INVOKABLE void Close();
+    /// For a panel's own close button: a second tap during the fade must not close the panel under it.
+    Q_INVOKABLE void CloseIfTop(FadeEffect* fadeEffect);
     Q_INVOKABLE void CloseAll();
     /// Replaces the top panel.
     Q_INVOKABLE void Switch(FadeEffect* fadeEffect);

@@ -7,7 +7,7 @@ using ControlsTest = UiTest;
 
 TEST_F(ControlsTest, ADisabledOrCoveredButtonCannotBePressed)
 {
-    auto* page = Load(TEST_FOLDER "/Controls.qml");
+    auto* page = Load(TEST_FOLDER "/Catalogue.qml");
     Tap("cancel");
     Tap("next");
     See("ok");
@@ -23,13 +23,13 @@ TEST_F(ControlsTest, ADisabledOrCoveredButtonCannotBePressed)
 
 TEST_F(ControlsTest, InputsTakeRealEvents)
 {
-    auto* page = Load(TEST_FOLDER "/Controls.qml");
+    auto* page = Load(TEST_FOLDER "/Catalogue.qml");
     Tap("toggle");
     EXPECT_EQ(Find("toggle")->property("checked"), true);
     const auto* slider = See("volume");
     Drag(PointOf(slider, {0.05, 0.5}), PointOf(slider));
     EXPECT_NEAR(slider->property("value").toDouble(), 0.5, 0.02);
-    Shots("controls");
+    Shots("catalogue");
 
     Type("password", "סוד");
     const auto shown = [&] { return Find("password")->property("displayText").toString(); };

@@ -27,6 +27,7 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     echoMode: password ? TextInput.Password : TextInput.Normal
     Accessible.name: placeholderText
+    onVisibleChanged: if (!visible) focus = false // Or it would go on taking keys.
 
     background: Rectangle {
         radius: Theme.smallRadius

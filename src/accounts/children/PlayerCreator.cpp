@@ -1,0 +1,107 @@
+#include "accounts/children/PlayerCreator.h"
+
+#include "accounts/AccountMessages.h"
+#include "accounts/Users.h"
+#include "foundation/ServiceLocator.h"
+#include "platform/Clock.h"
+
+void PlayerCreator::CreatePlayer()
+{
+    if (m_creating || !addPlayerPanel->isVisible())
+        return;
+    const bool named = !createPlayer_firstnameInputfield->property("text").toString().trimmed().isEmpty();
+    Assign(m_creationError, named ? "" : "child_needs_first_name", &PlayerCreator::formChanged);
+    if (named)
+        StartCoroutine(Create());
+}
+
+void PlayerCreator::ResetAddPlayerForm()
+{
+    addPlayerPanel->setVisible(false);
+    createPlayer_nameInputfield->setProperty("text", "");
+    createPlayer_firstnameInputfield->setProperty("text", "");
+    createPlayer_birthdayDatePicker->SetTodayDate();
+    createPlayer_birthdayToggle->setProperty("checked", false);
+    Assign(m_creationError, {}, &PlayerCreator::formChanged);
+}
+
+void PlayerCreator::GetPlayers()
+{
+    m_load.Stop();
+    m_load = StartCoroutine(Load());
+}
+
+void PlayerCreator::GetPlayersSuccess(QList<PGChildData> pGChildDatas)
+{
+    ServiceLocator::GetService<ParentalGate>()->CheckFileData({.pgChildDatas = std::move(pGChildDatas)});
+    emit success();
+}
+
+void PlayerCreator::Start()
+{
+    TogglePicture(QRandomGenerator::global()->bounded(2) == 1);
+}
+
+Routine PlayerCreator::Create()
+{
+    const QTime timeOfBirth(createPlayer_birthdayToggle->property("checked").toBool() ? 18 : 0, 0);
+    const Fields fields{
+        {"name", createPlayer_nameInputfield->property("text").toString()},
+        {"firstName", createPlayer_firstnameInputfield->property("text").toString()},
+        {"birthday", QDateTime(createPlayer_birthdayDatePicker->GetDate().date(), timeOfBirth)},
+        {"default_PI", true},
+        {"createdAt", Clock::Get().Now()},
+        {"playerInfo", NewPlayerInfo().ToJson()},
+        {"email", Session::parent->email},
+        {"type", "student"},
+        {"money", startingMoney},
+    };
+
+    Assign(m_creating, true, &PlayerCreator::formChanged);
+    const auto document = Users::Collection().Document();
+    const auto added = co_await document.Set(fields);
+    Assign(m_creating, false, &PlayerCreator::formChanged);
+
+    // After a failure the form keeps what was typed.
+    if (Users::Report(added, "Added document", document.Id()))
+        ResetAddPlayerForm();
+    else
+        Assign(m_creationError, AccountMessages::KeyFor(added.error()), &PlayerCreator::formChanged);
+    GetPlayers();
+}
+
+Routine PlayerCreator::Load()
+{
+    const auto adult = Session::parent.Get();
+    Assign(m_listError, {}, &PlayerCreator::listChanged);
+    Assign(m_loading, true, &PlayerCreator::listChanged);
+    const auto found = co_await Users::Collection()
+                           .WhereEqualTo("email", adult->email)
+                           .WhereEqualTo("type", "student")
+                           .Get();
+    Assign(m_loading, false, &PlayerCreator::listChanged);
+    if (!found) {
+        qCCritical(logAccounts) << "Could not load the children:" << found.error();
+        Assign(m_listError, AccountMessages::KeyFor(found.error()), &PlayerCreator::listChanged);
+        co_return;
+    }
+
+    adult->childs.clear();
+    QList<PGChildData> records;
+    for (const auto& document : *found) {
+        adult->childs << std::make_shared<Child>(Child::FromDocument(document));
+        if (const auto record = PGChildData::FromDocument(document))
+            records << *record;
+    }
+    GetPlayersSuccess(records);
+}
+
+PlayerInfo PlayerCreator::NewPlayerInfo() const
+{
+    PlayerInfo info{.character = {.sexe = m_boy ? 1 : 0}};
+    if (auto* avatar = dynamic_cast<IAvatarPicker*>(characterPersonalization)) {
+        info.character = avatar->GenerateRandom(info.character.sexe);
+        avatar->RebuildCharacter();
+    }
+    return info;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "accounts/AItemPicker.h"
+#include "accounts/gate/ParentalGate.h"
+#include "ui/input/DatePicker.h"
+
+/// Makes children's profiles, and loads the signed-in adult's children with their screen-time records.
+/// It lives outside its form, which is mostly hidden.
+class PlayerCreator : public Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AItemPicker* characterPersonalization MEMBER characterPersonalization)
+    Q_PROPERTY(QQuickItem* nameInputfield MEMBER createPlayer_nameInputfield REQUIRED)
+    Q_PROPERTY(QQuickItem* firstnameInputfield MEMBER createPlayer_firstnameInputfield REQUIRED)
+    Q_PROPERTY(DatePicker* birthdayDatePicker MEMBER createPlayer_birthdayDatePicker REQUIRED)
+    Q_PROPERTY(QQuickItem* birthdayToggle MEMBER createPlayer_birthdayToggle REQUIRED)
+    Q_PROPERTY(QQuickItem* addPlayerPanel MEMBER addPlayerPanel REQUIRED)
+    Q_PROPERTY(bool boy READ IsBoy NOTIFY formChanged)
+    Q_PROPERTY(QString creationError MEMBER m_creationError NOTIFY formChanged)
+    Q_PROPERTY(bool creating MEMBER m_creating NOTIFY formChanged)
+    Q_PROPERTY(bool loading MEMBER m_loading NOTIFY listChanged)
+    Q_PROPERTY(QString listError MEMBER m_listError NOTIFY listChanged)
+
+public:
+    static constexpr int startingMoney = 5000;
+
+    using Behaviour::Behaviour;
+
+    /// Needs a first name. Ignored while a creation is under way.
+    Q_INVOKABLE void CreatePlayer();
+    /// Hides the form and empties it.
+    Q_INVOKABLE void ResetAddPlayerForm();
+    /// Chooses the boy's picture, or the girl's.
+    Q_INVOKABLE void TogglePicture(bool toggled) { Assign(m_boy, toggled, &PlayerCreator::formChanged); }
+    bool IsBoy() const { return m_boy; }
+
+    /// Replaces `Session::parent`'s children; a failure leaves them as they are.
+    Q_INVOKABLE void GetPlayers();
+    void GetPlayersSuccess(QList<PGChildData> pGChildDatas);
+
+    AItemPicker* characterPersonalization = nullptr;
+    QQuickItem* createPlayer_nameInputfield = nullptr;
+    QQuickItem* createPlayer_firstnameInputfield = nullptr;
+    DatePicker* createPlayer_birthdayDatePicker = nullptr;
+    /// Born after sunset.
+    QQuickItem* createPlayer_birthdayToggle = nullptr;
+    QQuickItem* addPlayerPanel = nullptr;
+
+signals:
+    /// The child list has been loaded.
+    void success();
+    void formChanged();
+    void listChanged();
+
+protected:
+    void Start() override;
+
+private:
+    Routine Create();
+    Routine Load();
+    PlayerInfo NewPlayerInfo() const;
+
+    RoutineHandle m_load;
+    bool m_boy = false;
+    bool m_creating = false;
+    bool m_loading = false;
+    // Text keys, empty while all is well.
+    QString m_creationError;
+    QString m_listError;
+};

@@ -1,0 +1,114 @@
+import QtQuick
+import Pavira.Accounts
+import Pavira.Localisation
+import Pavira.Ui
+
+// The adult's part of the menu scene, from the title to the choice of a child, which opens `menu`.
+Item {
+    id: screens
+
+    required property FadeEffect menu
+    property AItemPicker avatarPicker
+    property list<AItemPicker> personalizations
+
+    readonly property alias controller: controller
+    readonly property alias adultArea: adultArea
+
+    signal playerSelected
+    signal accountConnected
+
+    anchors.fill: parent
+
+    AccountController {
+        id: controller
+
+        titlePanel: title.fade
+        languagePanel: language.fade
+        accountPanel: account.fade
+        selectPlayerPanel: children.fade
+        menuPanel: screens.menu
+        login_emailInputfield: account.signIn.email
+        login_passwordInputfield: account.signIn.password
+        signin_emailInputfield: account.signUp.email
+        signin_passwordInputfield: account.signUp.password
+        signin_confirmPasswordInputfield: account.signUp.confirmation
+        gdpr: account.signUp.gdpr
+        age: account.signUp.age
+        teacher: account.signUp.teacher
+        playerCreator: creator
+        characterCustomization: screens.avatarPicker
+        personalizations: screens.personalizations // qmllint disable type
+        onPlayerSelected: screens.playerSelected()
+        onAccountConnected: screens.accountConnected()
+        onAccountDeleted: deleted.fade.Show(true)
+    }
+
+    PlayerCreator {
+        id: creator
+
+        characterPersonalization: screens.avatarPicker
+        nameInputfield: newChild.familyName
+        firstnameInputfield: newChild.firstName
+        birthdayDatePicker: newChild.birthday
+        birthdayToggle: newChild.afterSunset
+        addPlayerPanel: newChild
+    }
+
+    PlayerInfosController {}
+
+    TitlePanel {
+        id: title
+
+        waiting: controller.busy
+        onStarted: stack.SwitchAll(account.fade)
+    }
+
+    LanguagePanel {
+        id: language
+
+        onConfirmed: {
+            account.signingUp = true;
+            stack.SwitchAll(account.fade);
+        }
+    }
+
+    AccountPanel {
+        id: account
+
+        controller: controller
+    }
+
+    ChildListPanel {
+        id: children
+
+        controller: controller
+        creator: creator
+        onAddRequested: newChild.fade.Show(true)
+        onAdultAreaRequested: adultArea.open()
+    }
+
+    NewChildForm {
+        id: newChild
+
+        creator: creator
+    }
+
+    AdultArea {
+        id: adultArea
+
+        controller: controller
+    }
+
+    Dialog {
+        id: deleted
+
+        iconName: "check-mark-button"
+        message: Tr.text("account_deletion_feedback_good")
+        buttons: Button {
+            text: Tr.text("ok")
+            onClicked: deleted.fade.Show(false)
+
+            BackButtonHelper {}
+        }
+    }
+}

@@ -1,0 +1,169 @@
+#include "shell/menu/MainMenu.h"
+
+#include "accounts/Session.h"
+#include "accounts/dates/BirthdayChecker.h"
+#include "foundation/Extension.h"
+#include "platform/Deployment.h"
+#include "platform/SceneStage.h"
+#include "platform/Settings.h"
+#include "support/TestCloud.h"
+#include "support/TestServer.h"
+#include "support/UiTest.h"
+
+namespace {
+
+class MainMenus : public UiTest
+{
+protected:
+    MainMenus()
+    {
+        Clock::Get().SetNow({{2026, 12, 6}, {10, 0}});
+        cloud.SignIn();
+        cloud.Put("Users/lea", {{"type", "student"}, {"email", TestCloud::adultEmail}});
+        Load(TEST_FOLDER "/scenes/Stage.qml", {{"scenes", QStringList{"Child", "Quiz"}}});
+        EXPECT_TRUE(Reach("Child"));
+        menu = Get<MainMenu>();
+    }
+
+    void Choose(const QDateTime& birth = QDate(2020, 1, 1).startOfDay())
+    {
+        Session::player = Child{.Firstname = "Léa",
+                                .Email = TestCloud::adultEmail,
+                                .Birthday = Extension::ToFirebaseTimestamp(birth),
+                                .Id_joueur = "lea"};
+        QMetaObject::invokeMethod(Get<QQuickItem>("childScene"), "choose");
+        Step(1);
+    }
+
+    static bool Reach(const QString& scene)
+    {
+        return WaitFor([&] { return SceneStage::Current()->ActiveScene() == scene; });
+    }
+    float CameraX() const { return menu->menuCameraController->Position().x(); }
+    QString Track() const { return menu->menuMusic->backgroundMusic->Resource(); }
+
+    TestCloud cloud;
+    MainMenu* menu;
+};
+
+TEST_F(MainMenus, TheDateComesAfterFiveSecondsInFrenchAndByBothCalendars)
+{
+    TestServer calendar;
+    calendar.Get("/converter/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"hd": 26, "hm": "Kislev", "hy": 5787})", "application/json");
+    });
+    Deployment::Get().calendarOrigin = calendar.Url();
+    Choose();
+    Step(3);
+    EXPECT_EQ(menu->property("allDateText"), "");
+    See("06 décembre 2026 / 26 Kislev 5787");
+    EXPECT_EQ(QLocale().name(), "fr_FR");
+    Step(1);
+    Shots("menu");
+}
+
+TEST_F(MainMenus, WithoutTheConversionOnlyTheCivilDateShows)
+{
+    Deployment::Get().calendarOrigin = "http://127.0.0.1:1";
+    Choose();
+    See("06 décembre 2026");
+}
+
+TEST_F(MainMenus, ADragCrossesTheLandscapeAndATapWalksToAPlaceAndLoadsItsQuizzes)
+{
+    Choose();
+    Drag(PointOf(See("place:house")), {1270, 400}, 40);
+    Drag({200, 300}, {1000, 300}, 40);
+    EXPECT_LT(CameraX(), -800);
+    Step(2);
+    Shot("landscape-left");
+    Drag({1200, 300}, {100, 300}, 40);
+    Drag({1200, 300}, {100, 300}, 40);
+    Shot("landscape-right");
+    Drag({500, 300}, {800, 300});
+    ASSERT_FALSE(Settings::Get().HasKey("quiz_location"));
+
+    Tap("place:synagogue");
+    EXPECT_EQ(Settings::Get().GetString("quiz_location"), "synagogue");
+    Step(1.5);
+    Shot("landscape-walk");
+    Tap(PointOf(Find("place:youthMovement")));
+    EXPECT_EQ(menu->characterController->CurrentKey(), "walkToSynagogue");
+    Step(2.2);
+    Shot("landscape-arrival");
+    EXPECT_GT(CameraX(), 800);
+    EXPECT_FALSE(IsShown("overlay"));
+    Step(2.4);
+    EXPECT_TRUE(IsShown("overlay"));
+    ASSERT_TRUE(Reach("Quiz"));
+    EXPECT_EQ(Settings::Get().GetString("quiz_location"), "synagogue");
+}
+
+TEST_F(MainMenus, FavouritesLoadTheHomeQuizzesAtOnce)
+{
+    Choose();
+    Tap("menu_favourites");
+    EXPECT_TRUE(IsShown("overlay"));
+    EXPECT_EQ(Settings::Get().GetString("quiz_location"), "home");
+}
+
+TEST_F(MainMenus, TheHouseOpensAfterTheWalkAndGivesTheMenuBack)
+{
+    Choose();
+    Tap("place:house");
+    EXPECT_EQ(Track(), "Music/Maison");
+    Step(5.8);
+    Shot("landscape-house");
+    EXPECT_FALSE(IsShown("House"));
+    Step(1);
+    EXPECT_FALSE(IsShown("landscape"));
+
+    Tap("back");
+    EXPECT_EQ(Track(), "Music/MenuPrincipal");
+    EXPECT_EQ(menu->characterController->CurrentKey(), "entrance");
+    WaitUntilGone("House");
+    See("godApproves");
+    Tap("menu_avatar");
+    See("shop_validate");
+}
+
+TEST_F(MainMenus, AnnouncementsLockTheMenuUntilTheyAreClosed)
+{
+    Choose();
+    Tap("menu_announcements");
+    const QPoint back = PointOf(See("back"));
+    Shots("announcements");
+    Drag({100, 400}, {300, 400});
+    EXPECT_EQ(CameraX(), 0);
+
+    Tap(back);
+    Tap(back);
+    WaitUntilGone("Announcements");
+    Step(0.2);
+    Drag({100, 400}, {300, 400});
+    EXPECT_EQ(CameraX(), -200);
+    Tap("menu_quit");
+    EXPECT_TRUE(platform->IsQuitRequested());
+}
+
+TEST_F(MainMenus, ABirthdayGetsTheWishesOfItsAgeUnderChangingStars)
+{
+    Choose({{2020, 12, 6}, {18, 0}});
+    EXPECT_FALSE(IsShown("BirthdayPanel")) << "born after sunset: it is tomorrow";
+
+    const std::tuple<int, QString, int> ages[] = {
+        {0, "small", 3}, {4, "small", 3}, {5, "big", 5}, {13, "grown", 5}};
+    for (const auto& [age, section, amount] : ages) {
+        Choose({{2026 - age, 12, 5}, {18, 0}});
+        const auto wishes = Get<BirthdayChecker>()->property("wishes").toList();
+        ASSERT_EQ(wishes.size(), amount);
+        for (int i = 0; i < amount; ++i) {
+            const QString key = QString("birthday_%1_%2").arg(section).arg(i + 1);
+            EXPECT_EQ(wishes[i].toMap()["key"], key);
+            EXPECT_NE(See(key)->property("text"), key);
+            EXPECT_NE(wishes[i].toMap()["star"], wishes.value(i - 1).toMap()["star"]);
+        }
+    }
+}
+
+} // namespace
