@@ -21,7 +21,7 @@ app_packages=(
 test_packages=(
     xvfb xauth xdotool dbus gnome-keyring
     libclang-rt-19-dev llvm-19
-    python3 python3-aiosmtpd
+    python3 python3-aiosmtpd openssl
     pulseaudio pulseaudio-utils
 )
 check_packages=(clang-format-19 qt6-qmllint-plugins python3)

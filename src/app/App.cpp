@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "localisation/LanguageManager.h"
 #include "platform/QmlRuntime.h"
+#include "platform/SceneStage.h"
 
 #include <QIcon>
 #include <QQmlComponent>
@@ -17,4 +18,10 @@ App::App() : m_engine(QmlRuntime::MakeEngine())
         m_window->setIcon(QIcon(":/img/app-icon.svg"));
     else
         qCCritical(logApp).noquote() << main.errorString();
+}
+
+App::~App()
+{
+    if (auto* stage = SceneStage::Current())
+        stage->Unload();
 }

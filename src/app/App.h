@@ -8,6 +8,7 @@ class App
 {
 public:
     App();
+    ~App();
 
     /// Null when the interface could not be loaded.
     QQuickWindow* Window() const { return m_window.get(); }

@@ -6,6 +6,8 @@
 
 #include <sodium.h>
 
+namespace local {
+
 namespace {
 
 constexpr qint64 idTokenSeconds = 3600;
@@ -163,3 +165,5 @@ Result<Account> Accounts::Redeem(const QString& purpose, const QByteArray& token
     }
     return Refusal(401, "The request has no valid token");
 }
+
+} // namespace local

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+namespace local {
+
 struct Account {
     QString id;
     QString email; ///< In lower case.
@@ -46,3 +48,5 @@ private:
     Signer m_signer;
     std::atomic<int> m_generation = 0;
 };
+
+} // namespace local

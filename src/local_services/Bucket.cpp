@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+namespace local {
+
 namespace {
 
 struct Part {
@@ -114,3 +116,5 @@ std::optional<QByteArray> Bucket::UploadedType(const QString& path) const
     const auto rows = m_sqlite.Run("SELECT type FROM files WHERE path = ?", {path});
     return rows.isEmpty() ? std::nullopt : std::optional(rows[0][0].toLatin1());
 }
+
+} // namespace local

@@ -4,6 +4,8 @@
 #include "local_services/Signer.h"
 #include "local_services/Sqlite.h"
 
+namespace local {
+
 /// The uploaded files, in front of the demo's, and what the app uses of the Storage protocol over them.
 class Bucket
 {
@@ -29,3 +31,5 @@ private:
     const DemoFiles& m_demo;
     Signer m_signer;
 };
+
+} // namespace local

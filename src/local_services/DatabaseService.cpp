@@ -2,6 +2,8 @@
 
 #include "cloud/firestore/FieldPath.h"
 
+namespace local {
+
 namespace {
 
 constexpr int maxInValues = 30;
@@ -172,3 +174,5 @@ Result<QString> DatabaseService::PathOf(const QString& name) const
         return Invalid("not the name of a document");
     return path;
 }
+
+} // namespace local

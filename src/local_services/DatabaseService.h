@@ -3,6 +3,8 @@
 #include "local_services/Documents.h"
 #include "local_services/Exchange.h"
 
+namespace local {
+
 /// What the app uses of the Firestore protocol: get, runQuery with "=" and IN, and commit.
 class DatabaseService
 {
@@ -23,3 +25,5 @@ private:
     Documents& m_documents;
     QString m_root;
 };
+
+} // namespace local

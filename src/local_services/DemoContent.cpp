@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QPainter>
 
+namespace local {
+
 namespace {
 
 [[noreturn]] void Fail(const QString& reason)
@@ -184,3 +186,5 @@ QString DemoContent::Portrait(const QString& path) const
     QPainter(&portrait).drawImage(portrait.rect().center() - drawing.rect().center(), drawing);
     return ImageUtility::Texture2DToBytesString(portrait);
 }
+
+} // namespace local

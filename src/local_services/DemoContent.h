@@ -4,6 +4,8 @@
 #include "local_services/DemoFiles.h"
 #include "local_services/Documents.h"
 
+namespace local {
+
 /// Reads the JSON files of demo/, whose README gives their form. A malformed file throws, with its name.
 class DemoContent
 {
@@ -29,3 +31,5 @@ private:
     const DemoFiles& m_files;
     QString m_filesUrl;
 };
+
+} // namespace local

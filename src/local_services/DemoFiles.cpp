@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+namespace local {
+
 namespace {
 
 constexpr int smallestSide = 512;
@@ -82,3 +84,5 @@ QString DemoFiles::Locate(const QString& path) const
     }
     return {};
 }
+
+} // namespace local

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+namespace local {
+
 /// Whether a path from outside, put after a folder, names something inside that folder.
 bool StaysInItsFolder(const QString& path);
 
@@ -24,3 +26,5 @@ private:
 
     QString m_folder;
 };
+
+} // namespace local

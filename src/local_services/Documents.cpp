@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+namespace local {
+
 namespace {
 
 QStringList CollectionAndId(const QString& path)
@@ -54,3 +56,5 @@ Fields Documents::FromText(const QString& text)
 {
     return FieldValue::FieldsFromWire(QJsonDocument::fromJson(text.toUtf8()).object());
 }
+
+} // namespace local

@@ -3,6 +3,8 @@
 #include "cloud/firestore/DocumentSnapshot.h"
 #include "local_services/Sqlite.h"
 
+namespace local {
+
 /// The stored documents, by path: "Games/<id>/Questions/<id>".
 class Documents
 {
@@ -21,3 +23,5 @@ public:
 private:
     Sqlite& m_sqlite;
 };
+
+} // namespace local

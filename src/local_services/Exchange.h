@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+namespace local {
+
 /// A request to one of the services, free of the web server's types.
 struct Call {
     QByteArray method;
@@ -53,3 +55,5 @@ inline Error NoSuchEndpoint()
 {
     return Refusal(404, "No such endpoint");
 }
+
+} // namespace local

@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+namespace local {
+
 void Faults::SetLatency(int milliseconds)
 {
     const std::scoped_lock lock(m_mutex);
@@ -45,3 +47,5 @@ int Faults::Meet(const QString& request)
     QThread::msleep(latency);
     return failure;
 }
+
+} // namespace local

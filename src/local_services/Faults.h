@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+namespace local {
+
 /// What a bad network does, on demand, and a record of the requests. Any thread may use it.
 class Faults
 {
@@ -33,3 +35,5 @@ private:
     int m_latency = 0;
     bool m_down = false;
 };
+
+} // namespace local

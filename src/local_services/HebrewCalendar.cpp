@@ -5,6 +5,8 @@
 #include <unicode/ucal.h>
 #include <unicode/udat.h>
 
+namespace local {
+
 namespace {
 
 constexpr auto locale = "he@calendar=hebrew";
@@ -58,3 +60,5 @@ Result<Reply> HebrewCalendar::Answer(const Call& call)
                         {"hebrew", QString::fromUtf16(letters.data(), length)},
                         {"events", QJsonArray()}});
 }
+
+} // namespace local

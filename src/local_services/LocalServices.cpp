@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+using namespace local;
+
 namespace {
 
 const QString project = "pavira-local";

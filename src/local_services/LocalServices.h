@@ -16,7 +16,7 @@ public:
         QString demoFolder; ///< Empty for no content.
         /// For data that is thrown away: cheap password hashes, and no waiting for the disk.
         bool isThrowAway = false;
-        std::shared_ptr<Faults> faults;
+        std::shared_ptr<local::Faults> faults;
 
         /// The app's: in the data folder, with the demo that lies beside the program.
         static Options OfPlatform();
@@ -29,23 +29,23 @@ public:
     void Describe(Deployment& deployment) const;
     QString Origin() const { return m_origin; }
 
-    Accounts& accounts() { return m_accounts; }
-    Documents& documents() { return m_documents; }
-    Bucket& bucket() { return m_bucket; }
+    local::Accounts& accounts() { return m_accounts; }
+    local::Documents& documents() { return m_documents; }
+    local::Bucket& bucket() { return m_bucket; }
 
 private:
-    LocalServices(const Options& options, std::unique_ptr<WebServer> server);
+    LocalServices(const Options& options, std::unique_ptr<local::WebServer> server);
 
-    Result<Reply> Answer(Call call);
+    Result<local::Reply> Answer(local::Call call);
 
     QString m_origin;
-    Sqlite m_sqlite;
-    Accounts m_accounts;
-    Documents m_documents;
-    DemoFiles m_demoFiles;
-    DemoContent m_demo;
-    DatabaseService m_database;
-    Bucket m_bucket;
-    RestApi m_restApi;
-    std::unique_ptr<WebServer> m_server; ///< Last, so that it stops first.
+    local::Sqlite m_sqlite;
+    local::Accounts m_accounts;
+    local::Documents m_documents;
+    local::DemoFiles m_demoFiles;
+    local::DemoContent m_demo;
+    local::DatabaseService m_database;
+    local::Bucket m_bucket;
+    local::RestApi m_restApi;
+    std::unique_ptr<local::WebServer> m_server; ///< Last, so that it stops first.
 };

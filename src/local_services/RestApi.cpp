@@ -2,6 +2,8 @@
 
 #include "platform/mail/Mailer.h"
 
+namespace local {
+
 RestApi::RestApi(Sqlite& sqlite, Accounts& accounts, Documents& documents, const DemoContent& demo,
                  QString outbox)
     : m_sqlite(sqlite), m_accounts(accounts), m_documents(documents), m_demo(demo),
@@ -61,3 +63,5 @@ Result<Reply> RestApi::Contact(const Call& call) const
     // 202: taken, but it has not left the device.
     return Reply::Json({}, 202);
 }
+
+} // namespace local

@@ -5,6 +5,8 @@
 #include "local_services/Documents.h"
 #include "platform/Deployment.h"
 
+namespace local {
+
 /// The app's own API, at its default paths. docs/deployment.md lists the requests and their statuses.
 class RestApi
 {
@@ -28,3 +30,5 @@ private:
     QString m_outbox;
     const Deployment::Rest m_paths;
 };
+
+} // namespace local

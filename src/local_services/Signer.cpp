@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+namespace local {
+
 Signer::Signer()
 {
     static_assert(sizeof m_key == crypto_auth_KEYBYTES);
@@ -25,3 +27,5 @@ bool Signer::Verify(const QString& text, const QByteArray& signature) const
     return signature.size() == expected.size() &&
            sodium_memcmp(signature.constData(), expected.constData(), expected.size()) == 0;
 }
+
+} // namespace local

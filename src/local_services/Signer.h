@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace local {
+
 /// Vouches for texts with a random key, which ends with it.
 class Signer
 {
@@ -17,3 +19,5 @@ public:
 private:
     std::array<unsigned char, 32> m_key;
 };
+
+} // namespace local

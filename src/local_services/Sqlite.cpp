@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+namespace local {
+
 Sqlite::Sqlite(const QString& file, bool syncToDisk) : m_connection(nullptr, sqlite3_close)
 {
     sqlite3* connection = nullptr;
@@ -59,3 +61,5 @@ Sqlite::Transaction::~Transaction()
     if (sqlite3* connection = m_sqlite.m_connection.get(); !sqlite3_get_autocommit(connection))
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
+
+} // namespace local

@@ -6,6 +6,8 @@
 
 struct sqlite3;
 
+namespace local {
+
 /// The services' database file, whose columns all hold text. Any thread may use it. A failure throws.
 class Sqlite
 {
@@ -38,3 +40,5 @@ private:
     std::recursive_mutex m_mutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };
+
+} // namespace local

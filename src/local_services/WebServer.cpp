@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+namespace local {
+
 namespace {
 
 constexpr size_t maxBodyBytes = 200 << 20;
@@ -126,3 +128,5 @@ void WebServer::Serve(Handler handler)
     while (!m_listener->is_running())
         std::this_thread::yield();
 }
+
+} // namespace local

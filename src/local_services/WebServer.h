@@ -5,6 +5,8 @@
 
 #include <thread>
 
+namespace local {
+
 /// HTTP on a free port of 127.0.0.1. The handler runs on threads of the server's own.
 class WebServer
 {
@@ -26,3 +28,5 @@ private:
     int m_port;
     std::thread m_thread;
 };
+
+} // namespace local

@@ -31,6 +31,9 @@ public:
     void Activate(const QString& name);
     /// Takes an item out of its scene, so that it outlives it. It stays above the scenes.
     void Keep(QQuickItem* item);
+    /// Ends the active scene. Call it before deleting the window: a scene that goes with its window keeps its
+    /// bindings running while its objects disappear.
+    void Unload();
 
     /// The scene "Menu" is the file MenuScene.qml, beside the file that declares the stage.
     QStringList scenes;
@@ -44,7 +47,6 @@ protected:
 
 private:
     QQmlComponent* ComponentOf(const QString& name);
-    void Unload();
     Routine Replace(QString name);
 
     QHash<QString, QQmlComponent*> m_components;

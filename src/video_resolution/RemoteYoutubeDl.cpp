@@ -37,6 +37,13 @@ QString Confined(QString link)
     return link;
 }
 
+Task<QJsonValue> Ask(QString url)
+{
+    if (const auto server = VideoSettings::Get().CheckServer(); !server)
+        co_return server.error();
+    co_return co_await WebRequest::GetJsonAsync(url);
+}
+
 } // namespace
 
 QString RemoteYoutubeDl::BuildRequestUrl(const QString& youtubeUrl, const YoutubeDlOptions& options,
@@ -62,5 +69,5 @@ QString RemoteYoutubeDl::BuildRequestUrl(const QString& youtubeUrl, const Youtub
 Task<QJsonValue> RemoteYoutubeDl::Resolve(const QString& youtubeUrl, const YoutubeDlOptions& options,
                                           const QStringList& schema, const YoutubeDlCli& cli)
 {
-    return WebRequest::GetJsonAsync(BuildRequestUrl(youtubeUrl, options, schema, cli));
+    return Ask(BuildRequestUrl(youtubeUrl, options, schema, cli));
 }

@@ -7,6 +7,13 @@
 struct VideoSettings {
     static VideoSettings& Get() { return Platform::Get().Service<VideoSettings>(); }
 
+    Result<> CheckServer() const
+    {
+        if (serverUrl.isEmpty())
+            return Error{"A video-site link needs a deployment with a video server"};
+        return {};
+    }
+
     /// The resolution server: scheme, host and port, without a trailing slash.
     QString serverUrl;
     /// Matches the video site's domain label, in its main form and in that of its short links.

@@ -31,6 +31,13 @@ protected:
     /// Answers the lock that asks for the adult's password.
     void Unlock(const QString& password = TestCloud::adultPassword);
 
+    /// From the main menu to the place's class list: "school", "home", "youthMovement" or "synagogue".
+    void GoToPlace(const QString& place);
+    /// Taps the lobby's tiles one after another, by name: a class, a course, a quiz.
+    void OpenTiles(const QStringList& names);
+    /// From a multiple choice's statement to its tiles, of which it selects those with these answer ids.
+    void ChooseAnswers(const QStringList& answerIds);
+
     static constexpr auto childPath = "Users/lea";
 
     /// The local services that the app finds, with the demo content.

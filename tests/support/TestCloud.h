@@ -7,7 +7,7 @@
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const Fields& fields, std::ostream* out)
 {
-    *out << Documents::ToText(fields).toStdString();
+    *out << local::Documents::ToText(fields).toStdString();
 }
 QT_END_NAMESPACE
 
@@ -65,6 +65,6 @@ private:
     void Join() const;
 
     Clients m_clients;
-    std::shared_ptr<Faults> m_faults = std::make_shared<Faults>();
+    std::shared_ptr<local::Faults> m_faults = std::make_shared<local::Faults>();
     std::shared_ptr<LocalServices> m_services;
 };

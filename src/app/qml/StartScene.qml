@@ -1,6 +1,6 @@
 import QtQuick
 import Pavira.App
-import Pavira.Cloud
+import Pavira.Cloud // Registers the type of `cloud`.
 import Pavira.Shell
 
 Item {

@@ -122,7 +122,7 @@ Task<> WriteQueue::Drain(Lane& lane)
     Result<> sent;
     while (!lane.entries.empty() && lane.entries.front().isDue) {
         sent = co_await Deliver(lane.owner, lane.entries.front().write);
-        if (!sent)
+        if (!sent && !sent.error().IsCancelled())
             qCWarning(logCloud).noquote() << "Cannot write" << lane.path + ':' << sent.error();
         if (!sent && !IsRefusal(sent.error())) {
             PutOff(lane, sent.error());

@@ -168,7 +168,7 @@ TEST_F(DemoSeeding, AnEditOfTheFilesKeepsWhatTheAppHasWritten)
     {
         const auto first = start(R"({"C/a": {"name": "old", "stale": 1, "money": 5, "students": {"x": 1}},
                                      "C/withdrawn": {}, "C/deleted": {"n": 1}})");
-        Documents& documents = (*first)->documents();
+        auto& documents = (*first)->documents();
         documents.Put("C/a",
                       {{"name", "old"}, {"stale", 1}, {"money", 9}, {"students", Fields{{"joined", 1}}}});
         documents.Remove("C/deleted");

@@ -3,6 +3,7 @@
 #include "media/FitVertically.h"
 #include "media/Log.h"
 #include "video_resolution/VideoPlayerExtensions.h"
+#include "video_resolution/VideoSettings.h"
 #include "video_resolution/VideoSite.h"
 
 void VideoFromURL::FollowURL()
@@ -83,6 +84,8 @@ Routine VideoFromURL::Load(bool thenPlay)
         const auto id = VideoSite::GetYoutubeVideoID(URL());
         if (!id)
             co_return Fail(id.error().message);
+        if (const auto server = VideoSettings::Get().CheckServer(); !server)
+            co_return Fail(server.error().message);
         address = VideoSite::DirectStream(*id);
         qCInfo(logMedia).noquote() << address;
     }

@@ -177,6 +177,7 @@ TEST_F(Lobby, ATileShowsTheBestResultOverAllItsQuestions)
     OpenQuizList();
     EXPECT_THAT(Tiles("quizsElements", "percentage"), ElementsAre("70 %", "0 %", "", "", "", ""));
     EXPECT_THAT(Tiles("quizsElements", "stars"), ElementsAre("3", "0", "0", "0", "0", "0"));
+    Step(1);
     Shots("quiz-list-long");
 }
 

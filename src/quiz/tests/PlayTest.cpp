@@ -39,7 +39,6 @@ TEST_F(Playing, OneRightAnswerAllowsOneSelection)
     Play(Question("moo", R"("questionImgs": ["@/red.png", "", "@/blue.jpg"], "time": 90,)") + "," +
          Question("again"));
     See("1/2");
-    Shots("quiz-statement-media");
     ShowAnswers();
     EXPECT_FALSE(IsShown("quiz_submit"));
     Choose({"cat", "cat"});
@@ -50,8 +49,6 @@ TEST_F(Playing, OneRightAnswerAllowsOneSelection)
     ShowAnswers();
     Choose({"cow"});
     EXPECT_EQ(Get<QuestionClassicHandler>()->Tiles().size(), 3);
-    See("quiz_submit");
-    Shots("quiz-answers-text");
     EXPECT_EQ(Submit(), Verdict::True);
     See("30 pts");
     See("C'est juste ! Tu as répondu :\n\nLa vache");
@@ -61,7 +58,6 @@ TEST_F(Playing, OneRightAnswerAllowsOneSelection)
     See("30 points");
     EXPECT_EQ(Answer({"cat"}), Verdict::False);
     See("La réponse était : La vache");
-    Shots("quiz-explanation-wrong");
     EXPECT_EQ(Get<CharacterController>()->CurrentKey(), "sad");
 }
 

@@ -113,6 +113,10 @@ TEST_F(VideoResolution, AFailedResolutionLeavesThePlayerAlone)
         ASSERT_FALSE(played);
         EXPECT_THAT(played.error().message.toStdString(), testing::HasSubstr(message.toStdString()));
     }
+    VideoSettings::Get().serverUrl.clear();
+    const auto undeployed = Await(VideoPlayerExtensions::PlayYoutubeVideoAsync(&player, "L"));
+    EXPECT_TRUE(!undeployed && undeployed.error().message.contains("needs a deployment"));
+    VideoSettings::Get().serverUrl = server.Url();
 
     AnswerWith({{"url", server.Url("/video.mp4")}});
     auto cancelled = VideoPlayerExtensions::PlayYoutubeVideoAsync(&player, "L");

@@ -8,6 +8,8 @@ Rectangle {
 
     property alias url: picture.url
     property string iconName
+    // A square picture is an emblem, and stands free; a wider one is a scene, and fills the cover.
+    readonly property bool emblem: picture.downloader.aspectRatio <= 1.1
 
     radius: Theme.smallRadius
     color: Theme.mist
@@ -21,16 +23,15 @@ Rectangle {
 
     RoundedClip {
         anchors.fill: parent
-        // A square picture is an emblem, and stands free; a wider one is a scene, and fills the cover.
-        anchors.margins: picture.fillMode === ImageView.Fit ? Theme.gap : 0
-        radius: picture.fillMode === ImageView.Fit ? 0 : cover.radius
+        anchors.margins: cover.emblem ? Theme.gap : 0
+        radius: cover.emblem ? 0 : cover.radius
         opacity: picture.downloader.failed ? 0 : 1
 
         ImageDownloaderView {
             id: picture
 
             anchors.fill: parent
-            fillMode: downloader.aspectRatio > 1.1 ? ImageView.Crop : ImageView.Fit
+            fillMode: cover.emblem ? ImageView.Fit : ImageView.Crop
         }
     }
 }

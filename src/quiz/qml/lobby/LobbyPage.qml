@@ -41,6 +41,7 @@ Item {
         flickableDirection: Flickable.AutoFlickIfNeeded
         clip: true
         opacity: page.shown ? 1 : 0
+        layer.enabled: opacity < 1
 
         Behavior on opacity {
             NumberAnimation { duration: Theme.normal }

@@ -18,6 +18,8 @@ RaisedButton {
     padding: Theme.gap - 2
     text: element.text
     color: Theme.paper
+    borderColor: Theme.line
+    borderWidth: 3
     onClicked: element.Select()
 
     contentItem: Item {

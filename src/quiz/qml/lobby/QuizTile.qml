@@ -59,12 +59,14 @@ MenuTile {
         anchors.fill: parent
         visible: tile.quiz.locked
         radius: Theme.smallRadius
-        color: Theme.scrim
+        color: Theme.shadow
 
         Icon {
-            anchors.centerIn: parent
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.smallGap
             name: "locked"
-            size: 96
+            size: 84
         }
     }
 }

@@ -16,6 +16,9 @@ Card {
     readonly property bool hasMedia: mediaRow.count > 0
 
     anchors.centerIn: parent
+    color: Theme.paper
+    border.color: Theme.line
+    border.width: 4
     width: parent.width
     height: hasMedia ? parent.height : Math.min(parent.height, Math.max(340, column.implicitHeight + 3 * Theme.margin))
 

@@ -68,13 +68,6 @@ Item {
 
         InputBlocker {}
         Backdrop { id: ground }
-
-        // Calms the picture, so that the cards and the answers stand out.
-        Rectangle {
-            anchors.fill: parent
-            color: Qt.alpha(Theme.violet, 0.3)
-        }
-
         IntroScreen { id: introScreen; intro: intro }
         ExplanationScreen { id: explanationScreen; explanation: explanation }
         EndScreen { id: endScreen; end: end; controller: controller }

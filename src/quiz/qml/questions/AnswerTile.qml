@@ -17,8 +17,8 @@ RaisedButton {
     padding: Theme.gap
     color: marked ? (answer.mark === AnswerButton.Good ? Theme.green : Theme.red)
                   : answer.selected ? Theme.violet : Theme.paper
-    borderColor: marked ? Theme.paper : Theme.sun
-    borderWidth: marked || answer.selected ? 7 : 0
+    borderColor: marked ? Theme.paper : answer.selected ? Theme.sun : Theme.line
+    borderWidth: marked || answer.selected ? 7 : 4
     // Not hidden while it waits, so that it keeps its place and fetches its media. At a scale of exactly 0 it
     // would take the taps in the window's corner.
     enabled: answer.appeared

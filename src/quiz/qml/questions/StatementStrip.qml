@@ -12,6 +12,7 @@ Card {
 
     implicitWidth: listen.width + 2 * Theme.gap
     implicitHeight: 104
+    color: Theme.sun
 
     SoundButton {
         id: listen

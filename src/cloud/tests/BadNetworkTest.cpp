@@ -1,0 +1,173 @@
+#include "support/TestCloud.h"
+
+#include <QProcess>
+
+#include <csignal>
+
+namespace {
+
+DocumentReference Noa()
+{
+    return FirebaseSetup::db->Collection("Users").Document("noa");
+}
+
+Task<> WriteCoins(int coins)
+{
+    return Noa().Set({{"money", coins}}, SetOptions::MergeAll);
+}
+
+class BadNetwork : public PlatformTest
+{
+protected:
+    BadNetwork()
+    {
+        cloud.SignIn();
+        cloud.Put("Users/noa", {{"money", 0}});
+    }
+
+    int StoredCoins() { return cloud.Read("Users/noa")["money"].ToInt(-1); }
+
+    TestCloud cloud;
+};
+
+TEST_F(BadNetwork, WritesArriveOnceAndInOrderWhicheverRequestFails)
+{
+    for (const int fault : {503, local::Faults::dropRequest, local::Faults::dropAnswer}) {
+        for (int nth = 1; nth <= 4; ++nth) {
+            SCOPED_TRACE(testing::Message() << "Fault " << fault << " at request " << nth);
+            const auto answers = Noa().Collection(QString("Answers%1%2").arg(fault).arg(nth));
+            cloud.FailRequest(nth, fault);
+            (void)Noa().Set({{"money", 1}});
+            (void)WriteCoins(2);
+            (void)answers.Add({});
+            (void)Noa().Update({{"name", "Noa"}});
+
+            EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, (Fields{{"money", 2}, {"name", "Noa"}}));
+            EXPECT_EQ(Await(answers.Get()).value_or({}).size(), 1);
+        }
+    }
+}
+
+TEST_F(BadNetwork, ARefusalIsFinalAndHoldsNothingUp)
+{
+    cloud.FailRequest(1, 403);
+    const auto refused = WriteCoins(1);
+    EXPECT_TRUE(Await(Noa().Update({{"name", "Noa"}})));
+    EXPECT_FALSE(refused.result());
+    EXPECT_TRUE(log.Has("Cannot write Users/noa"));
+
+    Restart();
+    cloud.SignIn();
+    EXPECT_EQ(Await(Noa().Get()).value_or({})["money"], 0);
+}
+
+TEST_F(BadNetwork, AMergeThatWasPutOffWaitsForItsAdultAndIsNeverOvertaken)
+{
+    cloud.SetDown(true);
+    EXPECT_FALSE(Await(WriteCoins(10)));
+    EXPECT_FALSE(Await(Noa().Delete()));
+    EXPECT_FALSE(Await(WriteCoins(20)));
+
+    Restart();
+    cloud.SignIn("other@example.org");
+    EXPECT_TRUE(Await(Noa().Get()));
+    EXPECT_EQ(StoredCoins(), 0);
+
+    // Reading the old balance would end with the app writing it back.
+    cloud.SignIn();
+    for (int nth = 1; nth <= 4; ++nth)
+        cloud.FailRequest(nth);
+    EXPECT_FALSE(Await(FirebaseSetup::db->Collection("Users").Get()));
+
+    cloud.Reset();
+    EXPECT_TRUE(Await(Noa().Update({{"money", 30}})));
+    EXPECT_EQ(cloud.Requests().size(), 2) << "20 stands for 10";
+    EXPECT_TRUE(Await(Noa().Get()));
+    EXPECT_EQ(StoredCoins(), 30);
+}
+
+TEST_F(BadNetwork, AWriteStartedAsTheAppQuitsArrives)
+{
+    (void)WriteCoins(7);
+    FirebaseSetup::storage->LookAhead({"Images/a/image"});
+    Restart();
+    cloud.SignIn();
+    EXPECT_EQ(Await(Noa().Get()).value_or({})["money"], 7);
+}
+
+TEST_F(BadNetwork, AnOutdatedTokenIsRenewedOnceForAll)
+{
+    cloud.services().accounts().ExpireIdTokens();
+    EXPECT_TRUE(Await(WriteCoins(5)));
+
+    cloud.Reset();
+    Skip(3600);
+    const Task<DocumentSnapshot> reads[] = {Noa().Get(), Noa().Get()};
+    EXPECT_TRUE(Await(reads[0]) && Await(reads[1]));
+    EXPECT_EQ(cloud.Requests().filter("/token").size(), 1);
+}
+
+TEST_F(BadNetwork, FilesLookedUpAheadCostNoSecondRequestUnlessTheyFailed)
+{
+    const QStringList paths{"Images/a/image", "Images/b/image", "Images/late/image"};
+    cloud.PutFile(paths[0], "a");
+    cloud.PutFile(paths[1], "b");
+    FirebaseSetup::storage->LookAhead(paths);
+    WaitForBackgroundWork();
+    EXPECT_EQ(cloud.Requests().size(), 3);
+
+    const auto url = [&](int index) {
+        return Await(FirebaseSetup::storage->GetReference(paths[index]).GetDownloadUrl());
+    };
+    EXPECT_TRUE(url(0) && url(1) && url(0) && !url(2));
+    EXPECT_EQ(cloud.Requests().size(), 3);
+    cloud.PutFile(paths[2], "late");
+    EXPECT_TRUE(url(2));
+}
+
+/// The test runs itself a second time, as the app that is killed, on a device that both processes know.
+class Killed : public PlatformTest
+{
+protected:
+    void UseDevice(const QString& root)
+    {
+        platform.reset();
+        platform = std::make_unique<Platform>(Platform::Folders::Under(root));
+        Clock::Get().StopForStepping();
+    }
+
+    void WriteAndDie()
+    {
+        TestCloud cloud;
+        cloud.SignIn();
+        ASSERT_TRUE(Await(Noa().Set({{"name", "Noa"}, {"money", 5000}})));
+        cloud.SetDown(true);
+        (void)WriteCoins(5010);
+        (void)WriteCoins(5020);
+        std::raise(SIGKILL);
+    }
+};
+
+TEST_F(Killed, WhatWasAcknowledgedStaysAndTheCoinsArriveAfterTheRestart)
+{
+    if (const QString device = qEnvironmentVariable("PAVIRA_DEVICE_TO_KILL"); !device.isEmpty()) {
+        UseDevice(device);
+        return WriteAndDie();
+    }
+
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PAVIRA_DEVICE_TO_KILL", folder.path());
+    environment.insert("TMPDIR", folder.path());
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Killed.*"});
+    ASSERT_TRUE(app.waitForFinished(60'000));
+    ASSERT_EQ(app.exitCode(), SIGKILL) << app.readAll().toStdString();
+
+    TestCloud cloud;
+    EXPECT_EQ(cloud.Read("Users/noa").fields, (Fields{{"name", "Noa"}, {"money", 5000}}));
+    cloud.SignIn();
+    EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, (Fields{{"name", "Noa"}, {"money", 5020}}));
+}
+
+} // namespace
