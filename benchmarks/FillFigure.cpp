@@ -1,6 +1,7 @@
 #include "Figure.h"
 #include "drawing/common/Region.h"
 
+#include <QPainter>
 #include <opencv2/imgproc.hpp>
 
 namespace {

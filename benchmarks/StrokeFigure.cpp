@@ -2,6 +2,9 @@
 #include "drawing/sketch_and_tint/DrawingContents.h"
 #include "drawing/sketch_and_tint/canvas/BezierPath.h"
 
+#include <QElapsedTimer>
+
+#include <cmath>
 #include <numeric>
 
 using namespace Zult::SketchAndTint::Logic;

@@ -60,7 +60,8 @@ protected:
 
 private:
     /// It runs to its end even if the scene does not last that long.
-    static Routine SendForCorrection(QPointer<QuestionDrawHandler> handler, std::shared_ptr<ScoreRecord> record,
+    static Routine SendForCorrection(QPointer<QuestionDrawHandler> handler,
+                                     std::shared_ptr<ScoreRecord> record,
                                      std::shared_ptr<QuestionDrawData> question, QImage picture);
 
     AShapesManager* ToolOf(Mode mode) const;

@@ -13,6 +13,14 @@ class DrawingJourney : public Journey
 protected:
     QPoint At(QPointF at) { return PointOf(See("drawingArea"), at); }
 
+    void OpenColouring()
+    {
+        Tap("quiz_show_answers");
+        ASSERT_TRUE(WaitFor([&] { return See("drawing_colour")->isEnabled(); }));
+        Step(0.5);
+        Tap("drawing_colour");
+    }
+
     void Dab(const QString& choice, const QList<QPointF>& places)
     {
         Tap(choice);
@@ -55,11 +63,8 @@ TEST_F(DrawingJourney, AFishIsColouredDrawnOverSavedAndSubmitted)
     GoToPlace("home");
     OpenTiles({cloud.Read("Classrooms/maison")["name"].ToText(), "L'atelier de dessin", "Mes coloriages"});
     Tap("quiz_start");
-    Tap("quiz_show_answers");
-    ASSERT_TRUE(WaitFor([&] { return See("drawing_colour")->isEnabled(); }));
-    Step(0.5);
 
-    Tap("drawing_colour");
+    OpenColouring();
     Dab("colour_sky", {water});
     Dab("colour_orange", {head, {0.56, 0.42}, {0.77, 0.49}});
     Dab("colour_yellow", {{0.45, 0.38}, {0.65, 0.49}, {0.5, 0.25}, {0.52, 0.72}, sand});
@@ -118,5 +123,22 @@ TEST_F(DrawingJourney, AFishIsColouredDrawnOverSavedAndSubmitted)
     };
     ASSERT_TRUE(WaitFor([&] { return answers().size() == 1; }));
     EXPECT_EQ(answers().first()["questionId"], "poisson");
+
+    // The other two pages fill as cleanly: the sky stays out of the middle.
+    for (const QString page : {"butterfly", "house"}) {
+        SCOPED_TRACE(page.toStdString());
+        Tap("next");
+        OpenColouring();
+        Dab("colour_sky", {{0.4, 0.02}});
+        Step(1);
+        const QImage screen = Shot("drawing-" + page);
+        EXPECT_EQ(screen.pixel(At({0.6, 0.02})), sky);
+        EXPECT_NE(screen.pixel(At({0.42, 0.45})), sky);
+        Pinch(At({0.5, 0.5}), 100, 450);
+        Step(2);
+        Shot("drawing-" + page + "-zoomed");
+        Tap("quiz_submit");
+        See("explanation");
+    }
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

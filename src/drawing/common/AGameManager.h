@@ -51,13 +51,20 @@ protected:
 
     void ShowShape(QSize picture, int index, int count);
     DrawingArea& Area() const { return *cameraDrag->cameraZoom->area; }
-    /// Where a point of the drawing area lies in the picture: (0, 0) at its top left, (1, 1) at its far corner.
+    /// Where a point of the drawing area lies in the picture: (0, 0) at its top left, (1, 1) at its far
+    /// corner.
     QPointF InPicture(QPointF point) const;
     /// Whether the present or last press is one that a tool should act on.
-    bool IsInteractable() const { return !m_confirmingTrash && !Area().IsRightClick() && !Area().HasPinched(); }
+    bool IsInteractable() const
+    {
+        return !m_confirmingTrash && !Area().IsRightClick() && !Area().HasPinched();
+    }
 
 private:
-    void SetConfirmingTrash(bool asking) { Assign(m_confirmingTrash, asking, &AGameManager::confirmingTrashChanged); }
+    void SetConfirmingTrash(bool asking)
+    {
+        Assign(m_confirmingTrash, asking, &AGameManager::confirmingTrashChanged);
+    }
 
     bool m_confirmingTrash = false;
     double m_aspectRatio = 1;

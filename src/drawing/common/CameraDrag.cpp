@@ -21,7 +21,8 @@ void CameraDrag::Awake()
     connect(area, &DrawingArea::released, this, &CameraDrag::TouchRelease);
     connect(area, &DrawingArea::interrupted, this, [this] { m_touchBegan = false; });
     // Zooming out draws the view back into the picture.
-    connect(&Camera(), &WorldCamera::changed, this, [this] { Camera().SetPosition(Clamped(Camera().Position())); });
+    connect(&Camera(), &WorldCamera::changed, this,
+            [this] { Camera().SetPosition(Clamped(Camera().Position())); });
 }
 
 void CameraDrag::TouchBegan(QPointF point)
@@ -37,7 +38,8 @@ void CameraDrag::TouchBegan(QPointF point)
 void CameraDrag::TouchMoved(QPointF point)
 {
     // A small child's tap wobbles, and must still count as a tap.
-    m_dragging = m_dragging || QLineF(m_pressPoint, point).length() >= qGuiApp->styleHints()->startDragDistance();
+    m_dragging =
+        m_dragging || QLineF(m_pressPoint, point).length() >= qGuiApp->styleHints()->startDragDistance();
     if (!m_touchBegan || !m_dragging)
         return;
     const QPointF before = std::exchange(m_finger, InView(point));

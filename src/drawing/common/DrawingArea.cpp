@@ -8,6 +8,25 @@ DrawingArea::DrawingArea(QQuickItem* parent) : QQuickItem(parent)
     setCursor(Qt::BlankCursor); // The tool in hand is drawn in its place.
 }
 
+void DrawingArea::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange && data.window)
+        data.window->installEventFilter(this);
+}
+
+bool DrawingArea::eventFilter(QObject*, QEvent* event)
+{
+    // Qt makes hover events out of touches too; only the window's own events tell a finger from a mouse.
+    if (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseMove) {
+        m_touchedLast =
+            static_cast<QInputEvent*>(event)->deviceType() == QInputDevice::DeviceType::TouchScreen;
+        if (m_touchedLast)
+            hoverLeaveEvent(nullptr);
+    }
+    return false;
+}
+
 void DrawingArea::mousePressEvent(QMouseEvent* event)
 {
     if (!m_down)
@@ -72,8 +91,7 @@ void DrawingArea::wheelEvent(QWheelEvent* event)
 
 void DrawingArea::hoverMoveEvent(QHoverEvent* event)
 {
-    // Qt repeats the last hover at every frame, also after a touch.
-    if (m_down || (event->position() == m_pointer && m_button == Qt::NoButton))
+    if (m_down || m_touchedLast)
         return;
     m_hovered = true;
     m_pointer = event->position();

@@ -36,6 +36,8 @@ signals:
     void wheelTurned(double steps);
 
 protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool eventFilter(QObject* window, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -59,4 +61,5 @@ private:
     bool m_down = false;
     bool m_hovered = false; ///< By a mouse.
     bool m_pinched = false;
+    bool m_touchedLast = false; ///< The window was last used with a finger.
 };

@@ -62,7 +62,8 @@ private:
         QRgb* row = Row(m_picture, span.y);
         for (int x = span.left; x < span.right;) {
             if (Sum(row[x]) != m_sum) {
-                const bool painted = row[x] == m_paint && x + blockSize <= m_width && IsBlockOf(row + x, m_paint);
+                const bool painted =
+                    row[x] == m_paint && x + blockSize <= m_width && IsBlockOf(row + x, m_paint);
                 x += painted ? blockSize : 1;
                 continue;
             }

@@ -21,8 +21,8 @@ public:
     /// Opaque black is an outline and transparent black is no picture: neither is ever filled.
     static bool IsBorder(QRgb color) { return color == 0xFF000000 || color == 0; }
 
-    /// Paints all that matches `oldColor` and is joined to `seed` by its sides. A seed outside the picture, or
-    /// one that does not match, gives an empty region.
+    /// Paints all that matches `oldColor` and is joined to `seed` by its sides. A seed outside the picture,
+    /// or one that does not match, gives an empty region.
     static Region Fill(QImage& picture, QPoint seed, QRgb newColor, QRgb oldColor);
 
     /// Puts the old colours back.

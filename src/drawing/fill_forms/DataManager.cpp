@@ -59,7 +59,8 @@ void DataManager::SaveHistory(int album, int shape, const History& history)
     for (int index = 0; const HistoryElement& element : history.elements) {
         const QString key = ElementPrefix(prefix, index++);
         const QPointF point = element.position;
-        settings.SetString(key + "-position", QString("%1,%2").arg(point.x(), 0, 'g', 7).arg(point.y(), 0, 'g', 7));
+        settings.SetString(key + "-position",
+                           QString("%1,%2").arg(point.x(), 0, 'g', 7).arg(point.y(), 0, 'g', 7));
         settings.SetString(key + "-oldColor", ColorToString(element.oldColor));
         settings.SetString(key + "-newColor", ColorToString(element.newColor));
     }

@@ -40,7 +40,8 @@ void GameManager::FillAt(QPointF point)
     Change([&](History& history) {
         const QPointF at = InPicture(point);
         const QSize size = history.imageReference.size();
-        if (history.AddToHistory({at.x() * size.width(), (1 - at.y()) * size.height()}, m_currentBrush.rgba())) {
+        if (history.AddToHistory({at.x() * size.width(), (1 - at.y()) * size.height()},
+                                 m_currentBrush.rgba())) {
             audioSources->PlaySFXClip("fill");
             emit splashed(point, m_currentBrush);
         }
@@ -55,6 +56,15 @@ void GameManager::ResetToDownloadedImage()
         shape->SetSprite(downloaded.isNull() ? shape->sprite : downloaded);
         LoadCurrentShape();
     }
+}
+
+void GameManager::CleanCurrentShape()
+{
+    Change([](History& history) {
+        while (history.CanUndo())
+            history.Undo();
+        history.Reset();
+    });
 }
 
 void GameManager::Change(const std::function<void(History&)>& change)

@@ -19,7 +19,10 @@ public:
 
     /// Each is { name: a text key, value: its colour }.
     static QVariantList Brushes();
-    Q_INVOKABLE void BrushClickEvent(QColor brush) { Assign(m_currentBrush, brush, &GameManager::currentBrushChanged); }
+    Q_INVOKABLE void BrushClickEvent(QColor brush)
+    {
+        Assign(m_currentBrush, brush, &GameManager::currentBrushChanged);
+    }
 
     QImage Picture() const;
     bool CanUndo() const override;
@@ -27,6 +30,10 @@ public:
     void UndoClickEvent() override { Change(&History::Undo); }
     void RedoClickEvent() override { Change(&History::Redo); }
     void ResetToDownloadedImage();
+    /// Takes back every fill of this visit, for good.
+    Q_INVOKABLE void CleanCurrentShape();
+    /// Forgets the fills, and leaves the picture as it is.
+    Q_INVOKABLE void ResetHistory() { Change(&History::Reset); }
 
     ShapesManager* shapesManager = nullptr;
 

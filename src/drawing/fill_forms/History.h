@@ -9,8 +9,8 @@ struct HistoryElement {
     QPointF position;
     QRgb newColor = 0;
     QRgb oldColor = 0;
-    /// What the fill changed, while it is in effect. A second fill could not undo it: a black region runs into
-    /// its outlines, and any other into a neighbour of the same colour.
+    /// What the fill changed, while it is in effect. A second fill could not undo it: a black region runs
+    /// into its outlines, and any other into a neighbour of the same colour.
     Region region;
 };
 

@@ -47,7 +47,7 @@ void ShapesManager::OnEnable()
     qCInfo(logDrawing) << "Loading shapes...";
     m_hasOpened = true;
     for (int k = 0; k < int(albums.size()); ++k) {
-        for (int j = 0; Shape& shape : albums[k].shapes) {
+        for (int j = 0; Shape & shape : albums[k].shapes) {
             shape.SetSprite(shape.sprite);
             if (loadData)
                 DataManager::LoadHistory(k, j, shape.history);

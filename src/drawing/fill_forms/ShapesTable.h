@@ -27,7 +27,8 @@ protected:
     {
         QList<QImage> sprites;
         if (Album())
-            std::ranges::transform(Album()->shapes, std::back_inserter(sprites), &ShapesManager::Shape::sprite);
+            std::ranges::transform(Album()->shapes, std::back_inserter(sprites),
+                                   &ShapesManager::Shape::sprite);
         return sprites;
     }
 

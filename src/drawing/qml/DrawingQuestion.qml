@@ -56,6 +56,8 @@ QuestionFrame {
         id: room
 
         anchors.fill: parent
+        // Without a countdown, the picture reaches down between the buttons of the foot.
+        anchors.bottomMargin: draw.timerText ? 0 : -Theme.childControl - Theme.gap
     }
 
     Row {

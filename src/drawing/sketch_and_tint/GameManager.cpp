@@ -60,8 +60,9 @@ void GameManager::ThicknessSizeEvent(double thickness)
 
 void GameManager::PrintClickEvent() const
 {
-    qCCritical(logDrawing) << "Print feature works only in the online web application, \nyou need to export your web "
-                              "application and deploy it online to your server and test";
+    qCCritical(logDrawing)
+        << "Print feature works only in the online web application, \nyou need to export your web "
+           "application and deploy it online to your server and test";
 }
 
 void GameManager::OnDrawAreaClickDown(QPointF point)
@@ -159,7 +160,8 @@ void GameManager::MoveShape(int step)
 
 void GameManager::LoadCurrentShape()
 {
-    ShowShape(Contents().canvas.Rect().size(), shapesManager->lastSelectedShape, int(shapesManager->shapes.size()));
+    ShowShape(Contents().canvas.Rect().size(), shapesManager->lastSelectedShape,
+              int(shapesManager->shapes.size()));
     SetUpdating(true);
 }
 

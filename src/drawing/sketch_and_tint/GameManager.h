@@ -12,17 +12,18 @@ class GameManager : public AGameManager
 {
     Q_OBJECT
     Q_PROPERTY(Zult::SketchAndTint::Logic::ShapesManager* shapesManager MEMBER shapesManager)
-    Q_PROPERTY(QList<QObject*> tools READ Tools CONSTANT)
+    Q_PROPERTY(QVariantList tools READ Tools CONSTANT)
     Q_PROPERTY(QList<double> thicknesses READ Thicknesses CONSTANT)
     Q_PROPERTY(Zult::SketchAndTint::Logic::Tool* currentTool READ CurrentTool NOTIFY toolChanged)
-    Q_PROPERTY(Zult::SketchAndTint::Logic::ToolContent* currentToolContent READ CurrentToolContent NOTIFY contentChanged)
+    Q_PROPERTY(Zult::SketchAndTint::Logic::ToolContent* currentToolContent READ CurrentToolContent NOTIFY
+                   contentChanged)
     Q_PROPERTY(double currentThickness READ CurrentThickness NOTIFY thicknessChanged)
     Q_PROPERTY(bool drawingLine READ IsDrawingLine NOTIFY drawingLineChanged)
 
 public:
     explicit GameManager(QObject* parent = nullptr);
 
-    QList<QObject*> Tools() const { return {m_tools.begin(), m_tools.end()}; }
+    QVariantList Tools() const { return QVariant::fromValue(m_tools).value<QVariantList>(); }
     /// In world units.
     static QList<double> Thicknesses() { return {0.22, 0.45, 0.85}; }
     Tool* CurrentTool() const { return m_currentTool; }

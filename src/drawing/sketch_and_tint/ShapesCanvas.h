@@ -4,8 +4,8 @@
 
 namespace Zult::SketchAndTint::Logic {
 
-/// Shows the controller's current shape, stretched over the item. Each tile is a texture of its own, so that a
-/// stroke sends the graphics card only the few that it has just touched.
+/// Shows the controller's current shape, stretched over the item. Each tile is a texture of its own, so that
+/// a stroke sends the graphics card only the few that it has just touched.
 class ShapesCanvas : public QQuickItem
 {
     Q_OBJECT

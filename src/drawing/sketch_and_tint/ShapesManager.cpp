@@ -1,5 +1,7 @@
 #include "drawing/sketch_and_tint/ShapesManager.h"
 
+#include "drawing/Log.h"
+
 namespace Zult::SketchAndTint::Logic {
 
 ShapesManager::ShapesManager(QObject* parent) : AShapesManager(parent)
@@ -22,9 +24,12 @@ void ShapesManager::OnEnable()
 
 QImage ShapesManager::ReturnShapeSprite()
 {
+    qCInfo(logDrawing) << "Preparing screen shot";
     if (cameraZoom)
         cameraZoom->RememberZoom();
+    qCInfo(logDrawing) << "Capture screen shot";
     const QImage sprite = CurrentShape().Capture();
+    qCInfo(logDrawing) << "Finish screen shot";
     CleanShapes();
     CurrentShape().SetSprite(sprite);
     emit opened();

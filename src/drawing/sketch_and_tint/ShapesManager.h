@@ -16,7 +16,10 @@ public:
     explicit ShapesManager(QObject* parent = nullptr);
 
     void AddShape(const QImage& picture);
-    DrawingContents& CurrentShape() const { return *shapes[std::clamp(lastSelectedShape, 0, int(shapes.size()) - 1)]; }
+    DrawingContents& CurrentShape() const
+    {
+        return *shapes[std::clamp(lastSelectedShape, 0, int(shapes.size()) - 1)];
+    }
 
     /// Captures the shape shown, which keeps the result as its picture, and cleans every shape.
     QImage ReturnShapeSprite() override;

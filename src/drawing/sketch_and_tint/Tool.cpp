@@ -45,17 +45,34 @@ QList<Choice> Sprites(std::initializer_list<std::pair<QString, QRgb>> icons)
 
 QList<Choice> Textures()
 {
-    return Sprites({{"red-heart", 0xF03A47}, {"maple-leaf", 0xFF8A2B}, {"star", 0xFFC93C},
-                    {"four-leaf-clover", 0x9BDE4A}, {"evergreen-tree", 0x1FA85B}, {"snowflake", 0x7FD4FF},
-                    {"droplet", 0x2F7BEA}, {"musical-notes", 0x8E4FE0}, {"cherry-blossom", 0xFF9CC6},
-                    {"paw-prints", 0x98592F}, {"lady-beetle", 0x2E2A3A}, {"sparkles", 0xFFC93C}});
+    return Sprites({{"red-heart", 0xF03A47},
+                    {"maple-leaf", 0xFF8A2B},
+                    {"star", 0xFFC93C},
+                    {"four-leaf-clover", 0x9BDE4A},
+                    {"evergreen-tree", 0x1FA85B},
+                    {"snowflake", 0x7FD4FF},
+                    {"droplet", 0x2F7BEA},
+                    {"musical-notes", 0x8E4FE0},
+                    {"cherry-blossom", 0xFF9CC6},
+                    {"paw-prints", 0x98592F},
+                    {"lady-beetle", 0x2E2A3A},
+                    {"sparkles", 0xFFC93C}});
 }
 
 QList<Choice> Stamps()
 {
-    return Sprites({{"strawberry", 0xF03A47}, {"lion", 0xFF8A2B}, {"sun", 0xFFC93C}, {"turtle", 0x9BDE4A},
-                    {"parrot", 0x1FA85B}, {"dolphin", 0x7FD4FF}, {"butterfly", 0x2F7BEA}, {"unicorn", 0x8E4FE0},
-                    {"tulip", 0xFF9CC6}, {"teddy-bear", 0x98592F}, {"rocket", 0x2E2A3A}, {"crown", 0xFFC93C}});
+    return Sprites({{"strawberry", 0xF03A47},
+                    {"lion", 0xFF8A2B},
+                    {"sun", 0xFFC93C},
+                    {"turtle", 0x9BDE4A},
+                    {"parrot", 0x1FA85B},
+                    {"dolphin", 0x7FD4FF},
+                    {"butterfly", 0x2F7BEA},
+                    {"unicorn", 0x8E4FE0},
+                    {"tulip", 0xFF9CC6},
+                    {"teddy-bear", 0x98592F},
+                    {"rocket", 0x2E2A3A},
+                    {"crown", 0xFFC93C}});
 }
 
 } // namespace

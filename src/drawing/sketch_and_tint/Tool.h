@@ -33,7 +33,7 @@ class Tool : public QObject
     Q_OBJECT
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(bool drawsLines READ DrawsLines CONSTANT)
-    Q_PROPERTY(QList<QObject*> contents READ Contents CONSTANT)
+    Q_PROPERTY(QVariantList contents READ Contents CONSTANT)
     Q_PROPERTY(Zult::SketchAndTint::Logic::ToolContent* worn MEMBER worn NOTIFY wornChanged)
 
 public:
@@ -45,7 +45,7 @@ public:
     static QList<Tool*> MakeAll(QObject* parent);
 
     bool DrawsLines() const { return feature == ToolFeature::Line; }
-    QList<QObject*> Contents() const { return {contents.begin(), contents.end()}; }
+    QVariantList Contents() const { return QVariant::fromValue(contents).value<QVariantList>(); }
     /// Its button shows the content of that index, if it has one.
     void Wear(qsizetype index);
 

@@ -2,6 +2,8 @@
 #include "drawing/sketch_and_tint/ShapesTable.h"
 #include "support/UiTest.h"
 
+#include <QImageReader>
+
 namespace {
 
 class Albums : public UiTest
@@ -52,8 +54,11 @@ TEST_F(Albums, TheColouringAlbumTurnsItsPagesAndRemembersTheShapeChosen)
     EXPECT_FALSE(See("album_previous")->isEnabled());
     EXPECT_FALSE(IsShown("Group-03"));
 
-    const std::tuple<int, bool, const char*> swipes[] = {
-        {-200, true, "1/3"}, {-200, false, "2/3"}, {-850, true, "3/3"}, {-200, false, "1/3"}, {200, false, "3/3"}};
+    const std::tuple<int, bool, const char*> swipes[] = {{-200, true, "1/3"},
+                                                         {-200, false, "2/3"},
+                                                         {-850, true, "3/3"},
+                                                         {-200, false, "1/3"},
+                                                         {200, false, "3/3"}};
     for (const auto& [distance, slowly, page] : swipes) {
         Swipe(distance, slowly);
         EXPECT_TRUE(IsShown(page)) << distance << " to " << page;

@@ -22,7 +22,8 @@ QImage FilledByPlainSearch(const QImage& picture, QPoint seed, QRgb newColor)
         filled.setPixel(point, newColor);
         for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
             const QPoint next = point + step;
-            if (picture.valid(next) && !seen.contains(next) && Sum(picture.pixel(next)) == Sum(picture.pixel(seed))) {
+            if (picture.valid(next) && !seen.contains(next) &&
+                Sum(picture.pixel(next)) == Sum(picture.pixel(seed))) {
                 seen << next;
                 queue << next;
             }
@@ -55,7 +56,9 @@ TEST(Region, AgreesWithAPlainSearchOnRandomPicturesAndCanBeTakenBack)
     for (int turn = 0; turn < 400; ++turn) {
         QImage picture(random.bounded(1, 110), random.bounded(1, 40), QImage::Format_ARGB32);
         picture.fill(colors[random.bounded(4)]);
-        const auto anywhere = [&] { return QPoint(random.bounded(picture.width()), random.bounded(picture.height())); };
+        const auto anywhere = [&] {
+            return QPoint(random.bounded(picture.width()), random.bounded(picture.height()));
+        };
         for (int specks = picture.width() * picture.height() >> random.bounded(8); specks > 0; --specks)
             picture.setPixel(anywhere(), colors[random.bounded(5)]);
         const QPoint seed = anywhere();
@@ -82,8 +85,8 @@ TEST_F(Fills, SomeTapsChangeNothing)
     QImage page = TwoHalves();
     page.setPixel(0, 899, 0);
     History history = On(page);
-    const std::pair<QPointF, QRgb> taps[] = {{{600, 450}, red}, {{0.5, 0.5}, red},  {left, white},
-                                             {{-0.5, 10}, red}, {{10, 900}, red}, {{qQNaN(), 10}, red}};
+    const std::pair<QPointF, QRgb> taps[] = {{{600, 450}, red}, {{0.5, 0.5}, red}, {left, white},
+                                             {{-0.5, 10}, red}, {{10, 900}, red},  {{qQNaN(), 10}, red}};
     for (const auto& [point, color] : taps)
         EXPECT_FALSE(history.AddToHistory(point, color)) << point.x() << ',' << point.y();
     EXPECT_EQ(history.imageReference, page);

@@ -8,7 +8,8 @@ protected:
     DocumentSnapshot AnswerTo(const QString& id)
     {
         const QuerySnapshot answers = Answers();
-        const auto answer = std::ranges::find_if(answers, [&](const auto& one) { return one["questionId"] == id; });
+        const auto answer =
+            std::ranges::find_if(answers, [&](const auto& one) { return one["questionId"] == id; });
         return answer == answers.end() ? DocumentSnapshot() : *answer;
     }
 };
@@ -29,11 +30,12 @@ TEST_F(DrawingQuestion, AnOpenToolsPictureGoesToTheTeacherAndNothingOfItToTheNex
     See("Bravo ! Ton professeur validera ton dessin.");
 
     const DocumentSnapshot first = AnswerTo("first");
-    EXPECT_THAT(first.fields.keys(),
-                testing::UnorderedElementsAre("questionId", "createdAt", "toCorrect", "value", "lastCheck", "media"));
+    EXPECT_THAT(first.fields.keys(), testing::UnorderedElementsAre("questionId", "createdAt", "toCorrect",
+                                                                   "value", "lastCheck", "media"));
     EXPECT_EQ(first["value"], 3);
     EXPECT_EQ(first["media"]["type"], "image/png");
-    const auto sent = QImage::fromData(cloud.ReadFile("Images/" + first["media"]["id"].ToText() + "/image"), "PNG");
+    const auto sent =
+        QImage::fromData(cloud.ReadFile("Images/" + first["media"]["id"].ToText() + "/image"), "PNG");
     ASSERT_EQ(sent.size(), TwoHalves().size());
     EXPECT_EQ(ColorAt(sent, {0.25, 0.1}), red);
     EXPECT_EQ(ColorAt(sent, rightHalf), red);
@@ -52,7 +54,8 @@ TEST_F(DrawingQuestion, AnOpenToolsPictureGoesToTheTeacherAndNothingOfItToTheNex
 TEST_F(DrawingQuestion, AFailedUploadIsToldAndTheNextCountdownRuns)
 {
     const QString praise = R"("feedbacks": [{"feedbackText": "Superbe !"}, {"feedbackText": ""}],)";
-    Play(Question("first", false, praise + R"("time": 90,)") + "," + Question("second", true, R"("time": 5,)"));
+    Play(Question("first", false, praise + R"("time": 90,)") + "," +
+         Question("second", true, R"("time": 5,)"));
     OpenTool("drawing_draw");
     Settle();
     cloud.FailRequest(1, 403);

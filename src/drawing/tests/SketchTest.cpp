@@ -40,7 +40,8 @@ protected:
 TEST(BezierPath, SplitsEachCurveOnceAndThenOnlyWhereItBends)
 {
     EXPECT_TRUE(BezierPath::BezierInterpolate({{1, 1}}).isEmpty());
-    EXPECT_THAT(BezierPath::BezierInterpolate({{0, 0}, {4, 0}}), ElementsAre(QPointF(0, 0), QPointF(2, 0), QPointF(4, 0)));
+    EXPECT_THAT(BezierPath::BezierInterpolate({{0, 0}, {4, 0}}),
+                ElementsAre(QPointF(0, 0), QPointF(2, 0), QPointF(4, 0)));
     EXPECT_EQ(BezierPath::BezierInterpolate({{0, 0}, {0.09, 0}}).size(), 2);
 
     // The controls of the first curve are (0, 0), (0.9, 1.2), (1.5, 4) and (3, 4).

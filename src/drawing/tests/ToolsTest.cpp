@@ -64,6 +64,8 @@ TEST_F(Tools, TheColouringCameraStaysInsideThePictureAndItsGesturesNeverFill)
     Pinch(At(leftHalf), 100, 200);
     Step(2);
     EXPECT_NEAR(Camera().OrthographicSize(), 5, 0.02);
+    Render();
+    EXPECT_FALSE(IsShown("Cursor")) << "fingers have none";
     Drag(At({0.1, 0.1}), At({0.9, 0.9}));
     Step(2);
     EXPECT_NEAR(Camera().Position().x(), -4.0 / 3, 0.03);
@@ -104,16 +106,42 @@ TEST_F(Tools, ASecondFingerTakesTheHandAndTheCaptureHoldsTheWholePicture)
     Release();
     Step(3);
     const double unitsPerPixel = 2 * Camera().OrthographicSize() / See("drawingArea")->height();
-    EXPECT_NEAR(Camera().Position().x(), 150 * unitsPerPixel, 0.05) << "it glides by five times the last move";
+    EXPECT_NEAR(Camera().Position().x(), 150 * unitsPerPixel, 0.05)
+        << "it glides by five times the last move";
 
     const QImage result = Result();
     EXPECT_EQ(result.size(), TwoHalves().size());
     EXPECT_EQ(ColorAt(result, {0.2, 0.1}), red);
-    EXPECT_EQ(result.copy(0, 200, 1200, 700).convertToFormat(QImage::Format_ARGB32), TwoHalves().copy(0, 200, 1200, 700));
+    EXPECT_EQ(result.copy(0, 200, 1200, 700).convertToFormat(QImage::Format_ARGB32),
+              TwoHalves().copy(0, 200, 1200, 700));
 
     Tap("drawing_draw");
     EXPECT_NEAR(Camera().OrthographicSize(), 4, 0.02);
     EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(Tools, AMouseZoomsWithItsWheelAndPansWithItsRightButtonWhateverTheTool)
+{
+    OpenTool("drawing_draw");
+    const QPoint middle = At({0.5, 0.5});
+    QWheelEvent wheel(middle, window->mapToGlobal(middle), {}, {0, 10 * 120}, {}, {}, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(window, &wheel);
+    Step(2);
+    EXPECT_EQ(Camera().OrthographicSize(), 5);
+
+    QTest::mousePress(window, Qt::RightButton, {}, middle);
+    QTest::mouseMove(window, middle - QPoint(0, 300));
+    QTest::mouseRelease(window, Qt::RightButton, {}, middle - QPoint(0, 300));
+    Step(3);
+    EXPECT_EQ(Camera().Position(), QPointF(0, 2));
+    EXPECT_FALSE(CanUndo());
+
+    // The view's top edge is now 4 units down the picture's 14, and its middle 9.
+    Tap(At({0.25, 0.5}));
+    Step(2);
+    EXPECT_TRUE(IsShown("Cursor"));
+    EXPECT_EQ(ColorAt(Result(), {0.5 - 0.25 * 5 / 7, 9.0 / 14}), red);
 }
 
 TEST_F(Tools, TheChosenPlaceIsSharedByAllToolsAndATapLeavesADotOnlyWithRoundEdges)

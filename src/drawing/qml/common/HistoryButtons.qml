@@ -10,6 +10,7 @@ Row {
     property AGameManager manager
 
     spacing: Theme.smallGap
+    LayoutMirroring.enabled: false // The arrows would face each other.
 
     PictureButton {
         objectName: "UndoButton"

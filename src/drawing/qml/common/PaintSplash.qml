@@ -26,10 +26,11 @@ Item {
         }
     }
 
-    NumberAnimation on progress {
+    NumberAnimation {
         id: burst
 
-        running: false
+        target: splash
+        property: "progress"
         from: 0
         to: 1
         duration: Theme.slow

@@ -196,7 +196,7 @@ Item {
                 x: area.pointer.x
                 y: area.pointer.y
                 z: 1
-                visible: area.hovered
+                visible: area.hovered && !screen.manager.confirmingTrash
                 scale: area.down ? 1 / 1.2 : 1
             }
         }

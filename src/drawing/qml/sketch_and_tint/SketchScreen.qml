@@ -34,7 +34,7 @@ ToolScreen {
     }
 
     cursor: ToolFace {
-        readonly property bool hasTip: ["pencil", "brush", "fill"].includes(tool.name)
+        readonly property bool hasTip: tool.name === "pencil" || tool.name === "brush" || tool.name === "fill"
 
         x: hasTip ? -5 : -width / 2
         y: hasTip ? 5 - height : -height / 2
@@ -71,12 +71,12 @@ ToolScreen {
         Card {
             width: parent.width
             height: thicknesses.height + Theme.gap
-            opacity: game.currentTool.drawsLines ? 1 : 0.45
 
             Column {
                 id: thicknesses
 
                 anchors.centerIn: parent
+                opacity: game.currentTool.drawsLines ? 1 : 0.3
 
                 Repeater {
                     model: game.thicknesses.length

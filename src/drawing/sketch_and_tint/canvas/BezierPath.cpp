@@ -58,7 +58,8 @@ struct Curve {
 
 QList<QPointF> BezierPath::SampleCurve(const QList<QPointF>& points, qsizetype index)
 {
-    const Curve curve{points[index], Handle(points, index, 1), Handle(points, index + 1, -1), points[index + 1]};
+    const Curve curve{points[index], Handle(points, index, 1), Handle(points, index + 1, -1),
+                      points[index + 1]};
     QList<QPointF> samples;
     curve.SampleBetween(0, 1, samples);
     return samples << curve.p3;

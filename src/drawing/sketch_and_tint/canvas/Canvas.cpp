@@ -14,7 +14,8 @@ void Canvas::SetPicture(const QImage& picture)
     m_picture = QImage(size, QImage::Format_RGB32);
     if (!m_picture.isNull()) {
         m_picture.fill(Qt::white);
-        QPainter(&m_picture).drawImage(0, 0, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPainter(&m_picture)
+            .drawImage(0, 0, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     m_composed = m_picture;
     m_changedCells.clear();

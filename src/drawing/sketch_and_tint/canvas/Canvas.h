@@ -3,6 +3,7 @@
 #include "drawing/sketch_and_tint/canvas/Layer.h"
 
 #include <QObject>
+#include <QSet>
 
 namespace Zult::SketchAndTint::Logic {
 

@@ -26,8 +26,10 @@ QRgb Overpaint(QRgb old, QRgb color, double coverage, double opacity)
 void Ink::DrawSegment(QLineF segment, double radius, QRgb color, bool grainy)
 {
     const double reach = radius + 0.5;
-    const QRect box =
-        QRectF(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    const QRect box = QRectF(segment.p1(), segment.p2())
+                          .normalized()
+                          .adjusted(-reach, -reach, reach, reach)
+                          .toAlignedRect();
     const double x1 = segment.x1(), y1 = segment.y1(), dx = segment.dx(), dy = segment.dy();
     const double squaredLength = std::max(dx * dx + dy * dy, 1e-9);
 
@@ -54,7 +56,9 @@ void Ink::DrawSegment(QLineF segment, double radius, QRgb color, bool grainy)
 void Ink::DrawSprite(const QImage& sprite, QPointF centre, double degrees)
 {
     QTransform placing;
-    placing.translate(centre.x(), centre.y()).rotate(degrees).translate(-sprite.width() / 2.0, -sprite.height() / 2.0);
+    placing.translate(centre.x(), centre.y())
+        .rotate(degrees)
+        .translate(-sprite.width() / 2.0, -sprite.height() / 2.0);
     Edit(placing.mapRect(QRectF(sprite.rect())).toAlignedRect(), [&](QImage& image, QPoint corner) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

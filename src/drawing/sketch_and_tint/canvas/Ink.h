@@ -2,6 +2,8 @@
 
 #include "drawing/sketch_and_tint/canvas/Canvas.h"
 
+#include <QHash>
+
 namespace Zult::SketchAndTint::Logic {
 
 /// The pixels of one stroke, kept only for the cells of the canvas that it touches. Places are in pixels.

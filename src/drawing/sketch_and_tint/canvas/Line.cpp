@@ -42,7 +42,9 @@ void Line::AddPoint(QPointF point, double now)
         m_previousTime = now;
         m_paintLines << PaintLine::Create(point, m_style.width, ColorAt(pen.distance));
         const QRect reach = m_paintLines.last().Bounds(m_canvas.PixelsPerUnit()) & m_canvas.Rect();
-        Canvas::ForEachCell(reach, [this](QRect cell) { m_paintLinesByCell.insert(cell.topLeft(), m_paintLines.size() - 1); });
+        Canvas::ForEachCell(reach, [this](QRect cell) {
+            m_paintLinesByCell.insert(cell.topLeft(), m_paintLines.size() - 1);
+        });
         m_bounds |= reach;
     }
 }

@@ -18,8 +18,8 @@ QVector3D Channels(QColor color)
 } // namespace
 
 ShapePart::ShapePart(Canvas& canvas, QRect bounds, QImage shades, QColor color)
-    : m_canvas(canvas), m_bounds(bounds), m_shades(std::move(shades)), m_initialColor(color), m_targetColor(color),
-      m_color(Channels(color))
+    : m_canvas(canvas), m_bounds(bounds), m_shades(std::move(shades)), m_initialColor(color),
+      m_targetColor(color), m_color(Channels(color))
 {
     m_shades.setColorTable(QList<QRgb>(256, 0));
 }

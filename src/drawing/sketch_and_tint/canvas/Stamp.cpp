@@ -16,7 +16,8 @@ QRect Stamp::Bounds() const
 
 void Stamp::Paint(QPainter& painter, QRect) const
 {
-    painter.setTransform(QTransform().translate(m_centre.x(), m_centre.y()).rotate(-m_degrees).scale(m_scale, m_scale));
+    painter.setTransform(
+        QTransform().translate(m_centre.x(), m_centre.y()).rotate(-m_degrees).scale(m_scale, m_scale));
     painter.drawImage(-QRectF(m_sprite.rect()).center(), m_sprite);
     painter.resetTransform();
 }
