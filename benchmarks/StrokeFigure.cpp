@@ -15,13 +15,15 @@ constexpr int turns = 15;
 /// A point's cost depends on the cells that it happens to touch, so each is taken with its neighbours.
 constexpr int neighbours = 10;
 
-/// Loops that cross the page to and fro at an even pace, so that the stroke runs over itself.
+/// Loops all over the page. They repeat after 1980 points, so the 2000th makes the very move of the 20th.
 QList<QPointF> Scribble(int count)
 {
     QList<QPointF> points;
-    for (int i = 0; i < count; ++i)
-        points << QPointF(9 + 6 * std::sin(i / 300.0) + 1.5 * std::cos(i / 9.0),
-                          7 + 4 * std::sin(i / 470.0) + 1.5 * std::sin(i / 9.0));
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2 * M_PI * i / 1980;
+        const QPointF centre(9 + 6 * std::sin(angle), 7 + 4 * std::sin(2 * angle));
+        points << centre + 1.5 * QPointF(std::cos(35 * angle), std::sin(35 * angle));
+    }
     return points;
 }
 
