@@ -25,7 +25,7 @@ test_packages=(
     pulseaudio pulseaudio-utils
 )
 check_packages=(clang-format-19 qt6-qmllint-plugins python3)
-bench_packages=(xvfb xauth)
+bench_packages=(xvfb xauth libopencv-imgproc-dev)
 
 fail() {
     echo "$*" >&2

@@ -1,5 +1,6 @@
 import QtQuick
 import Pavira.Audio
+import Pavira.Drawing
 import Pavira.Media
 import Pavira.Quiz
 import Pavira.Ui
@@ -21,9 +22,11 @@ Item {
             QuestionType { type: "click"; handler: click.handler },
             QuestionType { type: "differences"; handler: differences.handler },
             QuestionType { type: "open"; handler: open.handler },
-            QuestionType { type: "grid"; handler: grid.handler }
+            QuestionType { type: "grid"; handler: grid.handler },
+            QuestionType { type: "drawing"; handler: drawing.handler }
         ]
 
+        DrawingQuestion { id: drawing }
         ClassicQuestion { id: classic }
         ClickQuestion { id: click }
         DifferencesQuestion { id: differences }

@@ -1,0 +1,133 @@
+#include "drawing/fill_forms/ShapesManager.h"
+
+#include "accounts/Session.h"
+#include "drawing/Log.h"
+#include "drawing/fill_forms/DataManager.h"
+
+namespace Zult::FillForms {
+
+namespace {
+
+constexpr int fillsPerFrame = 3;
+
+QString OwnerOf(const QImage& picture)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArrayView(picture.constBits(), picture.sizeInBytes()));
+    const QString child = Session::player ? Session::player->Id_joueur : QString();
+    return QString("%1,%2,%3").arg(child, QString::number(picture.width()), hash.result().toHex());
+}
+
+} // namespace
+
+void ShapesManager::Shape::SetSprite(const QImage& picture)
+{
+    sprite = picture;
+    history.Reset();
+    history.imageReference = picture.convertToFormat(QImage::Format_ARGB32);
+    history.owner = OwnerOf(history.imageReference);
+}
+
+void ShapesManager::Awake()
+{
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            SaveHistory();
+    });
+}
+
+void ShapesManager::OnEnable()
+{
+    if (!imageModified.isNull() && !albums.empty()) {
+        if (albums.front().shapes.empty())
+            albums.front().shapes.emplace_back();
+        albums.front().shapes.front().sprite = imageModified;
+    }
+
+    qCInfo(logDrawing) << "Loading shapes...";
+    m_hasOpened = true;
+    for (int k = 0; k < int(albums.size()); ++k) {
+        for (int j = 0; Shape & shape : albums[k].shapes) {
+            shape.SetSprite(shape.sprite);
+            if (loadData)
+                DataManager::LoadHistory(k, j, shape.history);
+            for (const int element : shape.history.ElementsToReplay())
+                m_toReplay << StoredFill{k, j, element};
+            ++j;
+        }
+    }
+    m_storedFills = m_toReplay.size();
+    if (m_storedFills == 0)
+        qCInfo(logDrawing) << "Loading shapes is done";
+    else if (loadingBar)
+        loadingBar->Open();
+    SetUpdating(m_storedFills > 0);
+    emit opened();
+}
+
+void ShapesManager::Update()
+{
+    Replay(fillsPerFrame);
+}
+
+void ShapesManager::Replay(qsizetype count)
+{
+    if (m_toReplay.isEmpty())
+        return;
+    for (; count > 0 && !m_toReplay.isEmpty(); --count) {
+        const StoredFill fill = m_toReplay.takeFirst();
+        albums[fill.album].shapes[fill.shape].history.Replay(fill.element);
+    }
+    if (loadingBar)
+        loadingBar->SetValue(100 - 100 * float(m_toReplay.size()) / float(m_storedFills));
+    if (m_toReplay.isEmpty()) {
+        if (loadingBar)
+            loadingBar->Close();
+        SetUpdating(false);
+        qCInfo(logDrawing) << "Loading shapes is done";
+    }
+    emit replayed();
+}
+
+QImage ShapesManager::ReturnShapeSprite()
+{
+    FinishReplay();
+    if (albums.empty() || albums.front().shapes.empty())
+        return {};
+    return albums.front().shapes.front().history.imageReference;
+}
+
+void ShapesManager::SaveHistory() const
+{
+    // A quiz in which nothing was coloured leaves the stored fills alone.
+    if (!m_hasOpened)
+        return;
+    qCInfo(logDrawing) << "Saving Data...";
+    for (int k = 0; k < int(albums.size()); ++k) {
+        for (int j = 0; const Shape& shape : albums[k].shapes)
+            DataManager::SaveHistory(k, j++, shape.history);
+    }
+}
+
+QVariantList ShapesManager::Covers() const
+{
+    QVariantList covers;
+    for (const Album& album : albums)
+        covers << (album.shapes.empty() ? QImage() : album.shapes.front().sprite);
+    return covers;
+}
+
+ShapesManager::Album* ShapesManager::CurrentAlbum()
+{
+    return std::size_t(selectedAlbum) < albums.size() ? &albums[selectedAlbum] : nullptr;
+}
+
+ShapesManager::Shape* ShapesManager::CurrentShape()
+{
+    Album* album = CurrentAlbum();
+    if (!album || std::size_t(album->lastSelectedShape) >= album->shapes.size())
+        return nullptr;
+    return &album->shapes[album->lastSelectedShape];
+}
+
+} // namespace Zult::FillForms

@@ -1,0 +1,115 @@
+#include "DrawingTest.h"
+
+namespace {
+
+class DrawingQuestion : public DrawingTest
+{
+protected:
+    DocumentSnapshot AnswerTo(const QString& id)
+    {
+        const QuerySnapshot answers = Answers();
+        const auto answer =
+            std::ranges::find_if(answers, [&](const auto& one) { return one["questionId"] == id; });
+        return answer == answers.end() ? DocumentSnapshot() : *answer;
+    }
+};
+
+} // namespace
+
+TEST_F(DrawingQuestion, AnOpenToolsPictureGoesToTheTeacherAndNothingOfItToTheNextQuestion)
+{
+    Play(Question("first", false, R"("time": 90,)") + "," + Question("second"));
+    OpenTool("drawing_colour");
+    Tap(At(leftHalf));
+    Tap("drawing_draw");
+    Drag(At({0.6, 0.5}), At({0.9, 0.5}));
+    Tap("quiz_submit");
+    See("Le fichier est transmis sur le serveur !");
+    EXPECT_EQ(AwaitVerdict(), Verdict::Wait);
+    Shot("drawing-sent");
+    See("Bravo ! Ton professeur validera ton dessin.");
+
+    const DocumentSnapshot first = AnswerTo("first");
+    EXPECT_THAT(first.fields.keys(), testing::UnorderedElementsAre("questionId", "createdAt", "toCorrect",
+                                                                   "value", "lastCheck", "media"));
+    EXPECT_EQ(first["value"], 3);
+    EXPECT_EQ(first["media"]["type"], "image/png");
+    const auto sent =
+        QImage::fromData(cloud.ReadFile("Images/" + first["media"]["id"].ToText() + "/image"), "PNG");
+    ASSERT_EQ(sent.size(), TwoHalves().size());
+    EXPECT_EQ(ColorAt(sent, {0.25, 0.1}), red);
+    EXPECT_EQ(ColorAt(sent, rightHalf), red);
+    EXPECT_EQ(ColorAt(sent, {0.75, 0.1}), white);
+
+    Tap("next");
+    OpenTool("drawing_colour");
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(Result(), TwoHalves());
+    EXPECT_EQ(Submit(), Verdict::True);
+    See("Bravo pour ton dessin !");
+    EXPECT_THAT(AnswerTo("second").fields.keys(), testing::UnorderedElementsAre("questionId", "createdAt"));
+    EXPECT_EQ(cloud.UploadedFiles().size(), 1);
+}
+
+TEST_F(DrawingQuestion, AFailedUploadIsToldAndTheNextCountdownRuns)
+{
+    const QString praise = R"("feedbacks": [{"feedbackText": "Superbe !"}, {"feedbackText": ""}],)";
+    Play(Question("first", false, praise + R"("time": 90,)") + "," +
+         Question("second", true, R"("time": 5,)"));
+    OpenTool("drawing_draw");
+    Settle();
+    cloud.FailRequest(1, 403);
+    Tap("quiz_submit");
+    See("drawing_upload_failed");
+    EXPECT_EQ(AwaitVerdict(), Verdict::True) << "a feedback of the question's own accepts any drawing";
+    WaitUntilGone("drawing_upload_failed");
+    EXPECT_TRUE(AnswerTo("first")["toCorrect"].ToBool());
+    EXPECT_FALSE(AnswerTo("first")["media"].Exists());
+
+    // The time runs out under a finger that is still drawing.
+    Tap("next");
+    OpenTool("drawing_draw");
+    Press(At(leftHalf));
+    MoveTo(At(rightHalf));
+    AwaitVerdict();
+    MoveTo(QPoint(500, 300));
+    Release();
+    EXPECT_FALSE(IsShown("drawingArea"));
+}
+
+TEST_F(DrawingQuestion, APictureThatCannotBeHadLeavesABlankPageToDrawOn)
+{
+    Play(Question("lost", true, {}, "@/missing.png"));
+    OpenTool("drawing_draw");
+    Tap(At(leftHalf));
+    EXPECT_EQ(ColorAt(Result(), leftHalf), red);
+}
+
+TEST_F(DrawingQuestion, StoredFillsComeBackOnlyForTheirPictureAndTheirChild)
+{
+    QImage other = TwoHalves();
+    other.setPixel(5, 5, black);
+    media.Serve("/other.png", Png(other), "image/png");
+    Play(Question("page") + "," + Question("other", true, {}, "@/other.png"));
+    OpenTool("drawing_colour");
+    Tap(At(leftHalf));
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+    Submit();
+    Tap("next");
+    OpenTool("drawing_colour");
+    EXPECT_EQ(Result(), other);
+
+    // The end of the scene stores them too.
+    Tap("drawing_colour");
+    Tap(At(rightHalf));
+    Close();
+    ShowDrawingScene();
+    Play(Question("other", true, {}, "@/other.png"));
+    Session::player->Id_joueur = "noa";
+    OpenTool("drawing_colour");
+    EXPECT_EQ(Result(), other);
+    Session::player->Id_joueur = "lea";
+    Tap("drawing_colour");
+    EXPECT_TRUE(CanUndo());
+    EXPECT_EQ(ColorAt(Result(), rightHalf), red);
+}
