@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cloud/FirebaseAuth.h"
+#include "cloud/firestore/References.h"
+#include "cloud/firestore/WriteQueue.h"
+
+/// The document database. Every call is made in the signed-in adult's name, and a read sees the writes that
+/// were started before it.
+class Firestore
+{
+public:
+    /// `journalFolder` keeps the merges that are not confirmed yet.
+    Firestore(const Deployment::Firebase& project, FirebaseAuth& auth, const QString& journalFolder);
+    Q_DISABLE_COPY_MOVE(Firestore)
+
+    CollectionReference Collection(const QString& name) { return {this, {name}}; }
+
+private:
+    friend class DocumentReference;
+    friend class Query;
+
+    static bool IsValidId(const QString& id);
+    static Result<> Check(const QStringList& path);
+    QString NameOf(const QStringList& path) const;
+    QString UrlOf(const QStringList& path) const;
+
+    Task<DocumentSnapshot> Read(QStringList path);
+    Task<QuerySnapshot> Search(QStringList collection, QJsonObject query);
+    Task<> Write(QStringList path, QJsonObject write, WriteQueue::Keep keep);
+
+    FirebaseAuth& m_auth;
+    QString m_origin;
+    QString m_root;
+    WriteQueue m_writes;
+};

@@ -1,0 +1,185 @@
+#include "cloud/firestore/References.h"
+
+#include "cloud/firestore/Firestore.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int maxInValues = 30;
+
+/// The path of every value that is not itself a map with keys.
+QStringList LeafPaths(const Fields& fields, const QStringList& parents = {})
+{
+    QStringList paths;
+    for (const auto& [key, value] : fields.asKeyValueRange()) {
+        const QStringList keys = parents + QStringList{key};
+        const Fields nested = value.ToMap();
+        paths += nested.isEmpty() ? QStringList{FieldPath::Join(keys)} : LeafPaths(nested, keys);
+    }
+    return paths;
+}
+
+/// A field is removed by being in the mask and not in the content.
+Fields WithoutDeletions(const Fields& fields)
+{
+    Fields kept;
+    for (const auto& [key, value] : fields.asKeyValueRange()) {
+        if (value.GetType() == FieldValue::Type::Map)
+            kept.insert(key, WithoutDeletions(value.ToMap()));
+        else if (value.GetType() != FieldValue::Type::Deletion)
+            kept.insert(key, value);
+    }
+    return kept;
+}
+
+QJsonObject Mask(const QStringList& paths)
+{
+    return {{"fieldPaths", QJsonArray::fromStringList(paths)}};
+}
+
+QJsonObject Filter(const QString& field, const QString& operation, const FieldValue& value)
+{
+    return {{"fieldFilter", QJsonObject{{"field", QJsonObject{{"fieldPath", FieldPath::Join({field})}}},
+                                        {"op", operation},
+                                        {"value", value.ToWire()}}}};
+}
+
+Task<DocumentReference> Added(DocumentReference document, Task<> write)
+{
+    if (const auto written = co_await write; !written)
+        co_return written.error();
+    co_return document;
+}
+
+} // namespace
+
+QString DocumentReference::Name() const
+{
+    return m_db->NameOf(m_path);
+}
+
+CollectionReference DocumentReference::Collection(const QString& name) const
+{
+    return {m_db, m_path + QStringList{name}};
+}
+
+Task<DocumentSnapshot> DocumentReference::Get() const
+{
+    return m_db->Read(m_path);
+}
+
+Task<> DocumentReference::Set(const Fields& fields, SetOptions options) const
+{
+    QJsonObject write = WriteOf(fields);
+    if (options == SetOptions::Overwrite)
+        return m_db->Write(m_path, write, WriteQueue::Keep::InMemory);
+    write["updateMask"] = Mask(LeafPaths(fields));
+    return m_db->Write(m_path, write, WriteQueue::Keep::OnDisk);
+}
+
+Task<> DocumentReference::Update(const Fields& fields) const
+{
+    QStringList mask;
+    for (const QString& key : fields.keys())
+        mask << FieldPath::Join({key});
+    return UpdateExisting(fields, mask);
+}
+
+Task<> DocumentReference::RemoveField(const QStringList& keys) const
+{
+    return UpdateExisting({}, {FieldPath::Join(keys)});
+}
+
+Task<> DocumentReference::Delete() const
+{
+    return m_db->Write(m_path, {{"delete", Name()}}, WriteQueue::Keep::InMemory);
+}
+
+QJsonObject DocumentReference::WriteOf(const Fields& fields) const
+{
+    return {{"update",
+             QJsonObject{{"name", Name()}, {"fields", FieldValue::FieldsToWire(WithoutDeletions(fields))}}}};
+}
+
+Task<> DocumentReference::UpdateExisting(const Fields& fields, const QStringList& mask) const
+{
+    QJsonObject write = WriteOf(fields);
+    write["updateMask"] = Mask(mask);
+    write["currentDocument"] = QJsonObject{{"exists", true}};
+    return m_db->Write(m_path, write, WriteQueue::Keep::InMemory);
+}
+
+Query Query::WhereEqualTo(const QString& field, const FieldValue& value) const
+{
+    Query narrowed = *this;
+    narrowed.m_equalities << Filter(field, "EQUAL", Operand(field, value));
+    return narrowed;
+}
+
+Query Query::WhereIn(const QString& field, const QStringList& values) const
+{
+    Q_ASSERT(m_inField.isEmpty());
+    Query narrowed = *this;
+    narrowed.m_inField = field;
+    narrowed.m_inValues = values;
+    narrowed.m_inValues.removeDuplicates();
+    // What cannot be an id names no document, and would have the whole query refused.
+    if (field == FieldPath::documentId)
+        narrowed.m_inValues.removeIf([](const QString& id) { return !Firestore::IsValidId(id); });
+    return narrowed;
+}
+
+Task<QuerySnapshot> Query::Run(Query query)
+{
+    if (query.m_inField.isEmpty())
+        co_return co_await query.Ask(query.m_equalities);
+
+    QuerySnapshot all;
+    for (qsizetype first = 0; first < query.m_inValues.size(); first += maxInValues) {
+        FieldList batch;
+        for (const QString& value : query.m_inValues.mid(first, maxInValues))
+            batch << query.Operand(query.m_inField, value);
+        const auto found =
+            co_await query.Ask(query.m_equalities + QList<QJsonObject>{Filter(query.m_inField, "IN", batch)});
+        if (!found)
+            co_return found.error();
+        all += *found;
+    }
+    std::ranges::sort(all, {}, &DocumentSnapshot::id);
+    co_return all;
+}
+
+Task<QuerySnapshot> Query::Ask(const QList<QJsonObject>& filters) const
+{
+    QJsonObject structured{{"from", QJsonArray{QJsonObject{{"collectionId", m_path.last()}}}}};
+    if (!filters.isEmpty()) {
+        QJsonArray all;
+        std::ranges::copy(filters, std::back_inserter(all));
+        structured["where"] = QJsonObject{{"compositeFilter", QJsonObject{{"op", "AND"}, {"filters", all}}}};
+    }
+    return m_db->Search(m_path, structured);
+}
+
+FieldValue Query::Operand(const QString& field, const FieldValue& value) const
+{
+    if (field != FieldPath::documentId)
+        return value;
+    return FieldValue::Reference(m_db->NameOf(m_path + QStringList{value.ToText()}));
+}
+
+DocumentReference CollectionReference::Document() const
+{
+    static constexpr std::string_view alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString id(20, Qt::Uninitialized);
+    for (QChar& character : id)
+        character = QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))]);
+    return Document(id);
+}
+
+Task<DocumentReference> CollectionReference::Add(const Fields& fields) const
+{
+    const DocumentReference document = Document();
+    return Added(document, document.Set(fields));
+}

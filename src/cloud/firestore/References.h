@@ -1,0 +1,85 @@
+#pragma once
+
+#include "cloud/firestore/DocumentSnapshot.h"
+#include "cloud/firestore/FieldPath.h"
+#include "platform/Task.h"
+
+class CollectionReference;
+class Firestore;
+
+enum class SetOptions { Overwrite, MergeAll };
+
+/// Names a document, which need not exist. With an id that is empty or holds a "/", its operations fail.
+///
+/// A write is the database client's from the call on: dropping its task only gives up hearing how it ended.
+class DocumentReference
+{
+public:
+    QString Id() const { return m_path.last(); }
+    /// "Games/<id>/Questions/<id>"
+    QString Path() const { return m_path.join('/'); }
+    /// The path with the project and the database before it.
+    QString Name() const;
+    CollectionReference Collection(const QString& name) const;
+
+    /// A missing document is no failure: its snapshot says so.
+    Task<DocumentSnapshot> Get() const;
+    /// Makes the document if need be. With `MergeAll`, other fields stay and nested maps merge key by key.
+    Task<> Set(const Fields& fields, SetOptions options = SetOptions::Overwrite) const;
+    /// Replaces the given fields whole and keeps the others. Fails when the document does not exist.
+    Task<> Update(const Fields& fields) const;
+    /// Removes one field of an existing document: `RemoveField({"students", childId})`.
+    Task<> RemoveField(const QStringList& keys) const;
+    Task<> Delete() const;
+
+private:
+    friend class CollectionReference;
+    DocumentReference(Firestore* db, QStringList path) : m_db(db), m_path(std::move(path)) {}
+
+    QJsonObject WriteOf(const Fields& fields) const;
+    Task<> UpdateExisting(const Fields& fields, const QStringList& mask) const;
+
+    Firestore* m_db;
+    QStringList m_path;
+};
+
+/// The documents of one collection that meet all the conditions.
+class Query
+{
+public:
+    Query WhereEqualTo(const QString& field, const FieldValue& value) const;
+    /// One per query, also on `FieldPath::documentId`. Any number of values: none finds nothing, and a long
+    /// list is asked for 30 at a time.
+    Query WhereIn(const QString& field, const QStringList& values) const;
+
+    Task<QuerySnapshot> Get() const { return Run(*this); }
+
+protected:
+    Query(Firestore* db, QStringList path) : m_db(db), m_path(std::move(path)) {}
+
+    Firestore* m_db;
+    QStringList m_path;
+
+private:
+    static Task<QuerySnapshot> Run(Query query);
+    Task<QuerySnapshot> Ask(const QList<QJsonObject>& filters) const;
+    FieldValue Operand(const QString& field, const FieldValue& value) const;
+
+    QList<QJsonObject> m_equalities;
+    QString m_inField;
+    QStringList m_inValues;
+};
+
+class CollectionReference : public Query
+{
+public:
+    DocumentReference Document(const QString& id) const { return {m_db, m_path + QStringList{id}}; }
+    /// With a new id, made on the device.
+    DocumentReference Document() const;
+    Task<DocumentReference> Add(const Fields& fields) const;
+
+private:
+    friend class DocumentReference;
+    friend class Firestore;
+    CollectionReference(Firestore* db, QStringList path) : Query(db, std::move(path)) {}
+};
