@@ -62,7 +62,7 @@ void PuzzleBoard::touchEvent(QTouchEvent* event)
 
 void PuzzleBoard::wheelEvent(QWheelEvent* event)
 {
-    emit wheelTurned(double(event->angleDelta().y()) / QWheelEvent::DefaultDeltasPerStep);
+    emit wheelTurned(event->angleDelta().y() / double(QWheelEvent::DefaultDeltasPerStep));
 }
 
 QTransform PuzzleBoard::WorldToItem() const
