@@ -1,4 +1,5 @@
 import QtQuick
+import Pavira.Accounts
 import Pavira.Platform
 import Pavira.Shell
 import Pavira.Ui
@@ -15,4 +16,6 @@ AppWindow {
     SceneTransition {
         stage: stage
     }
+
+    ParentalGateView {}
 }

@@ -5,6 +5,8 @@ import Pavira.Media
 import Pavira.Ui
 
 Item {
+    InputManager {}
+    PanelDictionnary {}
     SceneAudio {}
     Backdrop {}
 

@@ -1,7 +1,8 @@
 import QtQuick
 import Pavira.Localisation
+import Pavira.Ui
 
-// Back, always in the same corner of its parent.
+// Back, always in the same corner of its parent. The back key presses the one shown last.
 PictureButton {
     anchors.left: parent.left
     anchors.top: parent.top
@@ -9,4 +10,6 @@ PictureButton {
     text: Tr.text("back")
     glyph: "back"
     color: Theme.paper
+
+    BackButtonHelper {}
 }

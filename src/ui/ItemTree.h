@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace ItemTree {
+
+/// The item and all that lies in it, shown or not, each before its children.
+inline QList<QQuickItem*> Of(QQuickItem* root)
+{
+    QList<QQuickItem*> items{root};
+    for (auto* child : root->childItems())
+        items += Of(child);
+    return items;
+}
+
+inline bool IsButton(const QQuickItem* item)
+{
+    return item->inherits("QQuickAbstractButton");
+}
+
+/// The children that take up room: the visible ones, less the repeaters that made them.
+inline QList<QQuickItem*> ShownChildren(const QQuickItem* parent)
+{
+    auto children = parent->childItems();
+    children.removeIf([](auto* child) { return !child->isVisible() || child->inherits("QQuickRepeater"); });
+    return children;
+}
+
+} // namespace ItemTree

@@ -1,0 +1,38 @@
+import QtQuick
+import Pavira.Localisation
+import Pavira.Ui
+
+// Day, month and year, in the order in which all three languages write a date.
+Row {
+    id: view
+
+    readonly property DatePicker picker: DatePicker {}
+
+    spacing: Theme.gap
+    LayoutMirroring.enabled: false
+
+    NumberStepper {
+        title: Tr.text("day")
+        value: view.picker.dayText
+        canRise: view.picker.dayCanRise
+        canFall: view.picker.dayCanFall
+        onStepped: by => view.picker.AddDay(by)
+    }
+
+    NumberStepper {
+        title: Tr.text("month")
+        value: view.picker.monthText
+        canRise: view.picker.monthCanRise
+        canFall: view.picker.monthCanFall
+        onStepped: by => view.picker.AddMonth(by)
+    }
+
+    NumberStepper {
+        width: 140
+        title: Tr.text("year")
+        value: view.picker.yearText
+        canRise: view.picker.yearCanRise
+        canFall: view.picker.yearCanFall
+        onStepped: by => view.picker.AddYear(by)
+    }
+}
