@@ -50,9 +50,9 @@ function(pavira_module name)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Quick ${arg_LIBRARIES})
 
-    # CMake's moc step overlooks a new header unless something that it already watches changes too.
-    file(CONFIGURE OUTPUT sources.txt CONTENT "${sources}")
-    set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/sources.txt)
+    # CMake's moc step overlooks a new header unless one that it already watches changes too.
+    file(CONFIGURE OUTPUT SourceList.h CONTENT "// ${sources}")
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/SourceList.h)
 
     # The generated type registration includes each header by its bare name.
     foreach(source IN LISTS sources)
