@@ -44,7 +44,8 @@ double HeapBytes()
 
 const Figure cut("jigsaw-cut", 8, [] {
     Workbench bench;
-    return SecondsFor([&] { bench.generator.CreatePuzzleFromImage(bench.picture); }, [&] { bench.generator.Clear(); }) /
+    return SecondsFor([&] { bench.generator.CreatePuzzleFromImage(bench.picture); },
+                      [&] { bench.generator.Clear(); }) /
            bench.JpegDecodingSeconds();
 });
 
@@ -64,13 +65,16 @@ const Figure drop("jigsaw-drop", 1, [] {
 
     const auto holdOneBesideTheOther = [&] {
         for (int id = 0; id < 2 * groupSize; ++id)
-            puzzle.MovePiece(id, puzzle.pieces[id].startPosition + QPointF(id < groupSize ? 50 : 100, 0), false, 0);
+            puzzle.MovePiece(id, puzzle.pieces[id].startPosition + QPointF(id < groupSize ? 50 : 100, 0),
+                             false, 0);
         puzzle.TryToClampAllGroups();
         const QPointF grip = puzzle.pieces[groupSize].CellCenter();
         puzzle.ProcessPuzzle(grip, true, 0, {++time});
-        target = grip + puzzle.pieces[groupSize].startPosition + QPointF(50.1, 0) - puzzle.pieces[groupSize].position;
+        target = grip + puzzle.pieces[groupSize].startPosition + QPointF(50.1, 0) -
+                 puzzle.pieces[groupSize].position;
     };
-    const double seconds = SecondsFor([&] { puzzle.ProcessPuzzle(target, false, 0, {time}); }, holdOneBesideTheOther);
+    const double seconds =
+        SecondsFor([&] { puzzle.ProcessPuzzle(target, false, 0, {time}); }, holdOneBesideTheOther);
     if (puzzle.HolderOf(puzzle.pieces[0]).size() != 2 * groupSize)
         qFatal("The groups did not join");
     return seconds / bench.JpegDecodingSeconds();

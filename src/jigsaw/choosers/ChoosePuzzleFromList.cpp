@@ -20,7 +20,8 @@ void ChoosePuzzleFromList::SwitchPuzzle(int id)
 {
     const auto listed = [this](int index) { return index >= 0 && index < std::ssize(m_puzzles); };
     if (!listed(id)) {
-        qCWarning(logJigsaw) << "Saved puzzle number is out of <i>Puzzles list</i> in <b>ChoosePuzzle</b> component";
+        qCWarning(logJigsaw)
+            << "Saved puzzle number is out of <i>Puzzles list</i> in <b>ChoosePuzzle</b> component";
         id = activePuzzle;
     }
     if (!listed(id) || !gameController)
@@ -31,7 +32,8 @@ void ChoosePuzzleFromList::SwitchPuzzle(int id)
     gameController->DestroyPuzzle();
     gameController->puzzle = std::make_shared<PuzzleController>(puzzle);
     gameController->puzzle->SetOrigin(puzzlePosition);
-    gameController->puzzle->background = background ? std::make_shared<PuzzleBackground>(*background) : nullptr;
+    gameController->puzzle->background =
+        background ? std::make_shared<PuzzleBackground>(*background) : nullptr;
     gameController->SetEnabled(true);
     emit changed();
 }

@@ -21,7 +21,8 @@ void LoadGeneratedPuzzles::CheckSaves()
         for (int x = 2; x < maxPuzzleSize.width(); ++x) {
             for (int y = 2; y < maxPuzzleSize.height(); ++y) {
                 if (const QString name = prefix + GridText(x, y); settings.HasKey(name))
-                    m_loadDatas.append({image, {settings.GetInt(name + "_X", x), settings.GetInt(name + "_Y", y)}});
+                    m_loadDatas.append(
+                        {image, {settings.GetInt(name + "_X", x), settings.GetInt(name + "_Y", y)}});
             }
         }
     }

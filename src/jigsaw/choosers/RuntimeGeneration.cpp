@@ -32,14 +32,15 @@ Routine RuntimeGeneration::GenerateAndPlay()
 {
     emit generationStarted();
     const auto puzzle =
-        image.isEmpty()
-            ? (co_await puzzleGenerator->CreateFromExternalImage(pathToImage)).value_or(nullptr)
-            : puzzleGenerator->CreatePuzzleFromImage(QImage(QQmlFile::urlToLocalFileOrQrc(image)), NameOf(image));
+        image.isEmpty() ? (co_await puzzleGenerator->CreateFromExternalImage(pathToImage)).value_or(nullptr)
+                        : puzzleGenerator->CreatePuzzleFromImage(QImage(QQmlFile::urlToLocalFileOrQrc(image)),
+                                                                 NameOf(image));
     if (puzzle) {
         if (clearOldSaves)
             puzzle->ResetProgress(puzzle->name);
         if (generateBackground)
-            puzzle->GenerateBackground(puzzleGenerator->GetSourceImage(), true, puzzleGenerator->IsCentered());
+            puzzle->GenerateBackground(puzzleGenerator->GetSourceImage(), true,
+                                       puzzleGenerator->IsCentered());
         gameController->puzzle = puzzle;
         gameController->SetEnabled(true);
     }

@@ -40,7 +40,8 @@ QString SimpleDialog::Text() const
     if (!IsOpen())
         return {};
     QString text = QString(messages[m_currentMessage]->text).replace("<br>", "\n");
-    for (qsizetype end = lineLengthLimit; lineLengthLimit > 0 && end < text.size(); end += lineLengthLimit + 1)
+    for (qsizetype end = lineLengthLimit; lineLengthLimit > 0 && end < text.size();
+         end += lineLengthLimit + 1)
         text.insert(end, '\n');
     return text;
 }

@@ -6,12 +6,14 @@ namespace {
 
 /// The pixels of one axis that a mask covers, and the mask cell under each.
 ///
-/// All masks lie on one grid that is stretched over the whole picture, so neighbours agree on every pixel even
-/// when a cell is not a whole number of pixels wide.
+/// All masks lie on one grid that is stretched over the whole picture, so neighbours agree on every pixel
+/// even when a cell is not a whole number of pixels wide.
 struct Span {
     Span(int pixels, int maskCellsInAll, int maskStart, int maskLength)
     {
-        const auto cellAt = [&](qint64 pixel) { return int((2 * pixel + 1) * maskCellsInAll / (2 * pixels)); };
+        const auto cellAt = [&](qint64 pixel) {
+            return int((2 * pixel + 1) * maskCellsInAll / (2 * pixels));
+        };
         start = int(qint64(maskStart) * pixels / maskCellsInAll);
         while (cellAt(start) < maskStart)
             ++start;
@@ -25,15 +27,17 @@ struct Span {
 
 } // namespace
 
-Result<std::vector<PuzzleElement>> PuzzleCutter::GeneratePuzzlePieces(QSize grid, const QImage& knob, int baseSize,
-                                                                      const QImage& image, QRandomGenerator& random)
+Result<std::vector<PuzzleElement>> PuzzleCutter::GeneratePuzzlePieces(QSize grid, const QImage& knob,
+                                                                      int baseSize, const QImage& image,
+                                                                      QRandomGenerator& random)
 {
     if (knob.isNull() || knob.width() > baseSize || knob.height() > baseSize)
         return Error{"There is no knob picture that fits a piece"};
     if (image.width() < grid.width() || image.height() < grid.height())
         return Error{"The picture is too small for the grid"};
 
-    const QImage pixels = image.convertedTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage pixels =
+        image.convertedTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const auto drawEdge = [&](bool border) { return border ? 0 : 2 * random.bounded(2) - 1; };
     std::map<PuzzleEdges, PuzzleElement> shapes;
     std::vector<PuzzleElement> elements;
@@ -50,11 +54,12 @@ Result<std::vector<PuzzleElement>> PuzzleCutter::GeneratePuzzlePieces(QSize grid
     return elements;
 }
 
-void PuzzleCutter::ExtractFromImage(const QImage& image, PuzzleElement& element, QPoint cell, QSize grid, int baseSize)
+void PuzzleCutter::ExtractFromImage(const QImage& image, PuzzleElement& element, QPoint cell, QSize grid,
+                                    int baseSize)
 {
     const QImage& mask = element.mask;
-    const Span across(image.width(), grid.width() * baseSize, cell.x() * baseSize - element.pixelOffset.left(),
-                      mask.width());
+    const Span across(image.width(), grid.width() * baseSize,
+                      cell.x() * baseSize - element.pixelOffset.left(), mask.width());
     const Span down(image.height(), grid.height() * baseSize, cell.y() * baseSize - element.pixelOffset.top(),
                     mask.height());
     const QRect block(across.start, down.start, int(across.cells.size()), int(down.cells.size()));

@@ -36,9 +36,10 @@ Task<PuzzleGenerator_Runtime::Puzzle> PuzzleGenerator_Runtime::CreateFromExterna
 PuzzleGenerator_Runtime::Puzzle PuzzleGenerator_Runtime::CreatePuzzleFromImage(const QImage& source,
                                                                                const QString& pictureName)
 {
-    m_image = imageScale == 1 ? source
-                              : TextureUtility::Scale(source, int(Culture::Round(imageScale * source.width())),
-                                                      int(Culture::Round(imageScale * source.height())));
+    m_image = imageScale == 1
+                  ? source
+                  : TextureUtility::Scale(source, int(Culture::Round(imageScale * source.width())),
+                                          int(Culture::Round(imageScale * source.height())));
     puzzle = nullptr;
     puzzleGrid.clear();
     elementBaseSize = std::clamp(elementBaseSize, 2 * subElement.width(), 4 * subElement.width());
@@ -48,9 +49,11 @@ PuzzleGenerator_Runtime::Puzzle PuzzleGenerator_Runtime::CreatePuzzleFromImage(c
     emit gridChanged();
 
     QRandomGenerator random(PresentMillisecond());
-    auto elements = PuzzleCutter::GeneratePuzzlePieces({cols, rows}, subElement, elementBaseSize, m_image, random);
+    auto elements =
+        PuzzleCutter::GeneratePuzzlePieces({cols, rows}, subElement, elementBaseSize, m_image, random);
     if (!elements) {
-        qCWarning(logJigsaw).noquote() << "<color=red>SOMETHING WENT WRONG!</color> \n" + elements.error().message;
+        qCWarning(logJigsaw).noquote()
+            << "<color=red>SOMETHING WENT WRONG!</color> \n" + elements.error().message;
         return nullptr;
     }
     puzzleGrid = std::move(*elements);

@@ -13,6 +13,7 @@ class PuzzleGenerator_Runtime : public Behaviour, public PuzzleSettings
     Q_PROPERTY(int cols MEMBER cols NOTIFY gridChanged)
     Q_PROPERTY(int rows MEMBER rows NOTIFY gridChanged)
     Q_PROPERTY(bool centered READ IsCentered WRITE SetCentered)
+    Q_PROPERTY(bool decomposeToRight MEMBER decomposeToRight)
     Q_PROPERTY(bool useShadows MEMBER useShadows)
     Q_PROPERTY(QColor shadowColor MEMBER shadowColor)
 

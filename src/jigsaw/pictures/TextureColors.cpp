@@ -46,7 +46,8 @@ PixelColor BlendColors(PixelColor first, PixelColor second, BlendMode blendMode)
     case BlendMode::Multiply:
         return first * second;
     case BlendMode::Subdivide:
-        return {first.x() / second.x(), first.y() / second.y(), first.z() / second.z(), first.w() / second.w()};
+        return {first.x() / second.x(), first.y() / second.y(), first.z() / second.z(),
+                first.w() / second.w()};
     case BlendMode::MaskAlpha:
         return {first.toVector3D(), second.w()};
     }
@@ -73,7 +74,8 @@ PixelColor HSBAtoColor(QVector4D hsba)
     const float sector = std::floor(hsba.x() * 6);
     const float f = hsba.x() * 6 - sector;
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    const PixelColor sectors[] = {{v, t, p, a}, {q, v, p, a}, {p, v, t, a}, {p, q, v, a}, {t, p, v, a}, {v, p, q, a}};
+    const PixelColor sectors[] = {{v, t, p, a}, {q, v, p, a}, {p, v, t, a},
+                                  {p, q, v, a}, {t, p, v, a}, {v, p, q, a}};
     return sectors[sector >= 1 && sector <= 5 ? int(sector) : 0];
 }
 
@@ -124,13 +126,15 @@ PixelArray MakeColorTransparent(PixelArray source, PixelColor color)
 PixelArray ChangeHSB(PixelArray source, float hue, float saturation, float brightness)
 {
     const QVector4D offsets(hue, saturation, brightness, 0);
-    return Recoloured(std::move(source), [&](auto pixel) { return HSBAtoColor(ColorToHSBA(pixel) + offsets); });
+    return Recoloured(std::move(source),
+                      [&](auto pixel) { return HSBAtoColor(ColorToHSBA(pixel) + offsets); });
 }
 
 PixelArray Contrast(PixelArray source, float contrast)
 {
     const PixelColor mean = GetAverageColor(source);
-    return Recoloured(std::move(source), [&](auto pixel) { return mean + std::max(contrast, 0.0F) * (pixel - mean); });
+    return Recoloured(std::move(source),
+                      [&](auto pixel) { return mean + std::max(contrast, 0.0F) * (pixel - mean); });
 }
 
 PixelArray ColorDiapason(PixelArray source, PixelColor colorStart, PixelColor colorEnd)
@@ -143,7 +147,8 @@ PixelArray ColorDiapason(PixelArray source, PixelColor colorStart, PixelColor co
 
 PixelArray Colorize(PixelArray source, PixelColor color, float intensity)
 {
-    return Recoloured(std::move(source), [&](auto pixel) { return std::max(intensity, 0.0F) * color * pixel; });
+    return Recoloured(std::move(source),
+                      [&](auto pixel) { return std::max(intensity, 0.0F) * color * pixel; });
 }
 
 PixelArray Grayscale(PixelArray source)

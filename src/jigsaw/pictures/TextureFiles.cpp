@@ -43,9 +43,10 @@ Task<QImage> TextureUtility::LoadTexture(QString path)
     const auto picture = co_await Fetch(path);
     if (!picture) {
         // The query of a download address holds its token.
-        qCWarning(logJigsaw).noquote() << "Probably this is wrong external source:" << path.section('?', 0, 0);
-        qCInfo(logJigsaw)
-            << "DON'T FORGET: the path should starts from 'http://'(for online image) or from 'file://'(for local)";
+        qCWarning(logJigsaw).noquote()
+            << "Probably this is wrong external source:" << path.section('?', 0, 0);
+        qCInfo(logJigsaw) << "DON'T FORGET: the path should starts from 'http://'(for online image) or from "
+                             "'file://'(for local)";
         qCInfo(logJigsaw) << picture.error();
     }
     co_return picture;

@@ -60,7 +60,8 @@ QImage Crop(const QImage& source, QRectF rect)
         return {};
     }
     const int height = qCeil(rect.height());
-    const QRect block(qCeil(rect.x()), source.height() - qCeil(rect.y()) - height, qCeil(rect.width()), height);
+    const QRect block(qCeil(rect.x()), source.height() - qCeil(rect.y()) - height, qCeil(rect.width()),
+                      height);
     return block.isEmpty() ? QImage() : source.copy(block & source.rect());
 }
 
@@ -88,7 +89,8 @@ void ApplyMask(PixelArray& pixels, const QImage& mask, QImage& result)
     PixelCanvas canvas(result.size(), std::move(pixels));
     for (int y = 0; y < canvas.height; ++y) {
         for (int x = 0; x < canvas.width; ++x)
-            canvas.At(x, y).setW(alpha.At(alpha.width * x / canvas.width, alpha.height * y / canvas.height).w());
+            canvas.At(x, y).setW(
+                alpha.At(alpha.width * x / canvas.width, alpha.height * y / canvas.height).w());
     }
     result = canvas.ToImage();
     pixels = std::move(canvas.pixels);
@@ -98,7 +100,8 @@ QImage ApplyBooleanOperation(BooleanOperation operation, const QImage& base, con
                              QPointF additionOffset)
 {
     const QPoint offset(qCeil(additionOffset.x()), qCeil(additionOffset.y()));
-    const QSize growth = (QSize(qAbs(offset.x()), qAbs(offset.y())) + addition.size() - base.size()).expandedTo({0, 0});
+    const QSize growth =
+        (QSize(qAbs(offset.x()), qAbs(offset.y())) + addition.size() - base.size()).expandedTo({0, 0});
     const QPoint baseAt(offset.x() > 0 ? 0 : growth.width(), offset.y() > 0 ? 0 : growth.height());
     const QPoint additionAt(std::max(offset.x(), 0), std::max(offset.y(), 0));
 
@@ -114,7 +117,8 @@ QImage ApplyBooleanOperation(BooleanOperation operation, const QImage& base, con
             return PixelColor(over.toVector3D(), 0);
         return over.w() != 0 ? over : under;
     };
-    return PixelCanvas::Painted(lower.width + growth.width(), lower.height + growth.height(), color).ToImage();
+    return PixelCanvas::Painted(lower.width + growth.width(), lower.height + growth.height(), color)
+        .ToImage();
 }
 
 QImage Rotate(const QImage& source, double angle)
@@ -132,13 +136,16 @@ QImage Rotate(const QImage& source, double angle)
 QImage Rotate90(const QImage& source, bool clockwise)
 {
     const PixelCanvas from(source);
-    return PixelCanvas(source.size().transposed(), Rotate90(from.pixels, from.width, from.height, clockwise)).ToImage();
+    return PixelCanvas(source.size().transposed(), Rotate90(from.pixels, from.width, from.height, clockwise))
+        .ToImage();
 }
 
 PixelArray Rotate90(const PixelArray& source, int width, int height, bool clockwise)
 {
     const PixelCanvas from({width, height}, source);
-    const auto color = [&](int x, int y) { return clockwise ? from.At(width - 1 - y, x) : from.At(y, height - 1 - x); };
+    const auto color = [&](int x, int y) {
+        return clockwise ? from.At(width - 1 - y, x) : from.At(y, height - 1 - x);
+    };
     return PixelCanvas::Painted(height, width, color).pixels;
 }
 
@@ -150,12 +157,15 @@ QImage Scale(const QImage& source, int targetWidth, int targetHeight)
     }
 
     const PixelCanvas from(source);
-    const auto clamped = [&](int x, int y) { return from.At(std::min(x, from.width - 1), std::min(y, from.height - 1)); };
+    const auto clamped = [&](int x, int y) {
+        return from.At(std::min(x, from.width - 1), std::min(y, from.height - 1));
+    };
     const auto color = [&](int x, int y) {
         const float u = float(x) * float(from.width) / float(targetWidth);
         const float v = float(y) * float(from.height) / float(targetHeight);
         const auto along = [&](int row) {
-            return clamped(int(u), row) + (clamped(int(u) + 1, row) - clamped(int(u), row)) * (u - std::floor(u));
+            return clamped(int(u), row) +
+                   (clamped(int(u) + 1, row) - clamped(int(u), row)) * (u - std::floor(u));
         };
         return along(int(v)) + (along(int(v) + 1) - along(int(v))) * (v - std::floor(v));
     };
@@ -167,12 +177,14 @@ QImage Stroke(const QImage& source, int thickness, PixelColor color, BlendMode b
     constexpr float faintest = 0.01F;
     const PixelCanvas from(source);
     const auto endsShape = [&](int x, int y) {
-        return x <= 0 || y <= 0 || x >= from.width - 1 || y >= from.height - 1 || from.At(x, y).w() < faintest;
+        return x <= 0 || y <= 0 || x >= from.width - 1 || y >= from.height - 1 ||
+               from.At(x, y).w() < faintest;
     };
     const auto outlined = [&](int x, int y) {
         const PixelColor pixel = from.At(x, y);
         for (int reach = 0; reach < thickness && pixel.w() > faintest; ++reach) {
-            if (endsShape(x + reach, y) || endsShape(x - reach, y) || endsShape(x, y - reach) || endsShape(x, y + reach))
+            if (endsShape(x + reach, y) || endsShape(x - reach, y) || endsShape(x, y - reach) ||
+                endsShape(x, y + reach))
                 return BlendColors(pixel, color, blendMode);
         }
         return pixel;

@@ -87,7 +87,8 @@ void BoardNode::Follow(const PuzzleController& puzzle)
         const auto addAll = [&](QRect PieceAtlas::Sprites::* sprite, QPointF offset, bool looseOnly) {
             for (const int id : layer) {
                 if (!looseOnly || !puzzle.pieces[id].assembled)
-                    AddSprite(puzzle.pieces[id], m_sprites[id].*sprite, lean * QTransform::fromTranslate(offset.x(), offset.y()));
+                    AddSprite(puzzle.pieces[id], m_sprites[id].*sprite,
+                              lean * QTransform::fromTranslate(offset.x(), offset.y()));
             }
         };
         if (puzzle.shadowOffset)
@@ -109,12 +110,14 @@ void BoardNode::FollowBackground(const PuzzleController& puzzle)
     if (!background)
         return;
 
-    if (const std::pair look(background->image.cacheKey(), background->color.rgb()); look != m_backgroundShown) {
+    if (const std::pair look(background->image.cacheKey(), background->color.rgb());
+        look != m_backgroundShown) {
         m_backgroundShown = look;
         delete m_background;
         m_background = m_window->createImageNode();
         m_background->setOwnsTexture(true);
-        m_background->setTexture(m_window->createTextureFromImage(Tinted(background->image, background->color)));
+        m_background->setTexture(
+            m_window->createTextureFromImage(Tinted(background->image, background->color)));
         m_background->setFiltering(QSGTexture::Linear);
         m_background->setTextureCoordinatesTransform(QSGImageNode::MirrorVertically);
         m_backgroundOpacity->appendChildNode(m_background);
@@ -124,14 +127,18 @@ void BoardNode::FollowBackground(const PuzzleController& puzzle)
 
 void BoardNode::AddSprite(const PuzzlePiece& piece, QRect sprite, const QTransform& placement)
 {
-    const double marginX = PieceAtlas::padding * piece.Size().width() / (sprite.width() - 2 * PieceAtlas::padding);
-    const double marginY = PieceAtlas::padding * piece.Size().height() / (sprite.height() - 2 * PieceAtlas::padding);
+    const double marginX =
+        PieceAtlas::padding * piece.Size().width() / (sprite.width() - 2 * PieceAtlas::padding);
+    const double marginY =
+        PieceAtlas::padding * piece.Size().height() / (sprite.height() - 2 * PieceAtlas::padding);
     const QRectF shape = piece.shape.adjusted(-marginX, -marginY, marginX, marginY);
-    const QTransform toWorld = QTransform().translate(piece.position.x(), piece.position.y()).rotate(piece.angle) * placement;
+    const QTransform toWorld =
+        QTransform().translate(piece.position.x(), piece.position.y()).rotate(piece.angle) * placement;
     const QSizeF atlas = m_atlas->textureSize();
 
     for (const QPointF corner : {QPointF(0, 0), {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}}) {
-        const QPointF at = toWorld.map(QPointF(shape.x() + corner.x() * shape.width(), shape.y() + corner.y() * shape.height()));
+        const QPointF at = toWorld.map(
+            QPointF(shape.x() + corner.x() * shape.width(), shape.y() + corner.y() * shape.height()));
         m_vertices.push_back({float(at.x()), float(at.y()),
                               float((sprite.x() + corner.x() * sprite.width()) / atlas.width()),
                               float((sprite.y() + (1 - corner.y()) * sprite.height()) / atlas.height())});

@@ -41,7 +41,8 @@ void CameraController::Frame(QRectF area)
     constexpr double margin = 1.04;
     m_framed = area;
     m_initialPosition = area.center();
-    m_initialZoom = margin * std::max(area.height(), area.width() / std::max(controlledCamera->Aspect(), 0.1)) / 2;
+    m_initialZoom =
+        margin * std::max(area.height(), area.width() / std::max(controlledCamera->Aspect(), 0.1)) / 2;
     zoomSpeed = m_initialZoom / 5;
     zoomLimits = QPointF(0.3, -0.6) * m_initialZoom;
     panLimits = QPointF(area.width(), area.height()) / 2;

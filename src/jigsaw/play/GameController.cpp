@@ -39,9 +39,10 @@ QString TwoDigits(int number)
 bool GameController::StartPuzzle(Puzzle next)
 {
     if (!next) {
-        qCWarning(logJigsaw).noquote() << "<b>Morvanta::GameController:</b> <i>PuzzleController</i> should be "
-                                          "assigned to <i>puzzle</i> property - please check"
-                                       << objectName();
+        qCWarning(logJigsaw).noquote()
+            << "<b>Morvanta::GameController:</b> <i>PuzzleController</i> should be "
+               "assigned to <i>puzzle</i> property - please check"
+            << objectName();
         return false;
     }
 
@@ -144,7 +145,8 @@ void GameController::QuitApplication()
 
 void GameController::ShowHint()
 {
-    if (!puzzle || m_outcome != Outcome::Playing || m_remainingHints == 0 || puzzle->UngroupedPieces().isEmpty())
+    if (!puzzle || m_outcome != Outcome::Playing || m_remainingHints == 0 ||
+        puzzle->UngroupedPieces().isEmpty())
         return;
     puzzle->ReturnPiece(-1, -1);
     --m_remainingHints;
@@ -214,11 +216,12 @@ void GameController::OnEnable()
             cameraScript->ReInit();
     }
     constexpr double settlingTime = 0.1;
-    Extension::StartDelayedCoroutine(this, settlingTime, [this, restored = Settings::Get().HasKey(puzzle->name)] {
-        if (restored && Settings::Get().HasKey(puzzle->name))
-            puzzle->TryToClampAllGroups();
-        Refresh();
-    });
+    Extension::StartDelayedCoroutine(this, settlingTime,
+                                     [this, restored = Settings::Get().HasKey(puzzle->name)] {
+                                         if (restored && Settings::Get().HasKey(puzzle->name))
+                                             puzzle->TryToClampAllGroups();
+                                         Refresh();
+                                     });
 }
 
 void GameController::Update()

@@ -3,8 +3,8 @@
 #include "jigsaw/play/CameraController.h"
 #include "platform/sound/AudioSource.h"
 
-/// Plays one jigsaw: feeds the board's input to its rules, and runs the sounds, the time limit, the hints, the
-/// pause and the saved progress around them.
+/// Plays one jigsaw: feeds the board's input to its rules, and runs the sounds, the time limit, the hints,
+/// the pause and the saved progress around them.
 class GameController : public Behaviour
 {
     Q_OBJECT
@@ -13,7 +13,7 @@ class GameController : public Behaviour
     Q_PROPERTY(CameraController* cameraScript MEMBER cameraScript)
     Q_PROPERTY(AudioSource* musicPlayer MEMBER musicPlayer)
     Q_PROPERTY(AudioSource* soundPlayer MEMBER soundPlayer)
-    Q_PROPERTY(QString musicMain MEMBER musicMain)
+    Q_PROPERTY(QString musicMain MEMBER musicMain NOTIFY statusChanged)
     Q_PROPERTY(QString musicWin MEMBER musicWin)
     Q_PROPERTY(QString musicLose MEMBER musicLose)
     Q_PROPERTY(QString soundGrab MEMBER soundGrab)

@@ -82,7 +82,8 @@ void GameController::Load()
     const QString& name = puzzle->name;
     puzzle->LoadProgress(name);
     m_remainingHints = IsStored(name + "_hints") ? Settings::Get().GetInt(name + "_hints") : hintLimit;
-    RestartTimer(IsStored(name + "_timer") ? std::max(timer - Settings::Get().GetFloat(name + "_timer"), 0.0) : 0);
+    RestartTimer(IsStored(name + "_timer") ? std::max(timer - Settings::Get().GetFloat(name + "_timer"), 0.0)
+                                           : 0);
 }
 
 void GameController::StoreFreshStart() const

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr int atlasWidth = 4096;
-/// The assembled picture is drawn with at most this many pixels along its longer side, and at least the other.
+/// The assembled picture is drawn with at most this many pixels along its longer side, and at least the
+/// other.
 constexpr double mostPixels = 1400;
 constexpr double leastPixels = 900;
 constexpr QMargins room(PieceAtlas::padding, PieceAtlas::padding, PieceAtlas::padding, PieceAtlas::padding);
@@ -38,7 +39,8 @@ QImage Silhouette(const QImage& mask, QSize size, QColor color)
     QImage shape(size.grownBy(room), QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
     QPainter painter(&shape);
-    painter.drawImage(room.left(), room.top(), mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(room.left(), room.top(),
+                      mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(shape.rect(), color);
     return shape;
@@ -78,7 +80,8 @@ void DrawFace(QPainter& painter, QRect place, const QImage& texture)
     const QRect inner = place.marginsRemoved(room);
     const QImage face = texture.convertedTo(QImage::Format_ARGB32_Premultiplied)
                             .scaled(inner.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (const QPoint spill : {QPoint(-2, 0), {2, 0}, {0, -2}, {0, 2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, 0}})
+    for (const QPoint spill :
+         {QPoint(-2, 0), {2, 0}, {0, -2}, {0, 2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, 0}})
         painter.drawImage(inner.topLeft() + spill, face);
 }
 
@@ -97,8 +100,9 @@ PieceAtlas::PieceAtlas(const PuzzleController& puzzle)
         const QSize size = (piece.Size() * pixelsPerUnit).toSize().expandedTo({1, 1}).grownBy(room);
         const int first = firstWithMask.value(piece.mask.cacheKey(), piece.id);
         firstWithMask[piece.mask.cacheKey()] = first;
-        sprites.push_back(first == piece.id ? Sprites{shelves.Take(size), shelves.Take(size), shelves.Take(size)}
-                                            : Sprites{shelves.Take(size), sprites[first].rim, sprites[first].shadow});
+        sprites.push_back(first == piece.id
+                              ? Sprites{shelves.Take(size), shelves.Take(size), shelves.Take(size)}
+                              : Sprites{shelves.Take(size), sprites[first].rim, sprites[first].shadow});
     }
 
     image = QImage(shelves.Used(), QImage::Format_ARGB32_Premultiplied);

@@ -2,7 +2,8 @@
 
 #include "jigsaw/rules/PuzzleController.h"
 
-/// Every piece of a jigsaw, with its rim and its shadow, on one picture, so that the board is drawn in one go.
+/// Every piece of a jigsaw, with its rim and its shadow, on one picture, so that the board is drawn in one
+/// go.
 struct PieceAtlas {
     /// Each sprite has this many atlas pixels of room around it, into which it may spill.
     static constexpr int padding = 4;

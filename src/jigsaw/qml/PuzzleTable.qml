@@ -12,6 +12,7 @@ Item {
     readonly property PuzzleGenerator generator: PuzzleGenerator {
         knob: "img/jigsaw/classic"
         centered: true
+        decomposeToRight: false
         useShadows: true
         shadowColor: Theme.shadow
     }
@@ -38,8 +39,6 @@ Item {
     }
 
     Card {
-        id: mat
-
         anchors.fill: parent
         anchors.rightMargin: Theme.childControl + Theme.gap
 
@@ -89,18 +88,6 @@ Item {
                 text: table.game.timer > 0 ? table.game.timeLeft : table.game.elapsedTime
             }
         }
-
-        Dialog {
-            visible: table.game.lost
-            iconName: "hourglass-done"
-            title: Tr.text("jigsaw_lost")
-            buttons: Button {
-                text: Tr.text("jigsaw_restart")
-                glyph: "restart"
-                large: true
-                onClicked: table.game.RestartPuzzle()
-            }
-        }
     }
 
     Column {
@@ -146,6 +133,19 @@ Item {
             id: extraTools
 
             spacing: Theme.gap
+        }
+    }
+
+    Dialog {
+        parent: Viewport.overlay
+        visible: table.game.lost
+        iconName: "hourglass-done"
+        title: Tr.text("jigsaw_lost")
+        buttons: Button {
+            text: Tr.text("jigsaw_restart")
+            glyph: "restart"
+            large: true
+            onClicked: table.game.RestartPuzzle()
         }
     }
 

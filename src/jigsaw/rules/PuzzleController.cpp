@@ -95,7 +95,8 @@ bool PuzzleController::IsPieceInPlace(int id, double distance, double rotation) 
     if (SquaredLength(piece.position - HomeOf(piece)) + depth * depth >= distance * distance)
         return false;
     // The tolerance applies to the turn's quaternion, so it lets about twice its number of degrees pass.
-    return !randomizeRotation || qRadiansToDegrees(std::abs(std::sin(qDegreesToRadians(piece.angle) / 2))) < rotation;
+    return !randomizeRotation ||
+           qRadiansToDegrees(std::abs(std::sin(qDegreesToRadians(piece.angle) / 2))) < rotation;
 }
 
 void PuzzleController::MovePiece(int id, QPointF target, bool useLocalSpace, double time)
@@ -236,7 +237,8 @@ bool PuzzleController::TurnHeld(double direction, PuzzleFrame frame)
         return false;
 
     const PuzzlePiece& piece = pieces[m_currentPiece];
-    Turn(piece, piece.Bounds().center(), gradualRotation ? rotationSpeed : direction * rotationSpeed * frame.deltaTime);
+    Turn(piece, piece.Bounds().center(),
+         gradualRotation ? rotationSpeed : direction * rotationSpeed * frame.deltaTime);
     m_timeToRotate = frame.time + turningStepDelay;
     if (!piece.group)
         m_pieceCenterOffset = piece.GetPieceCenterOffset();

@@ -38,7 +38,10 @@ public:
     bool IsGliding() const;
     bool IsAssembled() const;
     int remainingPieces() const { return int(movedPieces.size()); }
-    const PuzzlePiece* GetCurrentPiece() const { return m_currentPiece < 0 ? nullptr : &pieces[m_currentPiece]; }
+    const PuzzlePiece* GetCurrentPiece() const
+    {
+        return m_currentPiece < 0 ? nullptr : &pieces[m_currentPiece];
+    }
     /// How far the held pieces lean: the x and y parts of their rotation's quaternion.
     QPointF Tilt() const { return m_tilt; }
     /// Of overlapping pieces, the one that left home last; -1 when there is none.

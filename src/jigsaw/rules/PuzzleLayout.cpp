@@ -84,15 +84,16 @@ void PuzzleController::NonrandomPuzzle()
         MarkMoved(piece.id);
 }
 
-std::shared_ptr<PuzzleBackground> PuzzleController::GenerateBackground(const QImage& image, bool adjustToPuzzle,
-                                                                       bool centerAnchoring)
+std::shared_ptr<PuzzleBackground>
+PuzzleController::GenerateBackground(const QImage& image, bool adjustToPuzzle, bool centerAnchoring)
 {
     if (image.isNull()) {
         qCWarning(logJigsaw) << "There's no source image passed (or puzzle generated)";
         return nullptr;
     }
     const QSizeF size = adjustToPuzzle ? puzzleBounds.size() : QSizeF(image.size()) / defaultPixelsPerUnit;
-    const QPointF corner = centerAnchoring ? QPointF(size.width(), size.height()) / -2 : QPointF(0, -size.height());
+    const QPointF corner =
+        centerAnchoring ? QPointF(size.width(), size.height()) / -2 : QPointF(0, -size.height());
     background = std::make_shared<PuzzleBackground>(image, QRectF(corner, size));
     return background;
 }
@@ -102,8 +103,9 @@ PuzzleAnchor PuzzleController::SetAnchor(PuzzleAnchor anchor)
     if (anchor == anchoring)
         return anchoring;
     if (puzzleBounds.isNull()) {
-        qCWarning(logJigsaw) << "<b>PuzzleController: </b> <i> Can't set puzzle anchor</i>. Please ensure that you've "
-                                "called <i>Prepare</i> function heretofore.</br> Or just press 'RECALCULATE'";
+        qCWarning(logJigsaw)
+            << "<b>PuzzleController: </b> <i> Can't set puzzle anchor</i>. Please ensure that you've "
+               "called <i>Prepare</i> function heretofore.</br> Or just press 'RECALCULATE'";
         return anchoring;
     }
 
@@ -135,7 +137,8 @@ QRectF PuzzleController::PlayArea() const
     for (const Side side : SidesInUse()) {
         for (const auto& piece : pieces) {
             const QRectF& shape = piece.shape;
-            area |= ScatterArea(side, piece).adjusted(shape.left(), shape.top(), shape.right(), shape.bottom());
+            area |=
+                ScatterArea(side, piece).adjusted(shape.left(), shape.top(), shape.right(), shape.bottom());
         }
     }
     return area;
@@ -144,8 +147,10 @@ QRectF PuzzleController::PlayArea() const
 QList<PuzzleController::Side> PuzzleController::SidesInUse() const
 {
     QList<Side> sides;
-    for (const auto& [side, used] : {std::pair{Side::Left, decomposeToLeft}, {Side::Right, decomposeToRight},
-                                     {Side::Top, decomposeToTop}, {Side::Bottom, decomposeToBottom}}) {
+    for (const auto& [side, used] : {std::pair{Side::Left, decomposeToLeft},
+                                     {Side::Right, decomposeToRight},
+                                     {Side::Top, decomposeToTop},
+                                     {Side::Bottom, decomposeToBottom}}) {
         if (used)
             sides << side;
     }
@@ -163,8 +168,9 @@ QRectF PuzzleController::ScatterArea(Side side, const PuzzlePiece& piece) const
         const double y = center.y() + horizontalAreaOffset.y() + height / 2;
         const double left = puzzleBounds.left() - horizontalAreaOffset.x();
         const double right = puzzleBounds.right() + horizontalAreaOffset.x();
-        return side == Side::Left ? Between(left - width, left - size.x(), y - size.y() / 2, y + size.y() / 2)
-                                  : Between(right, right + size.x() - width / 2, y - size.y() / 2, y + size.y() / 2);
+        return side == Side::Left
+                   ? Between(left - width, left - size.x(), y - size.y() / 2, y + size.y() / 2)
+                   : Between(right, right + size.x() - width / 2, y - size.y() / 2, y + size.y() / 2);
     }
 
     const QVector3D size = verticalAreasSize;

@@ -33,7 +33,8 @@ bool PuzzlePieceGroup::MergeGroupsOrPieces(PuzzlePiece& first, PuzzlePiece& seco
 bool PuzzlePieceGroup::TryClampPieces(PuzzlePiece& first, const PuzzlePiece& second, PuzzleController& puzzle)
 {
     const double turn = SignedAngle(second.angle - first.angle);
-    if (std::abs(turn) > puzzle.allowedRotation || (first.gridPosition - second.gridPosition).manhattanLength() != 1)
+    if (std::abs(turn) > puzzle.allowedRotation ||
+        (first.gridPosition - second.gridPosition).manhattanLength() != 1)
         return false;
 
     // Cells are compared, not pictures: the middle of a picture shifts with its tabs.

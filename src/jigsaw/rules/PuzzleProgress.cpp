@@ -72,7 +72,8 @@ void PuzzleController::LoadProgress(const QString& saveKey)
         return;
     }
 
-    const QString positions = enablePositionSaving ? settings.GetString(saveKey + positionsSuffix) : QString();
+    const QString positions =
+        enablePositionSaving ? settings.GetString(saveKey + positionsSuffix) : QString();
     const auto home = Parse(settings.GetString(saveKey), 0, std::ssize(pieces));
     const auto away = Parse(positions, 4, std::ssize(pieces));
     if (!home || !away) {

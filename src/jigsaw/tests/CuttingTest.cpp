@@ -21,9 +21,9 @@ TEST_F(CuttingTest, AWorkedCut)
     EXPECT_EQ(element.block, QRect(160, 200, 240, 240));
     EXPECT_EQ(element.pivot, QPointF(1.0 / 6, 1));
     const std::pair<QPoint, int> fromBottomLeft[] = {
-        {{40, 40}, 255},   {{39, 40}, 0},     {{108, 0}, 255},   {{107, 0}, 0},   {{171, 0}, 100}, {{108, 239}, 0},
-        {{171, 200}, 155}, {{172, 239}, 255}, {{0, 108}, 100},   {{0, 171}, 255}, {{0, 172}, 0},   {{200, 108}, 155},
-        {{239, 171}, 0},   {{199, 140}, 255}};
+        {{40, 40}, 255}, {{39, 40}, 0},     {{108, 0}, 255},   {{107, 0}, 0},    {{171, 0}, 100},
+        {{108, 239}, 0}, {{171, 200}, 155}, {{172, 239}, 255}, {{0, 108}, 100},  {{0, 171}, 255},
+        {{0, 172}, 0},   {{200, 108}, 155}, {{239, 171}, 0},   {{199, 140}, 255}};
     for (const auto& [at, alpha] : fromBottomLeft)
         EXPECT_EQ(qAlpha(element.texture.pixel(at.x(), 239 - at.y())), alpha) << at.x() << ", " << at.y();
     EXPECT_EQ(MakeJigsaw({4, 3})->pieces[5].position, QPointF(-2, 1));
@@ -121,10 +121,13 @@ TEST_F(CuttingTest, TextureOperations)
         {Contrast(Drawn("kw"), 3), "kw"},
     };
     for (const auto& [result, expected] : cases) {
-        const auto seen = [](const QImage& picture) { return picture.convertedTo(QImage::Format_ARGB32_Premultiplied); };
+        const auto seen = [](const QImage& picture) {
+            return picture.convertedTo(QImage::Format_ARGB32_Premultiplied);
+        };
         EXPECT_TRUE(seen(result) == seen(Drawn(expected))) << expected.toStdString();
     }
-    EXPECT_EQ(ColorDiapason(PixelArray{red, green}, red, red), (PixelArray{red, {1 / 3.0F, 1 / 3.0F, 1 / 3.0F, 1}}));
+    EXPECT_EQ(ColorDiapason(PixelArray{red, green}, red, red),
+              (PixelArray{red, {1 / 3.0F, 1 / 3.0F, 1 / 3.0F, 1}}));
     EXPECT_TRUE(Expand(four, 1, 2, Alignment::TopLeft).isNull());
     EXPECT_TRUE(Crop(four, {1, 0, 2, 1}).isNull());
 

@@ -15,7 +15,8 @@ inline QImage Noise(QSize size)
 }
 
 /// A jigsaw of square cells, 100 pixels to the unit, centred on the origin. Pieces stay under the pointer.
-inline std::shared_ptr<PuzzleController> MakeJigsaw(QSize grid, int cellPixels = 200, const QString& name = {})
+inline std::shared_ptr<PuzzleController> MakeJigsaw(QSize grid, int cellPixels = 200,
+                                                    const QString& name = {})
 {
     PuzzleGenerator_Runtime generator;
     generator.SetKnob("img/jigsaw/classic");

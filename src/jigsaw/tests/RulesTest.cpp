@@ -173,7 +173,8 @@ TEST_F(RulesTest, RandomPlayLosesNoPieceAndEndsInAWin)
             Frame({}, false);
 
             for (const auto& piece : puzzle->pieces) {
-                ASSERT_TRUE(puzzle->movedPieces.count(piece.id) == 1 || piece.position == piece.startPosition);
+                ASSERT_TRUE(puzzle->movedPieces.count(piece.id) == 1 ||
+                            piece.position == piece.startPosition);
                 const QPointF offFit = piece.position - Beside(piece.id, puzzle->HolderOf(piece).front());
                 ASSERT_LT(offFit.manhattanLength(), 1e-6) << seed;
             }
@@ -257,7 +258,8 @@ TEST_F(RulesTest, ProgressIsWrittenInTheCultureAndReadInAny)
         Settings::Get().SetString("N", "");
         Settings::Get().SetString("N_Positions", malformed);
         puzzle->LoadProgress("N");
-        EXPECT_TRUE(puzzle->IsAssembled() && log.Has("malformed") && !Settings::Get().HasKey("N_Positions")) << malformed;
+        EXPECT_TRUE(puzzle->IsAssembled() && log.Has("malformed") && !Settings::Get().HasKey("N_Positions"))
+            << malformed;
     }
 }
 

@@ -13,7 +13,8 @@ const QByteArray farm = "'file://" TEST_FOLDER "/../../../demo/art/jigsaw_farm.s
 struct TableTest : UiTest {
     void Open(const QByteArray& screen)
     {
-        LoadQml("import Pavira.Jigsaw; import Pavira.Audio; Item { SceneAudio {} InputManager {} " + screen + "}");
+        LoadQml("import Pavira.Jigsaw; import Pavira.Audio; Item { SceneAudio {} InputManager {} " + screen +
+                "}");
         game = Get<GameController>();
         board = game->gameCamera;
     }
@@ -29,6 +30,7 @@ struct TableTest : UiTest {
         game->puzzle = generator->CreatePuzzleFromImage(picture);
         game->puzzle->centerDraggedPiece = false;
         game->SetEnabled(true);
+        Render();
         Step(1);
     }
 
@@ -37,7 +39,8 @@ struct TableTest : UiTest {
     void DragTopPieceHome()
     {
         const PuzzlePiece& piece = game->puzzle->pieces[game->puzzle->movedPieces.last()];
-        Drag(OnScreen(piece.CellCenter()), OnScreen(piece.CellCenter() + piece.startPosition - piece.position), 3);
+        Drag(OnScreen(piece.CellCenter()),
+             OnScreen(piece.CellCenter() + piece.startPosition - piece.position), 3);
         Step(0.5);
     }
 
@@ -48,7 +51,8 @@ struct TableTest : UiTest {
 TEST_F(TableTest, WhateverThePictureEveryPieceIsInViewAndTheWholeShowsNoSeam)
 {
     OpenTable();
-    for (const auto& [size, grid] : {std::pair(QSize(3000, 400), QSize(2, 2)), {{150, 400}, {4, 3}}, {{2048, 2048}, {35, 35}}}) {
+    for (const auto& [size, grid] :
+         {std::pair(QSize(3000, 400), QSize(2, 2)), {{150, 400}, {4, 3}}, {{2048, 2048}, {35, 35}}}) {
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         Play(picture, grid);
@@ -60,7 +64,8 @@ TEST_F(TableTest, WhateverThePictureEveryPieceIsInViewAndTheWholeShowsNoSeam)
         game->puzzle->ReturnAll(0);
         board->update();
         const QRectF bounds = game->puzzle->puzzleBounds;
-        const QRect area = QRect(OnScreen(bounds.bottomLeft()), OnScreen(bounds.topRight())).adjusted(2, 2, -2, -2);
+        const QRect area =
+            QRect(OnScreen(bounds.bottomLeft()), OnScreen(bounds.topRight())).adjusted(2, 2, -2, -2);
         const QImage shown = window->grabWindow().copy(area);
         int palest = 0;
         for (int y = 0; y < shown.height(); ++y) {
@@ -135,7 +140,8 @@ TEST_F(TableTest, HintsRunOutThePauseHoldsTheTimerAndTimeEndsTheGame)
 TEST_F(TableTest, TheWorkshopCutsAJigsawAndListsItOnceSaved)
 {
     const auto workshop = [](const QByteArray& image) {
-        return "PuzzleWorkshop { anchors.fill: parent; generation.image: " + image + "; saved.sourceImages: [" + farm + "] }";
+        return "PuzzleWorkshop { anchors.fill: parent; generation.image: " + image +
+               "; saved.sourceImages: [" + farm + "] }";
     };
     Open(workshop(farm));
     See("jigsaw_none_saved");
@@ -170,7 +176,8 @@ TEST_F(TableTest, TheWorkshopCutsAJigsawAndListsItOnceSaved)
 TEST_F(TableTest, AFailedGenerationEndsTheWait)
 {
     const TestServer server;
-    Open("PuzzleWorkshop { anchors.fill: parent; generation.pathToImage: '" + server.Url("/gone?token=x").toUtf8() + "' }");
+    Open("PuzzleWorkshop { anchors.fill: parent; generation.pathToImage: '" +
+         server.Url("/gone?token=x").toUtf8() + "' }");
     Tap("jigsaw_new");
     Tap("jigsaw_start");
     See("jigsaw_failed");
@@ -198,7 +205,8 @@ TEST_F(TableTest, TheShelfPlaysAFreshCopyOfTheChosenJigsaw)
 
 TEST_F(TableTest, ADialogWrapsItsLinesAndGoesOnByTimeOrByTap)
 {
-    const QByteArray messages = R"(dialog.characters: ["owl", "fox"]; dialog.lineLengthLimit: 10; dialog.messages: [
+    const QByteArray messages =
+        R"(dialog.characters: ["owl", "fox"]; dialog.lineLengthLimit: 10; dialog.messages: [
         DialogMessage { text: "01234567890123456789"; delay: 2 },
         DialogMessage { text: "passed"; delay: 0; characterId: 1; onStartAction: root.objectName = "fired" },
         DialogMessage { text: "a<br>b"; characterId: 5; inverted: true } ] })";
@@ -210,7 +218,8 @@ TEST_F(TableTest, ADialogWrapsItsLinesAndGoesOnByTimeOrByTap)
     Tap("next");
     EXPECT_FALSE(Get<SimpleDialog>()->IsOpen());
 
-    LoadQml("import Pavira.Jigsaw; MessageWindow { id: root; hasNextButton: false; dialog.pauseGame: true; " + messages);
+    LoadQml("import Pavira.Jigsaw; MessageWindow { id: root; hasNextButton: false; dialog.pauseGame: true; " +
+            messages);
     EXPECT_TRUE(Clock::Get().IsPaused());
     Tap(QPoint(10, 10));
     EXPECT_TRUE(IsShown("a\nb") && IsShown("fired"));
