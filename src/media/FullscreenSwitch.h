@@ -12,13 +12,12 @@ signals:
     void toNormal();
 };
 
-/// Lifts its item, which must be anchored to fill its parent, over the whole screen and back. The item comes
+/// Lifts its item, which must be anchored to fill its parent, over its whole scene and back. The item comes
 /// back by itself when the place it left is hidden.
 class FullscreenSwitch : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* rootParent MEMBER rootParent REQUIRED)
     Q_PROPERTY(bool isFullscreen READ IsFullscreen NOTIFY isFullscreenChanged)
 
 public:
@@ -30,9 +29,6 @@ public:
     Q_INVOKABLE void SwitchToFullscreen();
     Q_INVOKABLE void SwitchToNormal();
     Q_INVOKABLE void Toggle() { IsFullscreen() ? SwitchToNormal() : SwitchToFullscreen(); }
-
-    /// Covers the screen.
-    QPointer<QQuickItem> rootParent;
 
 signals:
     void isFullscreenChanged();

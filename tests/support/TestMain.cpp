@@ -7,10 +7,11 @@
 
 #include <gmock/gmock.h>
 
-// Qt and the graphics drivers keep what they allocate once until the process ends.
+// Qt and the graphics drivers keep what they allocate once until the process ends, and the web engine
+// deletes some of its objects through a base without a virtual destructor, which our warnings forbid us.
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=0";
+    return "detect_leaks=0:new_delete_type_mismatch=0";
 }
 
 namespace {

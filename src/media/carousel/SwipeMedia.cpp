@@ -1,6 +1,7 @@
 #include "media/carousel/SwipeMedia.h"
 
 #include "media/Log.h"
+#include "media/web/WebviewController.h"
 #include "platform/Clock.h"
 
 #include <QQuickWindow>
@@ -42,6 +43,8 @@ bool SwipeMedia::eventFilter(QObject* watched, QEvent* event)
 
 void SwipeMedia::CheckSwipe(const Press& press, double releaseX)
 {
+    if (const auto* browser = WebviewController::Instance(); browser && browser->IsOpen())
+        return;
     const double moved = releaseX - press.x;
     const bool quick = Clock::Get().RealTime() - press.time <= timeThreshold;
     if (!row->IsActive() || row->Count() == 0 || !quick || std::abs(moved) <= swipeThreshold)

@@ -2,7 +2,8 @@
 
 #include "media/carousel/AMediaStepper.h"
 
-/// Steps through a media row on a quick horizontal swipe anywhere on the screen, other than along a slider.
+/// Steps through a media row on a quick horizontal swipe anywhere on the screen, other than along a slider
+/// or over the browser.
 class SwipeMedia : public AMediaStepper
 {
     Q_OBJECT

@@ -57,7 +57,7 @@ TEST_F(Browser, APageOpensOverMutedMusicClosesAndOpensAgain)
         EXPECT_FALSE(browser->loadingBar->IsActive());
         EXPECT_TRUE(IsMusicMuted());
         Shot("media-web-page");
-        Tap("close");
+        round == 0 ? Tap("close") : PressBack();
         EXPECT_FALSE(browser->IsShown() || IsMusicMuted());
     }
 }
@@ -98,7 +98,8 @@ TEST_F(Browser, ASlowPageCanBeGivenUpAndThenStaysAway)
     browser->OnLoadProgress(WebviewController::Updated, 0.3);
     EXPECT_EQ(browser->loadingBar->GetValue(), 30);
     Shot("media-web-loading");
-    Tap("cancel");
+    See("cancel");
+    PressBack();
     browser->OnLoadProgress(WebviewController::Finished, 1);
     EXPECT_FALSE(browser->IsShown() || browser->loadingBar->IsActive());
 }

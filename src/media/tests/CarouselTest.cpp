@@ -45,6 +45,8 @@ TEST_F(Carousel, ArrowsAndButtonsStepThroughPicturesThenVideos)
     EXPECT_FALSE(row->videoHandler->IsActive());
     Tap("media_fullscreen");
     EXPECT_TRUE(Shows({20, 400}, Qt::red));
+    PressBack();
+    Tap("media_fullscreen");
 
     row->ShowMedia({}, {});
     EXPECT_FALSE(IsShown("media_leave_fullscreen") || IsShown("media_next") || row->IsMediumShown());

@@ -13,8 +13,9 @@ protected:
 
     void Show(const QByteArray& content)
     {
-        LoadQml("import Pavira.Audio; import Pavira.Media; Item { Backdrop {} SceneAudio {} " + content +
-                " LoadingBarView { id: loading; bar.objectName: 'bar' } }");
+        LoadQml(
+            "import Pavira.Audio; import Pavira.Media; Item { Backdrop {} SceneAudio {} InputManager {} " +
+            content + " LoadingBarView { id: loading; bar.objectName: 'bar' } }");
         bar = Get<LoadingBar>("bar");
     }
 

@@ -7,7 +7,8 @@
 
 namespace {
 constexpr std::chrono::seconds preparationLimit(45);
-}
+constexpr std::chrono::milliseconds timeToRest(600);
+} // namespace
 
 VideoPlayer::VideoPlayer(QObject* parent) : Behaviour(parent)
 {
@@ -17,9 +18,7 @@ VideoPlayer::VideoPlayer(QObject* parent) : Behaviour(parent)
 
 VideoPlayer::~VideoPlayer()
 {
-    if (m_decoder)
-        m_decoder->disconnect(this);
-    delete m_decoder;
+    Retire();
 }
 
 void VideoPlayer::SetUrl(const QString& url)
@@ -155,14 +154,25 @@ void VideoPlayer::EndSeek()
         emit seekCompleted();
 }
 
+// A decoder that is deleted before it has come to rest holds the screen until it has, so it is given the
+// time.
+void VideoPlayer::Retire()
+{
+    const auto decoder = std::exchange(m_decoder, nullptr);
+    if (!decoder)
+        return;
+    decoder->disconnect(this);
+    decoder->videoSink()->disconnect(this);
+    decoder->audioOutput()->setMuted(true);
+    if (decoder->playbackState() == QMediaPlayer::PlayingState)
+        decoder->pause();
+    QTimer::singleShot(timeToRest, decoder, &QObject::deleteLater);
+}
+
 void VideoPlayer::Unload(const Error& reason)
 {
     const bool wasPreparing = m_preparing.has_value();
-    if (const auto decoder = std::exchange(m_decoder, nullptr)) {
-        decoder->disconnect(this);
-        decoder->audioOutput()->setMuted(true);
-        decoder->deleteLater();
-    }
+    Retire();
     m_patience.stop();
     m_preparing.reset();
     m_prepared = m_playing = m_seeking = false;

@@ -75,6 +75,7 @@ private:
     void FollowStatus();
     void ShowFrame(const QVideoFrame& frame);
     void EndSeek();
+    void Retire();
     void Unload(const Error& reason);
 
     QString m_url;

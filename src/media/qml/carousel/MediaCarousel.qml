@@ -42,7 +42,7 @@ Item {
                 FullscreenButton {
                     x: picture.paintedRect.right - width - Theme.smallGap
                     y: picture.paintedRect.bottom - height - Theme.smallGap
-                    visible: !picture.empty
+                    visible: !picture.empty || screen.fullscreen.isFullscreen
                     size: Theme.adultControl
                     fullscreen: screen.fullscreen
                 }

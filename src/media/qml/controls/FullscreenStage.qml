@@ -7,13 +7,12 @@ Item {
     readonly property alias fullscreen: fullscreen
 
     anchors.fill: parent
+    z: fullscreen.isFullscreen ? 100 : 0
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
     FullscreenSwitch {
         id: fullscreen
-
-        rootParent: Viewport.overlay
     }
 
     Rectangle {

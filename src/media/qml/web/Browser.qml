@@ -70,6 +70,8 @@ Item {
             text: Tr.text("cancel")
             color: Theme.paper
             onClicked: controller.Close()
+
+            BackButtonHelper {}
         }
     }
 
