@@ -48,11 +48,11 @@ Routine AMediaLoader::Follow(Routine load)
 {
     Assign(m_status, Status::Loading, &AMediaLoader::statusChanged);
     co_await std::move(load);
-    EndLoading();
+    EndLoading(Status::Idle);
 }
 
-void AMediaLoader::EndLoading()
+void AMediaLoader::EndLoading(Status outcome)
 {
     if (IsLoading())
-        Assign(m_status, Status::Idle, &AMediaLoader::statusChanged);
+        Assign(m_status, outcome, &AMediaLoader::statusChanged);
 }

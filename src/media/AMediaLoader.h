@@ -3,7 +3,8 @@
 #include "platform/Behaviour.h"
 
 /// The base of the components that fetch one medium at a time: the newest request replaces any earlier one,
-/// waits while the component is inactive, and is dropped if the component is hidden before it ends.
+/// waits while the component is inactive, and is dropped if the component is hidden before it ends. That
+/// counts as a failure, so that the screen, when it comes back, shows a stand-in rather than a blank.
 class AMediaLoader : public Behaviour
 {
     Q_OBJECT
@@ -36,13 +37,13 @@ protected:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { EndLoading(); }
+    void OnDisable() override { EndLoading(Status::Failed); }
 
 private:
     enum class Status { Idle, Loading, Failed };
 
     Routine Follow(Routine load);
-    void EndLoading();
+    void EndLoading(Status outcome);
 
     QString m_url;
     bool m_ready = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "support/TestCloud.h"
 #include "support/UiTest.h"
 
 /// The whole app on a device of the test's own.
@@ -15,6 +16,9 @@ protected:
     void Restart() override;
     /// Waits until the scene is active and uncovered.
     void ReachScene(const QString& name);
+
+    /// The local services that the app finds, with the demo content.
+    TestCloud cloud{TestCloud::Demo, TestCloud::MadeByTheApp};
 
 private:
     void Quit();

@@ -28,6 +28,8 @@ void PlatformTest::Restart()
     platform.reset();
     Boot();
     Clock::Get().SetNow(now);
+    if (s_afterRestart)
+        s_afterRestart();
 }
 
 void PlatformTest::Pump()

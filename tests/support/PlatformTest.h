@@ -56,5 +56,9 @@ protected:
     std::unique_ptr<Platform> platform;
 
 private:
+    friend class TestCloud;
+
     void Boot();
+
+    static inline std::function<void()> s_afterRestart;
 };

@@ -10,7 +10,7 @@ constexpr double timeout = 25;
 
 QString BaseUrl()
 {
-    return HebrewCalendarSettings::Get().origin + "/converter/?cfg=json&";
+    return Deployment::Get().calendarOrigin + "/converter/?cfg=json&";
 }
 
 } // namespace

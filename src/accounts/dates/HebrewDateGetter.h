@@ -1,14 +1,7 @@
 #pragma once
 
 #include "accounts/dates/DateObject.h"
-#include "platform/Platform.h"
-
-/// Where the conversion service is. The deployment fills it in.
-struct HebrewCalendarSettings {
-    static HebrewCalendarSettings& Get() { return Platform::Get().Service<HebrewCalendarSettings>(); }
-
-    QString origin;
-};
+#include "platform/Deployment.h"
 
 /// Asks the conversion service for one Hebrew date:
 ///

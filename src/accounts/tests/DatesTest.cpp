@@ -16,7 +16,7 @@ protected:
             response.status = status;
             response.set_content(body, "application/json");
         });
-        HebrewCalendarSettings::Get().origin = server.Url();
+        Deployment::Get().calendarOrigin = server.Url();
     }
 
     static DateObject Ask()
@@ -65,7 +65,7 @@ TEST_F(HebrewDates, NoDateIsShownWhenTheConversionFails)
         EXPECT_EQ(Ask().FormatDate(), "") << answer;
         EXPECT_TRUE(log.Has(logged)) << answer;
     }
-    HebrewCalendarSettings::Get().origin = "http://127.0.0.1:1";
+    Deployment::Get().calendarOrigin = "http://127.0.0.1:1";
     EXPECT_EQ(Ask().FormatDate(), "");
 }
 

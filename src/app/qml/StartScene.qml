@@ -1,8 +1,11 @@
 import QtQuick
+import Pavira.App
+import Pavira.Cloud
 import Pavira.Shell
 
 Item {
     GameInitialization {
+        cloud: DeploymentConnector {}
         onInitialisationEnd: menu.activeScene = true
     }
 

@@ -61,6 +61,18 @@ TEST_F(UtilitiesTest, BirthdayTexts)
     EXPECT_FALSE(Extension::FromFirebaseTimestamp("Timestamp: 14/3/2015 6:00:00 PM"));
 }
 
+TEST_F(UtilitiesTest, ADateRangeHoldsItsEndsAndIgnoresTimeZones)
+{
+    const QDateTime start({2024, 5, 1}, {8, 0}, Qt::UTC);
+    const QDateTime end({2024, 5, 1}, {9, 0}, Qt::UTC);
+    const std::pair<QTime, bool> cases[] = {
+        {{7, 59}, false}, {{8, 0}, true}, {{9, 0}, true}, {{9, 1}, false}};
+    for (const auto& [time, inside] : cases) {
+        const QDateTime elsewhere(start.date(), time, Qt::OffsetFromUTC, 3 * 3600);
+        EXPECT_EQ(DateTimeUtility::IsBewteenTwoDates(elsewhere, start, end), inside);
+    }
+}
+
 TEST_F(UtilitiesTest, EmailAddresses)
 {
     for (const char* valid :

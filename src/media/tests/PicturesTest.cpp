@@ -89,8 +89,11 @@ TEST_F(Pictures, AHiddenDownloaderDropsItsDownloadAndPutsOffTheLastUrl)
     downloader->SetImage(server.Url("/slow/red.png"));
     downloader->SetActive(false);
     EXPECT_FALSE(bar->IsActive());
+    downloader->SetActive(true);
     EXPECT_FALSE(BackgroundWork::Any());
+    EXPECT_TRUE(IsShown("media_unavailable"));
 
+    downloader->SetActive(false);
     Fetch("/red.png");
     EXPECT_TRUE(Fetch("/blue.jpg").isEmpty());
     downloader->SetActive(true);

@@ -3,6 +3,7 @@
 #include "media/videos/VideoFromURL.h"
 #include "media/videos/VideoHandler.h"
 #include "platform/Files.h"
+#include "platform/SceneStage.h"
 #include "video_resolution/VideoSettings.h"
 
 #include <QSignalSpy>
@@ -128,7 +129,9 @@ TEST_F(Videos, AVideoThatCannotBeOpenedEndsTheWait)
 {
     ShowHandler();
     handler->playAutomaticaly = true;
-    for (const QString& address : {server.Url("/missing"), server.Url("/corrupt"), QString("youtu.be/abc")}) {
+    for (const QString& address : {server.Url("/missing"), server.Url("/corrupt"),
+                                   server.Url("/truncated/video.mp4"), QString("youtu.be/abc")}) {
+        SCOPED_TRACE(address.toStdString());
         log.Clear();
         handler->SetURL(address);
         ASSERT_TRUE(Reaches(VideoHandler::Failed));
@@ -136,6 +139,45 @@ TEST_F(Videos, AVideoThatCannotBeOpenedEndsTheWait)
         EXPECT_TRUE(IsShown("media_play_video"));
         EXPECT_FALSE(IsMusicMuted());
     }
+}
+
+TEST_F(Videos, ASlowVideoGivesWayToTheNextOne)
+{
+    ShowHandler();
+    handler->SetURL(server.Url("/slow/video.mp4"));
+    EXPECT_EQ(handler->CurrentStage(), VideoHandler::Loading);
+    handler->SetURL(server.Url("/video.mp4"));
+    EXPECT_TRUE(Shows(onVideo, firstHalf));
+    server.ReleaseSlowAnswers();
+    Tap("media_play_video");
+    EXPECT_TRUE(Reaches(VideoHandler::Started));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Videos, FullScreenStaysUnderWhatCoversTheScenesAndEndsWithItsScene)
+{
+    Load(TEST_FOLDER "/scenes/Stage.qml");
+    ASSERT_TRUE(WaitFor([] { return SceneStage::Current()->ActiveScene() == "Video"; }));
+    handler = Get<VideoHandler>();
+    handler->SetURL(server.Url("/video.mp4"));
+    Tap("media_play_video");
+    ASSERT_TRUE(Reaches(VideoHandler::Started));
+    handler->scrubControls->PauseVideo();
+    Tap("media_fullscreen");
+
+    auto* gate = Get<QQuickItem>("gate");
+    gate->setVisible(true);
+    EXPECT_TRUE(Shows(onVideo, Qt::green));
+    Tap("media_leave_fullscreen");
+    PressBack();
+    gate->setVisible(false);
+    EXPECT_TRUE(IsShown("media_leave_fullscreen"));
+    PressBack();
+    Tap("media_fullscreen");
+
+    SceneStage::Current()->Activate("Video");
+    WaitUntilGone("media_leave_fullscreen");
+    EXPECT_FALSE(IsMusicMuted());
 }
 
 TEST_F(Videos, TheNewsVideoPlaysTheDirectStreamAndRefitsToTheScreen)

@@ -1,6 +1,6 @@
 #include "quiz/content/QuizJson.h"
 
-#include "quiz/content/Fields.h"
+#include "quiz/content/Form.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,35 +8,35 @@
 namespace {
 
 template <class Read>
-auto Each(const QList<Fields>& maps, Read read)
+auto Each(const QList<Form>& maps, Read read)
 {
-    QList<std::invoke_result_t<Read, Fields>> records;
-    for (const Fields& fields : maps)
-        records << read(fields);
+    QList<std::invoke_result_t<Read, Form>> records;
+    for (const Form& form : maps)
+        records << read(form);
     return records;
 }
 
-AnswerData AnswerOf(const Fields& fields)
+AnswerData AnswerOf(const Form& form)
 {
-    return {fields.Text("id"),          fields.Text("answerText"),  fields.Text("answerImg"),
-            fields.Text("answerVideo"), fields.Text("answerAudio"), fields.Flag("isCorrect"),
-            fields.Flag("autoCorrect")};
+    return {form.Text("id"),          form.Text("answerText"),  form.Text("answerImg"),
+            form.Text("answerVideo"), form.Text("answerAudio"), form.Flag("isCorrect"),
+            form.Flag("autoCorrect")};
 }
 
-AnswerTWHElement ItemOf(const Fields& fields)
+AnswerTWHElement ItemOf(const Form& form)
 {
-    return {fields.Text("id"), fields.Text("text"), fields.Flag("goodAnswer"), fields.Text("caseAnswer")};
+    return {form.Text("id"), form.Text("text"), form.Flag("goodAnswer"), form.Text("caseAnswer")};
 }
 
-AnswerTWHData ItemsOf(const Fields& fields)
+AnswerTWHData ItemsOf(const Form& form)
 {
-    return {Each(fields.Maps("responses"), ItemOf), Each(fields.Maps("intrus"), ItemOf)};
+    return {Each(form.Maps("responses"), ItemOf), Each(form.Maps("intrus"), ItemOf)};
 }
 
-FeedbackData FeedbackOf(const Fields& fields)
+FeedbackData FeedbackOf(const Form& form)
 {
-    return {fields.Text("feedbackText"), fields.Text("feedbackImage"), fields.Text("feedbackVideo"),
-            fields.Text("feedbackAudio")};
+    return {form.Text("feedbackText"), form.Text("feedbackImage"), form.Text("feedbackVideo"),
+            form.Text("feedbackAudio")};
 }
 
 template <class Kind, class Answer>
@@ -47,11 +47,11 @@ QuestionPtr Make(Answer Kind::* member, std::type_identity_t<Answer> answer)
     return question;
 }
 
-QuestionPtr KindOf(const QString& type, const Fields& fields)
+QuestionPtr KindOf(const QString& type, const Form& form)
 {
-    const Fields answer = fields.Map("answer");
+    const Form answer = form.Map("answer");
     if (type == "multiple")
-        return Make(&QuestionClassicData::answers, Each(fields.Maps("answers"), AnswerOf));
+        return Make(&QuestionClassicData::answers, Each(form.Maps("answers"), AnswerOf));
     if (type == "open")
         return Make(&QuestionOpenData::answer, AnswerOf(answer));
     if (type == "drawing")
@@ -66,49 +66,49 @@ QuestionPtr KindOf(const QString& type, const Fields& fields)
                      answer.Text("compareImg")});
     }
     if (type == "grid")
-        return Make(&QuestionTWHData::answers, Each(fields.Maps("answers"), ItemsOf));
+        return Make(&QuestionTWHData::answers, Each(form.Maps("answers"), ItemsOf));
     return std::make_shared<QuestionData>();
 }
 
-QuestionPtr QuestionOf(const Fields& fields)
+QuestionPtr QuestionOf(const Form& form)
 {
-    const QuestionPtr question = KindOf(fields.Text("type"), fields);
-    question->id_question = fields.Text("id_question");
-    question->gameId = fields.Text("gameId");
-    question->type = fields.Text("type");
-    question->time = std::chrono::seconds(std::max(0, fields.Number("time")));
-    question->pointsAddedForCorrectAnswer = fields.Number("pointsAddedForCorrectAnswer");
-    question->questionText = fields.Text("questionText");
-    question->questionImgs = fields.Texts("questionImgs");
-    question->questionAudio = fields.Text("questionAudio");
-    question->questionVideos = fields.Texts("questionVideos");
-    std::ranges::copy(Each(fields.Maps("feedbacks").mid(0, 2), FeedbackOf), question->feedbacks.begin());
+    const QuestionPtr question = KindOf(form.Text("type"), form);
+    question->id_question = form.Text("id_question");
+    question->gameId = form.Text("gameId");
+    question->type = form.Text("type");
+    question->time = std::chrono::seconds(std::max(0, form.Number("time")));
+    question->pointsAddedForCorrectAnswer = form.Number("pointsAddedForCorrectAnswer");
+    question->questionText = form.Text("questionText");
+    question->questionImgs = form.Texts("questionImgs");
+    question->questionAudio = form.Text("questionAudio");
+    question->questionVideos = form.Texts("questionVideos");
+    std::ranges::copy(Each(form.Maps("feedbacks").mid(0, 2), FeedbackOf), question->feedbacks.begin());
     return question;
 }
 
-RoundData RoundOf(const Fields& fields)
+RoundData RoundOf(const Form& form)
 {
-    return {.name = fields.Text("name"),
-            .images = fields.Texts("images"),
-            .videos = fields.Texts("videos"),
-            .urlSound = fields.Text("urlSound"),
-            .url = fields.Text("url"),
-            .urlpdf = fields.Text("urlpdf"),
-            .randomQuestions = fields.Flag("randomQuestions"),
-            .questions = Each(fields.Maps("questions"), QuestionOf)};
+    return {.name = form.Text("name"),
+            .images = form.Texts("images"),
+            .videos = form.Texts("videos"),
+            .urlSound = form.Text("urlSound"),
+            .url = form.Text("url"),
+            .urlpdf = form.Text("urlpdf"),
+            .randomQuestions = form.Flag("randomQuestions"),
+            .questions = Each(form.Maps("questions"), QuestionOf)};
 }
 
-Quiz QuizOf(const Fields& fields)
+Quiz QuizOf(const Form& form)
 {
-    return {.id_quiz = fields.Text("id_quiz"),
-            .name_quiz = fields.Text("name_quiz"),
-            .id_admin = fields.Text("id_admin"),
-            .description = fields.Text("description"),
-            .urlImage = fields.Text("urlImage"),
-            .urlSound = fields.Text("urlSound"),
-            .id_Order = fields.Text("id_Order"),
-            .pricing = fields.Text("pricing"),
-            .loadedData = {Each(fields.Map("loadedData").Maps("allRoundData"), RoundOf)}};
+    return {.id_quiz = form.Text("id_quiz"),
+            .name_quiz = form.Text("name_quiz"),
+            .id_admin = form.Text("id_admin"),
+            .description = form.Text("description"),
+            .urlImage = form.Text("urlImage"),
+            .urlSound = form.Text("urlSound"),
+            .id_Order = form.Text("id_Order"),
+            .pricing = form.Text("pricing"),
+            .loadedData = {Each(form.Map("loadedData").Maps("allRoundData"), RoundOf)}};
 }
 
 } // namespace
@@ -121,5 +121,7 @@ Result<QuizPtr> QuizFromJson(const QString& json)
         return Error{document.isNull() ? problem.errorString() : "it is no JSON object",
                      Error::Kind::DataProcessing};
     }
-    return ReadForm([&] { return std::make_shared<Quiz>(QuizOf(Fields(document.object().toVariantMap()))); });
+    return ReadForm([&] {
+        return std::make_shared<Quiz>(QuizOf(Form(FieldValue::FromJson(document.object()).ToMap())));
+    });
 }

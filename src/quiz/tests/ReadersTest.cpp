@@ -1,5 +1,5 @@
+#include "quiz/content/Readers.h"
 #include "Json.h"
-#include "quiz/content/Documents.h"
 #include "quiz/content/QuizJson.h"
 #include "support/PlatformTest.h"
 
@@ -18,18 +18,18 @@ void LookUp(const FileLinks& files)
 template <class Kind>
 Kind Question(const QString& members)
 {
-    const auto draft = Documents::ReadQuestion("q", Json(R"("statement": "?", )" + members));
+    const auto draft = Readers::ReadQuestion(Json(R"("statement": "?", )" + members));
     if (!draft)
         throw std::runtime_error(draft.error().message.toStdString());
-    LookUp(draft->answerFiles + draft->feedbackFiles + draft->statementFiles);
+    LookUp(draft->Files());
     return dynamic_cast<Kind&>(*draft->record);
 }
 
 } // namespace
 
-TEST(Documents, AClassKnowsItsTeachersItsOrderAndItsFiles)
+TEST(Readers, AClassKnowsItsTeachersItsOrderAndItsFiles)
 {
-    const auto draft = Documents::ReadClass("c", Json(R"("name": "CP", "createdByUserId": "maker",
+    const auto draft = Readers::ReadClass(Json(R"("name": "CP", "createdByUserId": "maker",
         "teachers": {"colleague": 1}, "students": {"lea": "student"}, "coursesOrder": [],
         "audioFile": {"id": "lost", "type": "audio/mpeg"}, "coverImage": {"id": "cover"})"));
     ASSERT_TRUE(draft);
@@ -43,7 +43,7 @@ TEST(Documents, AClassKnowsItsTeachersItsOrderAndItsFiles)
     EXPECT_EQ(read.urlImage, "url:Images/cover/image");
 }
 
-TEST(Documents, AMultipleChoiceKeepsEachFileWithItsOwner)
+TEST(Readers, AMultipleChoiceKeepsEachFileWithItsOwner)
 {
     const auto question =
         Question<QuestionClassicData>(R"("type": "multiple", "countdown": 3630, "points": "3",
@@ -71,7 +71,7 @@ TEST(Documents, AMultipleChoiceKeepsEachFileWithItsOwner)
     EXPECT_FALSE(question.Feedback(true).isFilled()) << "its video is lost";
 }
 
-TEST(Documents, ThePictureKindsTakeTheirFirstAnswerAndTheLastComparison)
+TEST(Readers, ThePictureKindsTakeTheirFirstAnswerAndTheLastComparison)
 {
     const QString answers = R"("feedbacks": [], "answers": [
         {"answerId": "a", "answer": "", "media": {"id": "left", "type": "image/png"}, "checked": true,
@@ -91,7 +91,7 @@ TEST(Documents, ThePictureKindsTakeTheirFirstAnswerAndTheLastComparison)
               "url:Images/left/image");
 }
 
-TEST(Documents, ABrokenQuestionGivesItsReason)
+TEST(Readers, ABrokenQuestionGivesItsReason)
 {
     const QString answer = R"("statement": "?", "answers": [{"answerId": "a", "answer": "A"}], )";
     const std::pair<QString, const char*> cases[] = {
@@ -100,11 +100,11 @@ TEST(Documents, ABrokenQuestionGivesItsReason)
         {R"("type": "open", "statement": "?", "answers": ["A"])", R"("answers" is not a map)"},
         {answer + R"("type": "Open")", "no kind of question"},
         {answer + R"("type": "click")", R"("gridAnswer" is missing)"},
-        {answer + R"("type": "open", "points": 1e12)", R"("points" is not)"},
+        {answer + R"("type": "open", "points": "many")", R"("points" is not)"},
         {answer + R"("type": "open", "statementAudioFile": {"id": "s", "type": "mp3"})", "no MIME type"},
     };
     for (const auto& [members, reason] : cases) {
-        const auto draft = Documents::ReadQuestion("q", Json(members));
+        const auto draft = Readers::ReadQuestion(Json(members));
         ASSERT_FALSE(draft) << reason;
         EXPECT_THAT(draft.error().message.toStdString(), HasSubstr(reason));
     }

@@ -26,18 +26,16 @@ void GameInitialization::Start()
 
 Routine GameInitialization::InitialiseCloud()
 {
-    if (cloud) {
-        const auto checked = co_await cloud->CheckAndFixDependencies();
-        if (!checked)
-            qCCritical(logShell) << checked.error();
+    const auto checked = co_await cloud->CheckAndFixDependencies();
+    if (!checked)
+        qCCritical(logShell) << checked.error();
 
-        if (const Status status = checked.value_or(Status::UnavailableOther); status == Status::Available) {
-            cloud->CreateClients();
-        } else {
-            qCCritical(logShell) << "Could not resolve all Firebase dependencies:"
-                                 << QMetaEnum::fromType<Status>().valueToKey(int(status));
-            Platform::Get().RequestQuit();
-        }
+    if (const Status status = checked.value_or(Status::UnavailableOther); status == Status::Available) {
+        cloud->CreateClients();
+    } else {
+        qCCritical(logShell) << "Could not resolve all Firebase dependencies:"
+                             << QMetaEnum::fromType<Status>().valueToKey(int(status));
+        Platform::Get().RequestQuit();
     }
     emit initialisationEnd();
 }

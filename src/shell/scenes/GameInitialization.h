@@ -9,7 +9,7 @@ class GameInitialization : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CloudConnector* cloud MEMBER cloud)
+    Q_PROPERTY(CloudConnector* cloud MEMBER cloud REQUIRED)
     Q_PROPERTY(QString environment MEMBER environment)
 
 public:

@@ -50,6 +50,8 @@ Item {
 
         InputBlocker {}
 
+        BackKeyBlocker {}
+
         Rectangle {
             anchors.centerIn: parent
             width: Math.hypot(overlay.width, overlay.height) * overlay.cover

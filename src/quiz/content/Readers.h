@@ -1,20 +1,21 @@
 #pragma once
 
+#include "cloud/firestore/DocumentSnapshot.h"
 #include "platform/Result.h"
 #include "quiz/content/FileLink.h"
 #include "quiz/records/AnswerStudent.h"
 #include "quiz/records/Class.h"
 
-#include <QVariantMap>
-
 /// Turns the database's documents into records. One that breaks its form gives the reason instead.
-namespace Documents {
+namespace Readers {
 
 /// A record, and the files still to look up for it, in order.
 template <class Record>
 struct Draft {
     std::shared_ptr<Record> record = std::make_shared<Record>();
     FileLinks files;
+
+    FileLinks Files() const { return files; }
 };
 
 struct QuestionDraft {
@@ -22,6 +23,8 @@ struct QuestionDraft {
     FileLinks answerFiles;
     FileLinks feedbackFiles;
     FileLinks statementFiles;
+
+    FileLinks Files() const { return answerFiles + feedbackFiles + statementFiles; }
 };
 
 struct IntroDraft : Draft<RoundData> {
@@ -29,20 +32,20 @@ struct IntroDraft : Draft<RoundData> {
     std::optional<QStringList> questionsOrder;
 };
 
-Result<Draft<Class>> ReadClass(const QString& id, const QVariantMap& document);
-Result<Draft<Course>> ReadCourse(const QString& id, const QVariantMap& document);
+Result<Draft<Class>> ReadClass(const DocumentSnapshot& document);
+Result<Draft<Course>> ReadCourse(const DocumentSnapshot& document);
 /// What a list shows of a `Games` document.
-Result<Draft<Quiz>> ReadQuiz(const QString& id, const QVariantMap& document);
+Result<Draft<Quiz>> ReadQuiz(const DocumentSnapshot& document);
 /// The round of a `Games` document, without its name and questions.
-Result<IntroDraft> ReadIntro(const QVariantMap& document);
-Result<QuestionDraft> ReadQuestion(const QString& id, const QVariantMap& document);
+Result<IntroDraft> ReadIntro(const DocumentSnapshot& document);
+Result<QuestionDraft> ReadQuestion(const DocumentSnapshot& document);
 /// A question that holds nothing but its points.
-Result<QuestionPtr> ReadQuestionPoints(const QVariantMap& document);
-Result<AnswerStudent> ReadScore(const QVariantMap& document);
+Result<QuestionPtr> ReadQuestionPoints(const DocumentSnapshot& document);
+Result<AnswerStudent> ReadScore(const DocumentSnapshot& document);
 
 // Content is shown unless its flag is there and false.
-bool IsCourseVisible(const QVariantMap& document);
-bool IsQuizVisible(const QVariantMap& document);
-bool IsQuestionPlayed(const QVariantMap& document);
+bool IsCourseVisible(const DocumentSnapshot& document);
+bool IsQuizVisible(const DocumentSnapshot& document);
+bool IsQuestionPlayed(const DocumentSnapshot& document);
 
-} // namespace Documents
+} // namespace Readers

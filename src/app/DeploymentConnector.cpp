@@ -1,0 +1,50 @@
+#include "app/DeploymentConnector.h"
+
+#include "app/DeploymentFile.h"
+#include "app/Log.h"
+#include "cloud/FirebaseSetup.h"
+#include "local_services/LocalServices.h"
+#include "platform/Background.h"
+
+namespace {
+
+Task<> UseLocalServices()
+{
+    // The run's slot for them, which is filled already when they were started ahead of the app.
+    auto& services = Platform::Get().Service<std::shared_ptr<LocalServices>>();
+    if (!services) {
+        const auto options = LocalServices::Options::OfPlatform();
+        const auto started = co_await RunInBackground<std::shared_ptr<LocalServices>>(
+            [options] { return LocalServices::Start(options); });
+        if (!started)
+            co_return started.error();
+        services = *started;
+        qCInfo(logApp).noquote() << "No deployment file: the local services keep their data in"
+                                 << options.folder;
+    }
+    services->Describe(Deployment::Get());
+    co_return {};
+}
+
+} // namespace
+
+Task<CloudConnector::DependencyStatus> DeploymentConnector::CheckAndFixDependencies()
+{
+    const QFileInfo file(DeploymentFile::Path());
+    const bool isDeployed = file.exists() || file.isSymLink();
+    Result<> ready;
+    if (isDeployed)
+        ready = DeploymentFile::Load(file.filePath());
+    else
+        ready = co_await UseLocalServices();
+
+    if (ready)
+        co_return DependencyStatus::Available;
+    qCCritical(logApp) << ready.error();
+    co_return isDeployed ? DependencyStatus::UnavailableInvalid : DependencyStatus::UnavailableOther;
+}
+
+void DeploymentConnector::CreateClients()
+{
+    FirebaseSetup::CreateClients();
+}

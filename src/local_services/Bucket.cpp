@@ -1,0 +1,116 @@
+#include "local_services/Bucket.h"
+
+#include "platform/Files.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct Part {
+    QByteArray contentType;
+    QByteArray content;
+};
+
+/// Of a multipart/related body.
+QList<Part> PartsOf(const Call& call)
+{
+    static const QRegularExpression boundaryParameter(R"(boundary="?([^";\s]+))");
+    static const QRegularExpression typeHeader(R"(Content-Type: *([\w.+\-]+/[\w.+\-]+))",
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QByteArray boundary = "\r\n--" + boundaryParameter.match(call.contentType).captured(1).toUtf8();
+    const QByteArray body = "\r\n" + call.body;
+
+    QList<Part> parts;
+    for (qsizetype start = body.indexOf(boundary); start >= 0;) {
+        const qsizetype end = body.indexOf(boundary, start + boundary.size());
+        const qsizetype blankLine = body.indexOf("\r\n\r\n", start);
+        if (blankLine < 0 || end < blankLine + 4)
+            break;
+        parts.append({typeHeader.match(body.sliced(start, blankLine - start)).captured(1).toLatin1(),
+                      body.sliced(blankLine + 4, end - blankLine - 4)});
+        start = end;
+    }
+    return parts;
+}
+
+} // namespace
+
+Bucket::Bucket(Sqlite& sqlite, QString folder, const DemoFiles& demo)
+    : m_sqlite(sqlite), m_folder(std::move(folder)), m_demo(demo)
+{
+    m_sqlite.Run("CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, type TEXT)");
+}
+
+bool Bucket::IsDownload(const Call& call)
+{
+    return call.method == "GET" && call.Parameter("alt") == "media";
+}
+
+Result<Reply> Bucket::Answer(const Call& call)
+{
+    if (call.method == "POST" && call.path == "o")
+        return Upload(call);
+    if (call.method != "GET" || !call.path.startsWith("o/"))
+        return NoSuchEndpoint();
+
+    const QString path = call.path.sliced(2);
+    if (!IsDownload(call))
+        return Describe(path);
+    if (!m_signer.Verify(path, call.Parameter("token").toUtf8()))
+        return Refusal(403, "The download token is not this file's");
+    return Read(path);
+}
+
+Result<Reply> Bucket::Read(const QString& path) const
+{
+    const auto type = UploadedType(path);
+    if (!type)
+        return m_demo.Read(path);
+    const auto content = Files::Read(m_folder + '/' + path);
+    if (!content)
+        return content.error();
+    return Reply{200, *type, *content};
+}
+
+Result<> Bucket::Put(const QString& path, const QByteArray& content, const QByteArray& contentType)
+{
+    if (!StaysInItsFolder(path))
+        return Refusal(400, "Not a path in the bucket");
+    if (const auto written = Files::Write(m_folder + '/' + path, content); !written)
+        return written;
+    m_sqlite.Run("REPLACE INTO files VALUES (?, ?)",
+                 {path, contentType.isEmpty() ? "application/octet-stream" : contentType.constData()});
+    return {};
+}
+
+QStringList Bucket::List() const
+{
+    QStringList paths;
+    for (const auto& row : m_sqlite.Run("SELECT path FROM files ORDER BY path"))
+        paths << row[0];
+    return paths;
+}
+
+Result<Reply> Bucket::Upload(const Call& call)
+{
+    const QList<Part> parts = PartsOf(call);
+    if (parts.size() != 2)
+        return Refusal(400, "An upload has two parts: the metadata and the content");
+    const QString path = call.Parameter("name");
+    if (const auto stored = Put(path, parts[1].content, parts[1].contentType); !stored)
+        return stored.error();
+    return Describe(path);
+}
+
+Result<Reply> Bucket::Describe(const QString& path) const
+{
+    if (!UploadedType(path) && !m_demo.Has(path))
+        return Refusal(404, "No file " + path);
+    return Reply::Json({{"name", path}, {"downloadTokens", QString::fromLatin1(m_signer.Sign(path))}});
+}
+
+std::optional<QByteArray> Bucket::UploadedType(const QString& path) const
+{
+    const auto rows = m_sqlite.Run("SELECT type FROM files WHERE path = ?", {path});
+    return rows.isEmpty() ? std::nullopt : std::optional(rows[0][0].toLatin1());
+}

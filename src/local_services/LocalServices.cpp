@@ -1,0 +1,85 @@
+#include "local_services/LocalServices.h"
+
+#include "local_services/HebrewCalendar.h"
+#include "platform/mail/Mailer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+const QString project = "pavira-local";
+
+} // namespace
+
+LocalServices::Options LocalServices::Options::OfPlatform()
+{
+    return {Platform::Get().folders().data + "/local-services", Mailer::OutboxFolder(),
+            QCoreApplication::applicationDirPath() + "/demo"};
+}
+
+Result<std::shared_ptr<LocalServices>> LocalServices::Start(const Options& options)
+try {
+    QDir().mkpath(options.folder);
+    return std::shared_ptr<LocalServices>(
+        new LocalServices(options, std::make_unique<WebServer>(options.faults)));
+} catch (const std::exception& exception) {
+    return Error{"The local services cannot start. " + QString::fromUtf8(exception.what())};
+}
+
+LocalServices::LocalServices(const Options& options, std::unique_ptr<WebServer> server)
+    : m_origin(server->Origin()), m_sqlite(options.folder + "/services.sqlite", !options.isThrowAway),
+      m_accounts(m_sqlite, options.isThrowAway), m_documents(m_sqlite), m_demoFiles(options.demoFolder),
+      m_demo(options.demoFolder, m_demoFiles, m_origin + "/demo/"),
+      m_database(m_sqlite, m_documents, project), m_bucket(m_sqlite, options.folder + "/files", m_demoFiles),
+      m_restApi(m_sqlite, m_accounts, m_documents, m_demo, options.outbox), m_server(std::move(server))
+{
+    if (!options.demoFolder.isEmpty()) {
+        m_demo.SeedDocuments(m_sqlite, m_documents);
+        m_demo.SeedAccounts(m_sqlite, m_accounts);
+    }
+    m_server->Serve([this](Call call) { return Answer(std::move(call)); });
+}
+
+void LocalServices::Describe(Deployment& deployment) const
+{
+    deployment.firebase = {.projectId = project,
+                           .apiKey = "none",
+                           .bucket = project,
+                           .authOrigin = m_origin + "/auth",
+                           .tokenOrigin = m_origin + "/auth",
+                           .firestoreOrigin = m_origin + "/database",
+                           .storageOrigin = m_origin + "/storage"};
+    deployment.rest = {.baseUrl = m_origin + "/api/"};
+    deployment.calendarOrigin = m_origin;
+    deployment.newsClassId = "news";
+    deployment.newsCourseId = "news";
+    deployment.contactAddress = RestApi::contactAddress;
+    deployment.birthdayLink = "https://fr.wikipedia.org/wiki/Anniversaire";
+}
+
+Result<Reply> LocalServices::Answer(Call call)
+{
+    const auto isUnder = [&](const QString& prefix) {
+        const bool found = call.path.startsWith(prefix);
+        if (found)
+            call.path.remove(0, prefix.size());
+        return found;
+    };
+
+    if (isUnder("/auth/"))
+        return m_accounts.Answer(call);
+    if (isUnder("/api/"))
+        return m_restApi.Answer(call);
+    if (isUnder("/converter/"))
+        return HebrewCalendar::Answer(call);
+    if (isUnder("/demo/"))
+        return m_demoFiles.Read(call.path);
+
+    const auto adult = m_accounts.Identify(call.token);
+    if (isUnder("/database/v1/"))
+        return adult ? m_database.Answer(call) : adult.error();
+    if (isUnder("/storage/v0/b/" + project + '/'))
+        return adult || Bucket::IsDownload(call) ? m_bucket.Answer(call) : adult.error();
+    return NoSuchEndpoint();
+}

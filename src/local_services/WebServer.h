@@ -1,0 +1,28 @@
+#pragma once
+
+#include "local_services/Exchange.h"
+#include "local_services/Faults.h"
+
+#include <thread>
+
+/// HTTP on a free port of 127.0.0.1. The handler runs on threads of the server's own.
+class WebServer
+{
+public:
+    using Handler = std::function<Result<Reply>(Call)>;
+
+    /// Throws when there is no port to be had. `faults` may be null.
+    explicit WebServer(std::shared_ptr<Faults> faults);
+    /// Waits for the requests under way.
+    ~WebServer();
+
+    QString Origin() const { return "http://127.0.0.1:" + QString::number(m_port); }
+    void Serve(Handler handler);
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> m_listener;
+    int m_port;
+    std::thread m_thread;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "accounts/Child.h"
+#include "cloud/firestore/FieldValue.h"
+#include "platform/Task.h"
+
+#include <QObject>
+
+/// What one run stores: the child's `StudentAnswers` document for the quiz, its `Answers`, and the coins.
+///
+/// Every write waits for the document to be found or made, and keeps the record alive meanwhile, so it
+/// reaches this run's document whatever is being played by then. A lookup that failed is made again by the
+/// next write.
+class ScoreRecord : public QObject, public std::enable_shared_from_this<ScoreRecord>
+{
+    Q_OBJECT
+
+public:
+    /// Starts the lookup.
+    ScoreRecord(QString gameId, std::shared_ptr<Child> child);
+
+    /// Empty until it is known.
+    QString Id() const { return m_id; }
+    /// Coins for each raw point; 0 until the lookup has ended.
+    int Multiplicator() const { return m_multiplicator; }
+    int CoinsPaid() const { return m_coinsPaid; }
+
+    /// Pays the child for the run's raw points so far, less what was paid already.
+    Task<> Pay(int realPoints);
+    Task<> SetPoint(int realPoints);
+    /// Updates the question's answer document, or adds one. `questionId` and `createdAt` are filled in.
+    Task<> FileAnswer(QString questionId, Fields fields);
+
+signals:
+    void changed();
+
+private:
+    Task<> Find();
+    Task<> FindOrAdd();
+
+    QString m_gameId;
+    std::shared_ptr<Child> m_child;
+    QString m_id;
+    int m_multiplicator = 0;
+    int m_coinsPaid = 0;
+    Task<> m_lookup;
+};

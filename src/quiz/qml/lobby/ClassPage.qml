@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pavira.Localisation
+import Pavira.Quiz
+import Pavira.Ui
+
+LobbyPage {
+    id: page
+
+    required property QuizGameManager hub
+    property bool loading
+    readonly property bool failed: !hub.classesLoaded && !loading
+
+    signal joinRequested
+
+    objectName: "classes"
+    shown: hub.shownList === QuizGameManager.ClassList
+    title: Tr.text(hub.titleKey)
+    emptyText: hub.classesLoaded ? Tr.text(hub.noClassKey) : failed ? Tr.text("quiz_load_failed") : ""
+    elements: hub.classesElements
+    delegate: MenuTile {
+        required property AMenuElement modelData
+
+        element: modelData
+        size: page.tileSize
+        iconName: "backpack"
+    }
+
+    Button {
+        visible: page.failed
+        large: true
+        text: Tr.text("quiz_try_again")
+        glyph: "redo"
+        onClicked: page.hub.GetOrga()
+    }
+
+    Button {
+        objectName: "joinClass"
+        large: true
+        text: Tr.text(page.hub.joinClassKey)
+        glyph: "plus"
+        color: Theme.green
+        onClicked: page.joinRequested()
+    }
+}

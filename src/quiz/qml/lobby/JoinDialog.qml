@@ -1,0 +1,67 @@
+import QtQuick
+import Pavira.Localisation
+import Pavira.Quiz
+import Pavira.Ui
+
+// Asks for a class's code, and stays until one is accepted.
+Dialog {
+    id: dialog
+
+    required property QuizGameManager hub
+    readonly property alias codeField: code
+    property bool refused: false
+
+    function open() {
+        code.clear();
+        refused = false;
+        fade.Show(true);
+        code.forceActiveFocus();
+    }
+
+    function join() {
+        refused = false;
+        if (code.text)
+            hub.JoinClass(code.text);
+    }
+
+    iconName: "key"
+    title: Tr.text(hub.joinClassKey)
+    message: Tr.text("class_code_note")
+    buttons: [
+        CancelButton { onClicked: dialog.fade.Show(false) },
+        Button {
+            text: Tr.text("class_join")
+            color: Theme.green
+            enabled: code.text
+            onClicked: dialog.join()
+        }
+    ]
+
+    Field {
+        id: code
+
+        width: parent.width
+        placeholderText: Tr.text("class_code")
+        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+        invalid: dialog.refused
+        onAccepted: dialog.join()
+        onTextEdited: dialog.refused = false
+
+        Connections {
+            target: dialog.hub
+
+            function onClassJoined() {
+                code.focus = false;
+                dialog.fade.Show(false);
+            }
+
+            function onCodeRefused() { dialog.refused = true; }
+        }
+    }
+
+    Notice {
+        objectName: "errorText"
+        width: parent.width
+        text: dialog.refused ? Tr.text("class_code_wrong") : ""
+    }
+}
