@@ -1,5 +1,6 @@
 import QtQuick
 import Pavira.Audio
+import Pavira.Jigsaw
 import Pavira.Media
 import Pavira.Quiz
 import Pavira.Ui
@@ -17,9 +18,11 @@ Item {
         id: player
 
         questionTypes: [
+            QuestionType { type: "puzzle"; handler: puzzle.handler },
             QuestionType { type: "multiple"; handler: classic.handler }
         ]
 
+        PuzzleQuestion { id: puzzle }
         ClassicQuestion { id: classic }
     }
 
