@@ -1,6 +1,7 @@
 import QtQuick
 import Pavira.Audio
 import Pavira.Drawing
+import Pavira.Jigsaw
 import Pavira.Media
 import Pavira.Quiz
 import Pavira.Ui
@@ -23,10 +24,16 @@ Item {
             QuestionType { type: "differences"; handler: differences.handler },
             QuestionType { type: "open"; handler: open.handler },
             QuestionType { type: "grid"; handler: grid.handler },
-            QuestionType { type: "drawing"; handler: drawing.handler }
+            QuestionType { type: "drawing"; handler: drawing.handler },
+            QuestionType { type: "puzzle"; handler: puzzle.handler }
         ]
 
         DrawingQuestion { id: drawing }
+            QuestionType { type: "puzzle"; handler: puzzle.handler },
+            QuestionType { type: "multiple"; handler: classic.handler }
+        ]
+
+        PuzzleQuestion { id: puzzle }
         ClassicQuestion { id: classic }
         ClickQuestion { id: click }
         DifferencesQuestion { id: differences }
