@@ -29,10 +29,6 @@ Item {
         ]
 
         DrawingQuestion { id: drawing }
-            QuestionType { type: "puzzle"; handler: puzzle.handler },
-            QuestionType { type: "multiple"; handler: classic.handler }
-        ]
-
         PuzzleQuestion { id: puzzle }
         ClassicQuestion { id: classic }
         ClickQuestion { id: click }
