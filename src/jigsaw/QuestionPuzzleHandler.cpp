@@ -18,7 +18,8 @@ void QuestionPuzzleHandler::DisplayQuestion()
     Assign(m_piecesIndex, std::max(suggested, 0), &QuestionPuzzleHandler::choiceChanged);
 
     QuestionData statement = *m_currentQuestion;
-    if (statement.questionImgs.isEmpty() && statement.questionVideos.isEmpty() && statement.questionAudio.isNull()) {
+    if (statement.questionImgs.isEmpty() && statement.questionVideos.isEmpty() &&
+        statement.questionAudio.isNull()) {
         statement.questionImgs = {m_currentQuestion->answer.answerImg};
         statement.questionText.clear();
     }
@@ -47,9 +48,11 @@ Routine QuestionPuzzleHandler::Generate()
     puzzleGenerator->rows = rows;
     puzzleGenerator->cols = rows + 1;
     puzzleGenerator->decomposeToLeft = true;
-    puzzleGenerator->decomposeToRight = puzzleGenerator->decomposeToTop = puzzleGenerator->decomposeToBottom = false;
+    puzzleGenerator->decomposeToRight = puzzleGenerator->decomposeToTop = puzzleGenerator->decomposeToBottom =
+        false;
 
-    if (const auto puzzle = co_await puzzleGenerator->CreateFromExternalImage(m_currentQuestion->answer.answerImg))
+    if (const auto puzzle =
+            co_await puzzleGenerator->CreateFromExternalImage(m_currentQuestion->answer.answerImg))
         HandOver(*puzzle);
     else
         SetStage(Failed);

@@ -12,7 +12,9 @@ struct QuestionTest : QuizTest {
 
     static QString Jigsaw(const QString& id, const QString& answer)
     {
-        return QString(R"({"id_question": "%1", "type": "puzzle", "questionText": "Assemble", "answer": {%2}})").arg(id, answer);
+        return QString(
+                   R"({"id_question": "%1", "type": "puzzle", "questionText": "Assemble", "answer": {%2}})")
+            .arg(id, answer);
     }
 
     GameController* game;
