@@ -1,0 +1,40 @@
+#pragma once
+
+#include "accounts/forms/Form.h"
+#include "ui/input/DatePicker.h"
+
+/// A date of birth, by day or after nightfall. `BirthdayView` shows it.
+class BirthdayWidget : public Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(DatePicker* datePicker MEMBER datePicker REQUIRED)
+    Q_PROPERTY(QQuickItem* dayToggle MEMBER dayToggle REQUIRED)
+    Q_PROPERTY(QQuickItem* nightToggle MEMBER nightToggle REQUIRED)
+
+public:
+    using Behaviour::Behaviour;
+
+    void Init(const QDateTime& date, bool afterSunset)
+    {
+        datePicker->SetDate(date);
+        Form::SetOn(dayToggle, !afterSunset);
+        Form::SetOn(nightToggle, afterSunset);
+        m_given = date;
+        m_shown = Picked();
+    }
+
+    /// Left untouched, it is the date given: the picker cannot show that of a child without a birthday.
+    QDateTime Date() const { return Picked() == m_shown ? m_given : Picked(); }
+    bool AfterSunset() const { return Form::IsOn(nightToggle); }
+
+    DatePicker* datePicker = nullptr;
+    QQuickItem* dayToggle = nullptr;
+    QQuickItem* nightToggle = nullptr;
+
+private:
+    QDateTime Picked() const { return {datePicker->GetDate().date(), QTime(AfterSunset() ? 18 : 0, 0)}; }
+
+    QDateTime m_given;
+    QDateTime m_shown;
+};
