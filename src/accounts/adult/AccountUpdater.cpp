@@ -14,7 +14,8 @@ void KeepCredentials()
 {
     const Auth credentials = *Session::auth;
     TaskExtensions::FireAndForgetTask(SaveSystem::Save(credentials, Auth::saveName));
-    TaskExtensions::FireAndForgetTask(FirebaseSetup::auth->Reauthenticate(credentials.login, credentials.pwd));
+    TaskExtensions::FireAndForgetTask(
+        FirebaseSetup::auth->Reauthenticate(credentials.login, credentials.pwd));
 }
 
 } // namespace

@@ -19,7 +19,8 @@ void Contact::MessageChanged()
     if (length > maxChar) {
         // What has just been typed or pasted ends at the cursor.
         const int end = std::max(messageInputfield->property("cursorPosition").toInt(), length - maxChar);
-        QMetaObject::invokeMethod(messageInputfield, "remove", Q_ARG(int, end - (length - maxChar)), Q_ARG(int, end));
+        QMetaObject::invokeMethod(messageInputfield, "remove", Q_ARG(int, end - (length - maxChar)),
+                                  Q_ARG(int, end));
     }
     Assign(m_charLeft, std::max(maxChar - length, 0), &Contact::changed);
 }

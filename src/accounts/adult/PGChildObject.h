@@ -16,7 +16,8 @@ class PGChildObject : public QObject
 public:
     using QObject::QObject;
 
-    void Init(const Child& pChild, const PGChildData& pPGChildData, int pPGChildDataIndex, ParentalGate* pParentalGate)
+    void Init(const Child& pChild, const PGChildData& pPGChildData, int pPGChildDataIndex,
+              ParentalGate* pParentalGate)
     {
         m_name = pChild.Firstname;
         m_picture = pChild.infoPlayer.profile_picture;

@@ -22,7 +22,8 @@ void PlayerEditor::RedisplayChild()
     m_listed = Session::parent->childs;
     m_players.clear();
     for (const auto& child : std::as_const(m_listed))
-        m_players << QVariantMap{{"firstname", child->Firstname}, {"picture", child->infoPlayer.profile_picture}};
+        m_players << QVariantMap{{"firstname", child->Firstname},
+                                 {"picture", child->infoPlayer.profile_picture}};
     emit playersChanged();
 }
 

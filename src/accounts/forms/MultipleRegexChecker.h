@@ -26,7 +26,10 @@ public:
         emit RegexMatch();
     }
 
-    Q_INVOKABLE void RemoveAllListener() { disconnect(this, &MultipleRegexChecker::RegexMatch, nullptr, nullptr); }
+    Q_INVOKABLE void RemoveAllListener()
+    {
+        disconnect(this, &MultipleRegexChecker::RegexMatch, nullptr, nullptr);
+    }
 
 signals:
     // For the scene.

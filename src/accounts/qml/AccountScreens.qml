@@ -15,6 +15,7 @@ Item {
     readonly property alias adultArea: adultArea
 
     signal playerSelected
+    signal playerEdited
     signal accountConnected
 
     anchors.fill: parent
@@ -97,7 +98,15 @@ Item {
         id: adultArea
 
         controller: controller
+        onProfilesEdited: {
+            if (children.visible)
+                controller.DisplayPlayers();
+            else
+                screens.playerEdited();
+        }
     }
+
+    ResponsePanels {}
 
     Dialog {
         id: deleted

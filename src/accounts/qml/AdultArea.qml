@@ -9,11 +9,22 @@ Item {
 
     required property AccountController controller
 
+    readonly property bool shown: panel.visible || childrenPage.shown
+
+    // A child was edited or deleted.
+    signal profilesEdited
+
     function open() {
         lock.checker.Lock();
     }
 
     anchors.fill: parent
+    onShownChanged: {
+        if (shown)
+            settings.TogglePause();
+        else
+            settings.ResumeTimer();
+    }
 
     AccountSettings {
         id: settings
@@ -23,13 +34,7 @@ Item {
         id: panel
 
         objectName: "Lock"
-        onVisibleChanged: {
-            confirmation.visible = false;
-            if (visible)
-                settings.TogglePause();
-            else
-                settings.ResumeTimer();
-        }
+        onVisibleChanged: confirmation.visible = false
 
         Backdrop {}
 
@@ -65,11 +70,32 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                 }
 
-                SettingRow {
-                    iconName: "globe-with-meridians"
-                    text: Tr.text("language")
+                Row {
+                    spacing: Theme.gap
 
-                    LanguageDropDown {}
+                    PageTile {
+                        text: Tr.text("adult_account")
+                        picture: "gear"
+                        onClicked: accountPage.updater.Open()
+                    }
+
+                    PageTile {
+                        text: Tr.text("adult_screen_time")
+                        picture: "alarm-clock"
+                        onClicked: screenTimePage.settings.OpenTimeSettings()
+                    }
+
+                    PageTile {
+                        text: Tr.text("adult_children")
+                        picture: "people-hugging"
+                        onClicked: childrenPage.editor.OpenPlayerEditor()
+                    }
+
+                    PageTile {
+                        text: Tr.text("adult_contact")
+                        picture: "envelope"
+                        onClicked: contactPage.contact.OpenContactPanel()
+                    }
                 }
 
                 SettingRow {
@@ -124,9 +150,56 @@ Item {
         }
     }
 
+    AccountPage {
+        id: accountPage
+    }
+
+    ScreenTimePage {
+        id: screenTimePage
+    }
+
+    ChildrenPage {
+        id: childrenPage
+
+        home: panel.fade
+    }
+
+    ContactPage {
+        id: contactPage
+    }
+
+    Connections {
+        target: accountPage.updater
+
+        function onEmailChanged() { area.controller.statusChanged(); }
+    }
+
+    Connections {
+        target: childrenPage.editor
+
+        function onEdited() { area.profilesEdited(); }
+        function onSelectedChildDeleted() { area.controller.SelectOtherPlayer(); }
+    }
+
     PasswordLock {
         id: lock
 
         onPasswordValid: panel.stack.Open(panel.fade)
+    }
+
+    component PageTile: Tile {
+        property alias picture: icon.name
+
+        width: 182
+        height: 200
+        borderColor: Theme.line
+        borderWidth: 3
+
+        Icon {
+            id: icon
+
+            anchors.centerIn: parent
+            size: 96
+        }
     }
 }

@@ -10,8 +10,9 @@ void HttpResponseCodeHandler::HandleError(const HttpResponseCode& pHttpResponseC
     if (!entry.shouldWarn)
         return;
     const auto& texts = LanguageManager::Get();
-    const QString text = entry.message.isEmpty() ? texts.GetText("unknown_error", {QString::number(entry.code)})
-                                                 : texts.GetText(entry.message);
+    const QString text = entry.message.isEmpty()
+                             ? texts.GetText("unknown_error", {QString::number(entry.code)})
+                             : texts.GetText(entry.message);
     if (entry.isSuccess) {
         m_successText = text;
     } else {

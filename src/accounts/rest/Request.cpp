@@ -15,7 +15,7 @@ Task<HttpResponse> SendAsAdult(HttpRequest request)
         co_return token.error();
     if (!token)
         co_return Error{token.error().message, Error::Kind::HttpStatus, unauthorised};
-    request.headers.append({"Authorization", "Bearer " + token->toUtf8()});
+    request.headers.emplace_back("Authorization", "Bearer " + token->toUtf8());
     co_return co_await Http::Send(request);
 }
 
@@ -41,8 +41,9 @@ void Request::Send()
         qCCritical(logAccounts).noquote() << method << ": nothing was prepared";
         return;
     }
-    const bool secret = std::ranges::any_of(m_requestData->dico.value_or(FormFields()),
-                                            [](const auto& field) { return field.first.contains("password"); });
+    const bool secret =
+        std::ranges::any_of(m_requestData->dico.value_or(FormFields()),
+                            [](const auto& field) { return field.first.contains("password"); });
     StartCoroutine(Exchange(Build(), secret));
 }
 
@@ -52,7 +53,8 @@ void Request::Retry()
     if (m_prepared)
         Send();
     else
-        qCCritical(logAccounts, "<color=#000080ff><b>%s : </b></color>something went wrong when retrying", qUtf8Printable(method));
+        qCCritical(logAccounts, "<color=#000080ff><b>%s : </b></color>something went wrong when retrying",
+                   qUtf8Printable(method));
 }
 
 void Request::RemoveAllListener()
@@ -70,7 +72,8 @@ HttpRequest Request::Build() const
 
     const auto& [text, fields] = *m_requestData;
     request.method = type == PUT ? "PUT" : "POST";
-    request.headers.append({"Content-Type", fields ? "application/x-www-form-urlencoded" : "application/json"});
+    request.headers.emplace_back("Content-Type",
+                                 fields ? "application/x-www-form-urlencoded" : "application/json");
     if (fields)
         request.body = Http::FormBody(*fields);
     else

@@ -8,6 +8,7 @@ import Pavira.Ui
 Item {
     InputManager {}
     PanelDictionnary {}
+    PermissionManager {}
 
     SceneAudio {
         id: audio
@@ -20,7 +21,15 @@ Item {
 
         musicManager: audio.musicManager
         onPlayersRequested: accounts.controller.SelectOtherPlayer()
+        onProfileRequested: profile.open()
         onAdultAreaRequested: accounts.adultArea.open()
+    }
+
+    ProfileScreen {
+        id: profile
+
+        onPictureChanged: picture => menu.picture.SetProfilePicture(picture)
+        onPlayerEdited: menu.menu.ShowPlayerName()
     }
 
     AccountScreens {
@@ -30,6 +39,7 @@ Item {
         avatarPicker: menu.avatarPicker
         personalizations: menu.pickers // qmllint disable type
         onPlayerSelected: menu.welcome()
+        onPlayerEdited: menu.menu.ShowPlayerName()
     }
 
     Browser {}

@@ -1,4 +1,5 @@
 import QtQuick
+import Pavira.Accounts
 import Pavira.Audio
 import Pavira.Drawing
 import Pavira.Jigsaw
@@ -11,6 +12,8 @@ Item {
     SceneAudio { id: audio }
 
     Lobby {
+        id: lobby
+
         player: player
         music: audio.musicManager
     }
@@ -35,6 +38,14 @@ Item {
         DifferencesQuestion { id: differences }
         OpenQuestion { id: open }
         GridQuestion { id: grid }
+    }
+
+    ChildSettings { id: settings }
+
+    Connections {
+        target: lobby.hub
+
+        function onOrganisationRequested() { settings.open(true); }
     }
 
     Browser {}

@@ -46,10 +46,15 @@ Routine MainMenu::ShowDate()
     Assign(m_allDateText, text, &MainMenu::allDateTextChanged);
 }
 
-void MainMenu::Init()
+void MainMenu::ShowPlayerName()
 {
     Assign(m_playerNameText, Session::player ? Session::player->Firstname : QString(),
            &MainMenu::playerNameTextChanged);
+}
+
+void MainMenu::Init()
+{
+    ShowPlayerName();
     characterController->SetState("entrance");
     PlayMenuQuizButtonAnimation(true);
     menuCameraController->SetEnabled(true);

@@ -30,6 +30,7 @@ public:
 
     /// Greets the child who was just chosen.
     Q_INVOKABLE void Init();
+    Q_INVOKABLE void ShowPlayerName();
     Q_INVOKABLE void PlayMenuQuizButtonAnimation(bool pPlay);
 
     /// A tap on a place. The scene binds the place's `clickedEvent` to `QuizButtonClick` or, for the house,

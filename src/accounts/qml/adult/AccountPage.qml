@@ -5,7 +5,7 @@ import Pavira.Localisation
 import Pavira.Platform
 import Pavira.Ui
 
-// The adult's own settings: updater.Open(). A request goes on when the page is left.
+// The adult's own settings: updater.Open().
 Item {
     readonly property alias updater: updater
 

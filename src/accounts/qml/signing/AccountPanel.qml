@@ -68,6 +68,7 @@ StackPanel {
                     width: parent.width
                     visible: !panel.signingUp
                     controller: panel.controller
+                    onPasswordForgotten: reset.open(email.text)
                 }
 
                 SignUpForm {
@@ -79,5 +80,9 @@ StackPanel {
                 }
             }
         }
+    }
+
+    PasswordResetDialog {
+        id: reset
     }
 }

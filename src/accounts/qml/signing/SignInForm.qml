@@ -10,6 +10,8 @@ Column {
     readonly property alias email: email
     readonly property alias password: password
 
+    signal passwordForgotten
+
     spacing: Theme.gap
 
     Label {
@@ -48,5 +50,22 @@ Column {
         text: Tr.text("account_sign_in")
         busy: form.controller.busy
         onClicked: form.controller.TryLogin()
+    }
+
+    Pressable {
+        id: forgotten
+
+        width: parent.width
+        height: Theme.adultControl
+        text: Tr.text("reset_title")
+        onClicked: form.passwordForgotten()
+
+        contentItem: Label {
+            text: forgotten.text
+            color: Theme.violet
+            font.underline: true
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.ignored: true
+        }
     }
 }

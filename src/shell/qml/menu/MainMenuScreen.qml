@@ -14,6 +14,7 @@ Item {
 
     readonly property alias menu: menu
     readonly property alias locker: lock.locker
+    readonly property ProfilePictureDisplay picture: controls.picture
     readonly property FadeEffect panel: controls.fade
     readonly property CharacterPersonalization avatarPicker: shop.picker
     readonly property list<AItemPicker> pickers: [shop.picker, ...Array.from(house.pickers)]

@@ -1,0 +1,138 @@
+import QtQuick
+import Pavira.Accounts
+import Pavira.Localisation
+import Pavira.Ui
+
+// The selected child's settings: open(false), or open(true) to ask for an organisation first.
+Item {
+    id: screen
+
+    signal closed
+
+    function open(askForOrganisation: bool) {
+        settings.Open(askForOrganisation);
+    }
+
+    anchors.fill: parent
+
+    SettingsPanel {
+        id: settings
+
+        settingsPanel: page
+        inputBlocker: blocker
+        emailWarning: warning
+        identity: fields.form
+        birthdayWidget: birthday.widget
+        ganSelectionPanel: organisations.chooser
+        importantInfoPanel: firstTime.panel
+        onClosed: screen.closed()
+    }
+
+    FormPage {
+        id: page
+
+        objectName: "settingsPanel"
+        title: Tr.text("settings_title")
+        onBackRequested: settings.Close()
+
+        Row {
+            spacing: Theme.margin
+
+            IdentityFields {
+                id: fields
+
+                anchors.bottom: parent.bottom
+                width: page.halfWidth
+            }
+
+            BirthdayView {
+                id: birthday
+
+                width: page.halfWidth
+            }
+        }
+
+        SettingRow {
+            iconName: "camping"
+            text: Tr.text("settings_organisation")
+
+            GanButton {
+                objectName: "ganButton"
+                width: page.halfWidth
+                name: settings.ganLabel
+                none: name === ""
+                onClicked: settings.ShowGanSelection()
+            }
+        }
+
+        VolumeSliders {
+            form: settings
+        }
+    }
+
+    GanChooser {
+        id: organisations
+    }
+
+    Dialog {
+        id: firstTime
+
+        readonly property ImportantInfoPanel panel: ImportantInfoPanel {
+            identity: firstFields.form
+        }
+
+        objectName: "importantInfoPanel"
+        fade.showOnEnable: true
+        title: Tr.text("settings_welcome")
+        message: Tr.text("settings_check_details")
+        buttons: Button {
+            text: Tr.text("settings_next")
+            glyph: "next"
+            color: Theme.green
+            onClicked: firstTime.panel.Next()
+        }
+
+        BackKeyBlocker {}
+
+        IdentityFields {
+            id: firstFields
+
+            width: parent.width
+        }
+    }
+
+    Dialog {
+        id: warning
+
+        fade.showOnEnable: true
+        iconName: "warning"
+        message: Tr.text("settings_email_warning")
+        buttons: [
+            CancelButton {
+                onClicked: settings.KeepEmail()
+            },
+            Button {
+                text: Tr.text("account_change_email")
+                color: Theme.red
+                onClicked: settings.ConfirmEmail()
+            }
+        ]
+    }
+
+    Rectangle {
+        id: blocker
+
+        objectName: "inputBlocker"
+        anchors.fill: parent
+        visible: false
+        color: Theme.scrim
+
+        InputBlocker {}
+
+        BackKeyBlocker {}
+
+        WaitingDots {
+            anchors.centerIn: parent
+        }
+    }
+}

@@ -1,0 +1,49 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pavira.Accounts
+import Pavira.Localisation
+import Pavira.Ui
+
+FormPage {
+    id: page
+
+    readonly property GanSelectionPanel chooser: GanSelectionPanel {}
+
+    objectName: "ganSelectionPanel"
+    title: Tr.text("settings_organisation")
+    onBackRequested: chooser.Choose(chooser.currentGan)
+    onVisibleChanged: search.text = ""
+
+    Field {
+        id: search
+
+        width: parent.width
+        placeholderText: Tr.text("settings_search")
+        onTextEdited: page.chooser.FilterByName(text)
+    }
+
+    GanButton {
+        width: parent.width
+        none: true
+        selected: page.chooser.currentGan === "none"
+        onClicked: page.chooser.Choose("none")
+    }
+
+    ListView {
+        width: parent.width
+        height: 400
+        spacing: Theme.smallGap
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: page.chooser.filteredGans
+
+        delegate: GanButton {
+            required property string modelData
+
+            width: page.contentWidth
+            name: modelData
+            selected: name !== "" && name === page.chooser.currentGan
+            onClicked: page.chooser.Choose(name)
+        }
+    }
+}

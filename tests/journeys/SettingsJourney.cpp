@@ -1,0 +1,163 @@
+#include "Journey.h"
+
+#include "accounts/Session.h"
+#include "accounts/gate/ParentalGate.h"
+#include "foundation/ImageUtility.h"
+#include "support/TestDevice.h"
+
+#include <QPainter>
+
+class SettingsJourney : public Journey
+{
+protected:
+    void EnterAdultArea()
+    {
+        StartPlaying();
+        Tap("adult_area");
+        Unlock();
+    }
+
+    void Leave(const QString& page)
+    {
+        Tap("back");
+        WaitUntilGone(page);
+    }
+
+    void Acknowledge(const QString& message)
+    {
+        See(message);
+        Tap("ok");
+        WaitUntilGone("successPanel");
+    }
+
+    DocumentSnapshot StoredChild()
+    {
+        WaitForBackgroundWork();
+        return cloud.Read(childPath);
+    }
+};
+
+TEST_F(SettingsJourney, AnAdultChangesTheAccountAndSignsInWithIt)
+{
+    EnterAdultArea();
+    See("adult_account");
+    Shot("adult-area");
+    Tap("adult_account");
+    Type("email", "new@example.org");
+    Tap("account_change_email");
+    Acknowledge("account_email_changed");
+    WaitForBackgroundWork();
+    Type("account_new_password", "another-secret");
+    Tap("account_change_password");
+    Acknowledge("account_password_changed");
+    Tap("account_teacher");
+    Shot("adult-account");
+    Leave("accountUpdaterPanel");
+
+    Tap("adult_contact");
+    Type("contact_message", "Bravo");
+    Shot("adult-contact");
+    Tap("contact_send");
+    Acknowledge("contact_in_outbox");
+    EXPECT_EQ(cloud.Outbox().size(), 1);
+    EXPECT_EQ(Session::player->Email, "new@example.org");
+    EXPECT_FALSE(log.Has("another-secret"));
+    WaitForBackgroundWork();
+
+    Restart();
+    ReachScene("Menu");
+    ChooseChild("Léa");
+    EXPECT_EQ(Session::auth->pwd, "another-secret");
+    EXPECT_TRUE(WaitFor([] { return Session::parent->type == "teacher"; }));
+}
+
+TEST_F(SettingsJourney, AnAdultLimitsEditsAndDeletesAChild)
+{
+    EnterAdultArea();
+    Tap("adult_screen_time");
+    Tap(PointOf(See("limit_daily"), {0.99, 0.5}));
+    Shot("adult-screen-time");
+    Tap("form_save");
+    Tap("limit_apply");
+    WaitUntilGone("limit_apply");
+    Leave("timerSettingsPanel");
+
+    Tap("adult_children");
+    Tap("child_edit");
+    Type("first_name", "Lila");
+    Tap("born_by_night");
+    Shot("adult-child-form");
+    Tap("form_save");
+    WaitUntilGone("updatePlayerPanel");
+    Shot("adult-children");
+    EXPECT_EQ(StoredChild()["firstName"], "Lila");
+    EXPECT_EQ(StoredChild()["birthday"].ToDateTime().toLocalTime().time().hour(), 18);
+    EXPECT_EQ(PGChildData::FromDocument(StoredChild()).value().timerMaxValue, 3600);
+    EXPECT_EQ(Get<ParentalGate>()->Countdown(), 3600);
+
+    Tap("child_delete");
+    Tap("child_delete_confirm");
+    WaitUntilGone("playerEditorPanel");
+    See("child_add");
+    EXPECT_FALSE(StoredChild().exists);
+
+    Tap("adult_area");
+    Unlock();
+    Tap("account_sign_out");
+    WaitUntilGone("Lock");
+    Restart();
+    ReachScene("Menu");
+    Tap("reset_title");
+    Type("email", TestCloud::adultEmail);
+    Tap("reset_send");
+    See("reset_failed"); // The local services send no mail.
+    EXPECT_TRUE(See("reset_send")->isEnabled());
+}
+
+TEST_F(SettingsJourney, AChildTakesAPhotoAndChoosesAnOrganisation)
+{
+    TestDevice device;
+    QImage scene(400, 200, QImage::Format_RGB32);
+    scene.fill(Qt::red);
+    QPainter(&scene).fillRect(200, 0, 200, 200, Qt::blue);
+    device.ShowToCamera(scene);
+    StartPlaying();
+    Tap("menu_profile");
+    Tap("profile_photo");
+    Tap("Caméra");
+    Tap("camera_shoot");
+    Tap("camera_keep");
+    WaitUntilGone("Profile");
+    const QPoint centre = PointOf(See("photoFrame"));
+    Drag(centre, centre - QPoint(300, 0));
+    Shot("child-photo");
+    Tap("photo_keep");
+    WaitUntilGone("panelEdit");
+    Shot("child-profile");
+    const Child child = Child::FromDocument(StoredChild());
+    const QImage picture =
+        ImageUtility::BytesStringToTexture2D(child.infoPlayer.profile_picture).value_or({});
+    EXPECT_FALSE(child.Default_PI);
+    EXPECT_LT(picture.pixelColor(8, 128).red(), 30) << "only the blue half lay under the frame";
+    EXPECT_GT(picture.pixelColor(8, 128).blue(), 220);
+    Leave("Profile");
+
+    GoToPlace("youthMovement");
+    Type("settings_phone", "0033 6 39 98 12 34");
+    Type("email", "other@example.org");
+    Shot("child-first-time");
+    Tap("settings_next");
+    Type("settings_search", "GAN");
+    Shot("child-organisations");
+    Tap("Gan Shalom");
+    See("settingsPanel");
+    Shots("child-settings");
+    Tap("back");
+    See("settings_email_warning");
+    Tap("cancel");
+    WaitUntilGone("settings_email_warning");
+    Leave("settingsPanel");
+    EXPECT_EQ(StoredChild()["gan"], "Gan Shalom");
+    EXPECT_EQ(StoredChild()["phone"], "+33 6.39.98.12.34");
+    EXPECT_EQ(StoredChild()["email"], TestCloud::adultEmail);
+}
