@@ -34,7 +34,7 @@ Item {
         Backdrop {}
 
         BackButton {
-            onClicked: panel.stack.Close()
+            onClicked: panel.stack.CloseIfTop(panel.fade)
         }
 
         Card {
