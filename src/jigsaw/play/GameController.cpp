@@ -24,7 +24,7 @@ void ScaleToPicture(PuzzleController& puzzle)
     puzzle.groupingDistance = std::max(0.18 * shortSide, span / 100);
     puzzle.horizontalAreaOffset = {gap + float(0.1 * cell.width()), 0, 1};
     puzzle.horizontalAreasSize = {float(std::max(0.75 * span, 2 * cell.width())),
-                                  float(std::max(picture.height(), 0.85 * span) - 0.8 * cell.height()), 5};
+                                  float(std::max(picture.height(), 0.75 * span) - 1.2 * cell.height()), 5};
     if (puzzle.shadowOffset)
         puzzle.shadowOffset = QPointF(1, -1.5) * std::min(shortSide / 40, span / 200);
 }

@@ -43,8 +43,10 @@ QuestionFrame {
     PuzzleTable {
         id: table
 
+        // It reaches down between the frame's two corner buttons.
         anchors.fill: parent
-        anchors.bottomMargin: Theme.smallGap
+        anchors.leftMargin: Theme.childControl + Theme.gap
+        anchors.bottomMargin: -Theme.pictureControl - Theme.smallGap
         tools: PictureButton {
             text: Tr.text("jigsaw_reference")
             iconName: "eyes"

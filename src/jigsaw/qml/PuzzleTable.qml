@@ -40,14 +40,14 @@ Item {
 
     Card {
         anchors.fill: parent
-        anchors.rightMargin: Theme.childControl + Theme.gap
+        anchors.rightMargin: Theme.pictureControl + Theme.gap
 
         PuzzleBoard {
             id: board
 
             anchors.fill: parent
             anchors.margins: Theme.smallGap
-            anchors.topMargin: counters.height + Theme.gap
+            anchors.topMargin: counters.height / 2 + Theme.smallGap
             clip: true
             Accessible.role: Accessible.Canvas
             Accessible.name: Tr.text("jigsaw_board")
@@ -63,7 +63,7 @@ Item {
             id: counters
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.smallGap + 4
+            y: -height / 2
             spacing: Theme.gap
 
             PuzzleCounter {
@@ -92,6 +92,7 @@ Item {
 
     Column {
         anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
         spacing: Theme.gap
         visible: table.game.enabled
 
