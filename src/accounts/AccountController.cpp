@@ -44,6 +44,17 @@ bool RefusesCredentials(const Error& error)
            FirebaseAuth::RefusalOf(error) != FirebaseAuth::Refusal::TooManyAttempts;
 }
 
+/// The sign-in ignores the case of an address, but the family's documents are found by its exact spelling:
+/// the one in the adult's own document.
+Task<QString> StoredSpelling(QString address, QString userId)
+{
+    const auto adult = co_await Users::Collection().Document(userId).Get();
+    if (!adult)
+        co_return adult.error();
+    const QString stored = (*adult)["email"].ToText();
+    co_return stored.compare(address, Qt::CaseInsensitive) == 0 ? stored : address;
+}
+
 Routine LookUp(std::shared_ptr<Parent> adult)
 {
     for (const char* type : {"parent", "teacher"}) {
@@ -138,6 +149,10 @@ Routine AccountController::Login(Auth credentials, Mode mode)
         co_await FirebaseSetup::auth->SignInWithEmailAndPassword(credentials.login, credentials.pwd);
     if (user) {
         LogUser("User signed in successfully", *user);
+        if (const auto spelling = co_await StoredSpelling(credentials.login, user->userId))
+            credentials.login = *spelling;
+        else
+            qCWarning(logAccounts) << "Could not read the adult's document:" << spelling.error();
         Enter(credentials);
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "drawing/fill_forms/GameManager.h"
 #include "drawing/fill_forms/ShapesTable.h"
+#include "drawing/sketch_and_tint/Logo.h"
 #include "drawing/sketch_and_tint/ShapesCanvas.h"
 #include "drawing/sketch_and_tint/ShapesTable.h"
 
@@ -60,4 +61,10 @@ struct SketchToolContent {
     Q_GADGET
     QML_FOREIGN(Zult::SketchAndTint::Logic::ToolContent)
     QML_NAMED_ELEMENT(SketchToolContent)
+};
+
+struct SketchLogo {
+    Q_GADGET
+    QML_FOREIGN(Zult::SketchAndTint::Logic::Logo)
+    QML_NAMED_ELEMENT(SketchLogo)
 };

@@ -120,6 +120,8 @@ TEST_F(Journey, TimeRunsOutTheAdultGrantsMoreAndTheNextDayStartsAfresh)
     Clock::Get().SetNow(Clock::Get().Now().addDays(1));
     ChooseChild("Léa");
     EXPECT_NEAR(Get<ParentalGate>()->Countdown(), 1800, 5);
+    See("countdown");
+    Shots("gate-time-left");
 }
 
 } // namespace

@@ -17,6 +17,7 @@ void PlayerCreator::CreatePlayer()
 
 void PlayerCreator::ResetAddPlayerForm()
 {
+    m_newChildId.clear();
     addPlayerPanel->setVisible(false);
     createPlayer_nameInputfield->setProperty("text", "");
     createPlayer_firstnameInputfield->setProperty("text", "");
@@ -58,7 +59,9 @@ Routine PlayerCreator::Create()
     };
 
     Assign(m_creating, true, &PlayerCreator::formChanged);
-    const auto document = Users::Collection().Document();
+    if (m_newChildId.isEmpty())
+        m_newChildId = Users::Collection().Document().Id();
+    const auto document = Users::Collection().Document(m_newChildId);
     const auto added = co_await document.Set(fields);
     Assign(m_creating, false, &PlayerCreator::formChanged);
 

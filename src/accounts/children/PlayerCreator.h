@@ -62,6 +62,8 @@ private:
     PlayerInfo NewPlayerInfo() const;
 
     RoutineHandle m_load;
+    /// Kept from one try of the form to the next: a write whose answer was lost may have arrived.
+    QString m_newChildId;
     bool m_boy = false;
     bool m_creating = false;
     bool m_loading = false;

@@ -9,6 +9,7 @@ class ParentalGateTimer : public Behaviour
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString timerText READ TimerText NOTIFY timerTextChanged)
+    Q_PROPERTY(bool limited MEMBER m_limited NOTIFY timerTextChanged)
 
 public:
     using Behaviour::Behaviour;
@@ -21,8 +22,11 @@ signals:
 protected:
     void Awake() override
     {
-        const auto* gate = ServiceLocator::GetService<ParentalGate>();
+        const auto* gate = ServiceLocator::FindService<ParentalGate>();
+        if (!gate)
+            return;
         const auto refresh = [this, gate] {
+            m_limited = gate->HasLimit();
             Assign(m_timerText, gate->DisplayCountdown(), &ParentalGateTimer::timerTextChanged);
         };
         connect(gate, &ParentalGate::countdownChanged, this, refresh);
@@ -31,4 +35,5 @@ protected:
 
 private:
     QString m_timerText;
+    bool m_limited = false;
 };

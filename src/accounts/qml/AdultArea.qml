@@ -39,7 +39,7 @@ Item {
         Backdrop {}
 
         BackButton {
-            onClicked: panel.stack.Close()
+            onClicked: panel.stack.CloseIfTop(panel.fade)
         }
 
         Card {

@@ -53,6 +53,7 @@ TEST_F(GateTest, TheCountdownStartsFromTheChildsRecord)
         Choose(child.id);
         const auto* label = Get<QQuickItem>("countdown");
         EXPECT_EQ(label->property("text").toString(), child.first);
+        EXPECT_EQ(label->parentItem()->opacity(), child.first == "OFF" ? 0 : 1);
         Step(1.5);
         EXPECT_EQ(label->property("text").toString(), child.later);
         EXPECT_TRUE(gate().Check());
@@ -108,7 +109,10 @@ TEST_F(GateTest, TimeStandsStillInTheSettingsInTheBackgroundAndAfterSigningOut)
     openSettings();
     EXPECT_EQ(spentIn100Seconds(), 0);
     PressBack();
+    PressBack(); // During the fade: the menu underneath must stay.
     WaitUntilGone("Lock");
+    Step(1);
+    See("settings");
     EXPECT_EQ(spentIn100Seconds(), 100);
 
     emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);

@@ -17,14 +17,8 @@ Item {
             onClicked: screens.adultArea.open()
         }
 
-        Label {
-            objectName: "countdown"
+        TimeLeftBadge {
             y: 100
-            text: timer.timerText
-
-            ParentalGateTimer {
-                id: timer
-            }
         }
     }
 

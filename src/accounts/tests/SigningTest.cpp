@@ -90,6 +90,20 @@ TEST_F(SigningTest, SavedCredentialsAreDroppedOnlyWhenTheServiceRefusesThem)
     EXPECT_FALSE(IsRemembered());
 }
 
+TEST_F(SigningTest, TheFamilyIsFoundWhateverTheCaseOfTheTypedAddress)
+{
+    cloud.AddAdult();
+    PutChild("Ada");
+    Settings::Get().SetInt("FirstTime", 1);
+    Open();
+    Type("email", QString(TestCloud::adultEmail).toUpper());
+    Type("password", TestCloud::adultPassword);
+    Tap("account_sign_in");
+    See("Ada");
+    EXPECT_EQ(Session::parent->email, TestCloud::adultEmail);
+    EXPECT_TRUE(WaitFor([] { return !Session::parent->id_parent.isEmpty(); }));
+}
+
 TEST_F(SigningTest, AnUnreadableCredentialsFileLeadsToTheAccountScreen)
 {
     Remember();
@@ -127,7 +141,8 @@ TEST_F(SigningTest, ANewChildIsStoredAsOtherProgramsExpectEvenAfterAFailedTry)
     Tap("child_boy");
     Tap("Année : moins");
     Tap("child_after_sunset");
-    cloud.FailRequest(1, 403);
+    cloud.FailRequest(1, local::Faults::dropAnswer);
+    cloud.FailRequest(2, 403);
     Tap("child_create");
     See("account_failed");
     EXPECT_FALSE(log.Has("Added document"));

@@ -54,6 +54,7 @@ void GameManager::ResetToDownloadedImage()
     if (ShapesManager::Shape* shape = shapesManager->CurrentShape()) {
         const QImage& downloaded = shapesManager->imageDownloaded;
         shape->SetSprite(downloaded.isNull() ? shape->sprite : downloaded);
+        shapesManager->SaveHistory(); // Or the next opening would replay what was thrown away.
         LoadCurrentShape();
     }
 }

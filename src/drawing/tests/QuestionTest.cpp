@@ -112,4 +112,13 @@ TEST_F(DrawingQuestion, StoredFillsComeBackOnlyForTheirPictureAndTheirChild)
     Tap("drawing_colour");
     EXPECT_TRUE(CanUndo());
     EXPECT_EQ(ColorAt(Result(), rightHalf), red);
+
+    // What was thrown away stays away.
+    Tap("drawing_colour");
+    Tap("drawing_trash");
+    Tap("YesButton");
+    WaitUntilGone("TrashConfirmDialog");
+    Result();
+    Tap("drawing_colour");
+    EXPECT_EQ(Result(), other);
 }

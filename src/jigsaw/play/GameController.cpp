@@ -199,6 +199,14 @@ void GameController::OnEnable()
         return;
     }
 
+    // A board that was only out of sight goes on where it was, even if its jigsaw is solved.
+    if (std::exchange(m_hiddenPuzzle, {}).lock() == puzzle) {
+        if (m_outcome == Outcome::Playing)
+            PlayMusic(musicMain, true);
+        RestartTimer(m_elapsedTime);
+        Refresh();
+        return;
+    }
     m_paused = false;
     Clock::Get().SetTimeScale(1);
     Load();
@@ -235,6 +243,7 @@ void GameController::Update()
 
 void GameController::OnDisable()
 {
+    m_hiddenPuzzle = IsEnabled() ? puzzle : nullptr;
     if (std::exchange(m_paused, false))
         Clock::Get().SetTimeScale(1);
     if (IsAlive())

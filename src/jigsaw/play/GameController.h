@@ -131,5 +131,6 @@ private:
     double m_startTime = 0;
     double m_elapsedTime = 0;
     bool m_paused = false;
+    std::weak_ptr<PuzzleController> m_hiddenPuzzle; ///< In play when the board went out of sight.
     RoutineHandle m_counting;
 };

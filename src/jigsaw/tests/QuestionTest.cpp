@@ -48,6 +48,23 @@ TEST_F(QuestionTest, TheChoicesMakeTheJigsawAndAnUnfinishedOneIsWrong)
     See("Bravo ! Ton puzzle est magnifique");
 }
 
+TEST_F(QuestionTest, AnotherLookAtTheStatementKeepsTheGameAsItWas)
+{
+    Play(Jigsaw("first", R"("answerImg": "@/red.png")"));
+    ShowAnswers();
+    Skip(5);
+    while (!game->HasWon())
+        Tap("jigsaw_hint");
+    const QString time = game->GetElapsedTime();
+    const QColor reference = game->puzzle->background->color;
+
+    Tap("quiz_show_statement");
+    Tap("quiz_show_answers");
+    EXPECT_EQ(game->GetElapsedTime(), time);
+    EXPECT_EQ(game->puzzle->background->color, reference);
+    EXPECT_EQ(Submit(), Verdict::True);
+}
+
 TEST_F(QuestionTest, APictureThatFailsOffersAnotherTryAndAWayOn)
 {
     Play(Jigsaw("lost", R"("answerImg": "@/nowhere.png")"));

@@ -2,9 +2,12 @@
 
 #include "accounts/Session.h"
 #include "foundation/ServiceLocator.h"
+#include "personalisation/Log.h"
 #include "personalisation/shop/Lookup.h"
 #include "platform/Platform.h"
 #include "ui/panels/PanelDictionnary.h"
+
+#include <ranges>
 
 using namespace Personalization;
 
@@ -46,6 +49,10 @@ void PersonalizationBase::DisplayType()
             if (selected && isShown(choice))
                 choiceTiles.prepend(TileOf(type, choice));
         }
+    }
+    if (choiceTiles != m_choiceTiles.Tiles()) {
+        for (const ShopTile& tile : std::as_const(choiceTiles) | std::views::reverse)
+            qCInfo(logPersonalisation, "-------------- %s ", tile.selected ? "selected" : "not selected");
     }
     m_typeTiles.Show(typeTiles);
     m_choiceTiles.Show(choiceTiles);

@@ -67,6 +67,8 @@ GameData PointsOf(const QuerySnapshot& questions)
     for (const DocumentSnapshot& document : questions) {
         if (const auto question = ReadQuestionPoints(document))
             round.questions << *question;
+        else
+            qCWarning(logQuiz).noquote() << "Document" << document.id << "is left out:" << question.error();
     }
     return {{round}};
 }

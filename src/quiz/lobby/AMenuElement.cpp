@@ -17,5 +17,7 @@ void AMenuElement::Setup(const QString& pText, const QString& pImgUrl, const QSt
     m_text = pText;
     m_imgUrl = pImgUrl;
     m_soundUrl = pSoundUrl;
-    qCInfo(logQuiz).noquote() << pText << "ImgUrl:" << ForLog(pImgUrl) << "SoundUrl:" << ForLog(pSoundUrl);
+    qCInfo(logQuiz).noquote() << pText;
+    qCInfo(logQuiz).noquote() << "ImgUrl:" << ForLog(pImgUrl);
+    qCInfo(logQuiz).noquote() << "SoundUrl:" << ForLog(pSoundUrl);
 }

@@ -10,19 +10,31 @@ void StateMachine::ChangeState(State* p_newState)
     SwitchTo(p_newState);
 }
 
+void StateMachine::Clear()
+{
+    DropCurrentState();
+    Assign(m_currentState, nullptr, &StateMachine::currentStateChanged);
+    SetNextState(nullptr);
+}
+
+void StateMachine::SetNextState(State* pState)
+{
+    m_nextState = pState;
+    FollowState();
+}
+
 void StateMachine::Update()
 {
-    if (State* next = m_currentState->UpdateState())
+    if (State* next = m_currentState ? m_currentState->UpdateState() : m_nextState)
         ChangeState(next);
 }
 
 void StateMachine::SwitchTo(State* state)
 {
-    if (m_currentState) {
-        disconnect(m_currentState, &State::flagsChanged, this, nullptr);
+    if (m_currentState)
         m_currentState->ExitState();
-        m_currentState->SetCurrent(false);
-    }
+    DropCurrentState();
+    m_nextState = nullptr;
     Assign(m_currentState, state, &StateMachine::currentStateChanged);
     if (state) {
         state->SetCurrent(true);
@@ -32,7 +44,15 @@ void StateMachine::SwitchTo(State* state)
     FollowState();
 }
 
+void StateMachine::DropCurrentState()
+{
+    if (m_currentState) {
+        disconnect(m_currentState, &State::flagsChanged, this, nullptr);
+        m_currentState->SetCurrent(false);
+    }
+}
+
 void StateMachine::FollowState()
 {
-    SetUpdating(m_currentState && m_currentState->NeedsFrames());
+    SetUpdating(m_currentState ? m_currentState->NeedsFrames() : m_nextState != nullptr);
 }

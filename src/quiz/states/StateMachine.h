@@ -15,6 +15,10 @@ public:
     void ChangeState(State* p_newState);
     /// Leaves the current state for none.
     Q_INVOKABLE void Stop() { SwitchTo(nullptr); }
+    /// Drops the current state without its exit step, and the next one.
+    void Clear();
+    /// Entered at the next frame, if the machine is idle then: a current state chooses its own successor.
+    void SetNextState(State* pState);
 
     State* CurrentState() const { return m_currentState; }
     bool IsIdle() const { return !m_currentState; }
@@ -27,7 +31,9 @@ protected:
 
 private:
     void SwitchTo(State* state);
+    void DropCurrentState();
     void FollowState();
 
     State* m_currentState = nullptr;
+    State* m_nextState = nullptr;
 };

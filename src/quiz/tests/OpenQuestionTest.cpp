@@ -161,7 +161,7 @@ TEST_F(OpenQuestion, AnAnswerThatLandsAfterTheQuizWasLeftSkipsNoQuestion)
     QMetaObject::invokeMethod(controller->Item(), "leave");
     Open(Automatic());
     Step();
-    Tap(PointOf(Find("quiz_start")));
+    QMetaObject::invokeMethod(hub->introState, "StartQuiz");
     Step(0.1);
     Handler()->DisplayAnswer();
     Step(0.1);

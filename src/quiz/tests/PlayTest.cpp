@@ -209,6 +209,44 @@ TEST_F(Playing, AnIntroWithoutPlayableQuestionsCannotStartAndStoresNothing)
     EXPECT_THAT(cloud.List("StudentAnswers"), IsEmpty());
 }
 
+TEST_F(Playing, ADoubleTapSkipsNoScreenAndTheBackKeyAsksBeforeLeaving)
+{
+    const auto doubleTap = [this](const QString& name) {
+        const QPoint point = PointOf(See(name));
+        Tap(point);
+        Step(0.15);
+        Tap(point);
+        Step(1);
+    };
+    Open(Question("moo"));
+    doubleTap("quiz_start");
+    ASSERT_TRUE(IsShown("quiz_show_answers"));
+
+    PressBack();
+    See("quiz_stay");
+    PressBack();
+    WaitUntilGone("quiz_stay");
+
+    Answer({"cow"});
+    doubleTap("next");
+    EXPECT_TRUE(IsShown("end"));
+}
+
+TEST_F(Playing, OnlyAnIdleMachineEntersTheStateThatWasSetNext)
+{
+    Play(Question("moo"));
+    StateMachine* machine = hub->stateMachine;
+    machine->SetNextState(hub->introState);
+    ShowAnswers();
+    machine->Clear();
+    Step(0.1);
+    EXPECT_TRUE(machine->IsIdle());
+    EXPECT_TRUE(controller->CurrentQuestionHandler()->AcceptsInput()) << "the exit step has run";
+
+    machine->SetNextState(hub->introState);
+    See("intro");
+}
+
 TEST_F(Playing, TheScreenTimeLimitWaitsForTheQuestionAndIsArmedAgainOnLeaving)
 {
     Play(Question("one") + "," + Question("two"));

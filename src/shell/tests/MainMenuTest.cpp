@@ -127,6 +127,17 @@ TEST_F(MainMenus, TheHouseOpensAfterTheWalkAndGivesTheMenuBack)
     See("shop_validate");
 }
 
+TEST_F(MainMenus, ADoubleTapOpensTheShopAndLeavesItOpen)
+{
+    Choose();
+    const QPoint shirt = PointOf(See("menu_favourites")) - QPoint(100, 0);
+    Tap(shirt);
+    Step(0.15);
+    Tap(shirt);
+    Step(1);
+    EXPECT_TRUE(IsShown("AvatarShop"));
+}
+
 TEST_F(MainMenus, AnnouncementsLockTheMenuUntilTheyAreClosed)
 {
     Choose();

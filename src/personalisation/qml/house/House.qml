@@ -101,6 +101,9 @@ Panel {
         onValidated: house.finished()
     }
 
+    // A tap meant for the menu behind must not furnish the room, or open an offer, while the house fades.
+    InputBlocker { visible: house.opacity < 1 }
+
     component Door: PictureButton {
         required property RoomPersonalization picker
 

@@ -155,4 +155,7 @@ StackPanel {
             shop.finished();
         }
     }
+
+    // The menu's way in lies under the way out: a double tap on either must not take both.
+    InputBlocker { visible: shop.opacity < 1 }
 }

@@ -105,6 +105,8 @@ Item {
                 glyph: "play"
                 color: Theme.green
                 onClicked: leaving.fade.Show(false)
+
+                BackButtonHelper {}
             }
         ]
     }

@@ -59,6 +59,12 @@ Item {
         }
     }
 
+    TimeLeftBadge {
+        anchors.left: profile.left
+        anchors.top: profile.bottom
+        anchors.topMargin: Theme.smallGap
+    }
+
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.margin

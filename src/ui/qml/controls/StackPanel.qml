@@ -1,7 +1,7 @@
 import QtQuick
 import Pavira.Ui
 
-// A panel of the scene's stack: stack.Open(fade), stack.Close(). Its objectName names it in the log.
+// A panel of the scene's stack: stack.Open(fade), stack.CloseIfTop(fade). Its objectName names it in the log.
 Panel {
     id: panel
 

@@ -1,0 +1,38 @@
+import QtQuick
+import Pavira.Accounts
+import Pavira.Ui
+
+// The screen time left today. A child without a limit sees nothing.
+Rectangle {
+    width: 168
+    height: 52
+    radius: height / 2
+    color: Theme.cream
+    opacity: timer.limited ? 1 : 0
+
+    ParentalGateTimer {
+        id: timer
+    }
+
+    Icon {
+        id: clock
+
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        name: "alarm-clock"
+        size: 36
+    }
+
+    Label {
+        objectName: "countdown"
+        anchors.left: clock.right
+        anchors.right: parent.right
+        anchors.margins: Theme.smallGap
+        height: parent.height
+        text: timer.timerText
+        bold: true
+        wrap: false
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Pavira.Drawing
+
+Item {
+    SketchLogo { nextSceneName: "Album" }
+}

@@ -1,0 +1,3 @@
+import Pavira.Platform
+
+SceneStage { scenes: ["Logo", "Album"] }
