@@ -2,6 +2,7 @@
 
 #include "accounts/Session.h"
 #include "accounts/gate/ParentalGate.h"
+#include "accounts/picture/ImageEditor.h"
 #include "foundation/ImageUtility.h"
 #include "support/TestDevice.h"
 
@@ -13,7 +14,7 @@ protected:
     void EnterAdultArea()
     {
         StartPlaying();
-        Tap("adult_area");
+        Tap("menu_adults");
         Unlock();
     }
 
@@ -129,7 +130,9 @@ TEST_F(SettingsJourney, AChildTakesAPhotoAndChoosesAnOrganisation)
     Tap("camera_keep");
     WaitUntilGone("Profile");
     const QPoint centre = PointOf(See("photoFrame"));
-    Drag(centre, centre - QPoint(300, 0));
+    Pinch(centre, 100, 200);
+    EXPECT_GT(Get<ImageEditor>()->Area().height(), 600);
+    Drag(centre + QPoint(300, 0), centre - QPoint(300, 0));
     Shot("child-photo");
     Tap("photo_keep");
     WaitUntilGone("panelEdit");

@@ -71,6 +71,7 @@ FormPage {
                 property point last
 
                 anchors.fill: parent
+                preventStealing: true
                 onPressed: mouse => last = Qt.point(mouse.x, mouse.y)
                 onPositionChanged: mouse => {
                     page.editor.Drag(Qt.point(mouse.x - last.x, mouse.y - last.y));
