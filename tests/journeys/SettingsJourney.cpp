@@ -1,9 +1,12 @@
 #include "Journey.h"
 
 #include "accounts/Session.h"
+#include "accounts/adult/Contact.h"
 #include "accounts/gate/ParentalGate.h"
 #include "accounts/picture/ImageEditor.h"
+#include "audio/AudioManager.h"
 #include "foundation/ImageUtility.h"
+#include "localisation/LanguageManager.h"
 #include "support/TestDevice.h"
 
 #include <QPainter>
@@ -42,7 +45,7 @@ TEST_F(SettingsJourney, AnAdultChangesTheAccountAndSignsInWithIt)
 {
     EnterAdultArea();
     See("adult_account");
-    Shot("adult-area");
+    Shots("adult-area");
     Tap("adult_account");
     Type("email", "new@example.org");
     Tap("account_change_email");
@@ -52,11 +55,17 @@ TEST_F(SettingsJourney, AnAdultChangesTheAccountAndSignsInWithIt)
     Tap("account_change_password");
     Acknowledge("account_password_changed");
     Tap("account_teacher");
-    Shot("adult-account");
+    const auto* music = See("volume_music");
+    Drag(PointOf(music), PointOf(music, {0, 0.5}));
+    Tap("English");
+    EXPECT_EQ(LanguageManager::Get().GetText("contact_send"), "Send");
+    Shots("adult-account");
     Leave("accountUpdaterPanel");
 
     Tap("adult_contact");
-    Type("contact_message", "Bravo");
+    Get<Contact>()->maxChar = 5;
+    Type("contact_message", "Bravo et merci");
+    EXPECT_EQ(See("contact_message")->property("text").toString(), "Bravo");
     Shot("adult-contact");
     Tap("contact_send");
     Acknowledge("contact_in_outbox");
@@ -68,6 +77,7 @@ TEST_F(SettingsJourney, AnAdultChangesTheAccountAndSignsInWithIt)
     Restart();
     ReachScene("Menu");
     ChooseChild("Léa");
+    EXPECT_EQ(Get<AudioManager>()->MusicVolume(), 0);
     EXPECT_EQ(Session::auth->pwd, "another-secret");
     EXPECT_TRUE(WaitFor([] { return Session::parent->type == "teacher"; }));
 }
@@ -77,7 +87,7 @@ TEST_F(SettingsJourney, AnAdultLimitsEditsAndDeletesAChild)
     EnterAdultArea();
     Tap("adult_screen_time");
     Tap(PointOf(See("limit_daily"), {0.99, 0.5}));
-    Shot("adult-screen-time");
+    Shots("adult-screen-time");
     Tap("form_save");
     Tap("limit_apply");
     WaitUntilGone("limit_apply");
