@@ -4,6 +4,7 @@ import Pavira.Drawing
 import Pavira.Jigsaw
 import Pavira.Media
 import Pavira.Quiz
+import Pavira.Reports
 import Pavira.Ui
 
 Item {
@@ -11,9 +12,13 @@ Item {
     SceneAudio { id: audio }
 
     Lobby {
+        id: lobby
+
         player: player
         music: audio.musicManager
     }
+
+    ReportScreens { hub: lobby.hub }
 
     QuizPlayer {
         id: player
