@@ -23,7 +23,15 @@ QString PercentOf(const ReportFunctions::Place& place)
 
 } // namespace
 
-void DisplayReportPanel::OnEnable()
+void DisplayReportPanel::Start()
+{
+    connect(&LanguageManager::Get(), &LanguageManager::languageChanged, this, [this] {
+        if (IsActive())
+            Build();
+    });
+}
+
+void DisplayReportPanel::Build()
 {
     const QuizGameManager& hub = *QuizGameManager::Instance();
     const ClassResults& loaded = hub.results;

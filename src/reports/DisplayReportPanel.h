@@ -49,9 +49,11 @@ signals:
     void built();
 
 protected:
-    void OnEnable() override;
+    void Start() override;
+    void OnEnable() override { Build(); }
 
 private:
+    void Build();
     void AddGrades(const StudentClassroomResults& mine, const CoursePtr& course);
     void BuildPodium(const QList<ReportFunctions::Place>& places);
     Routine Capture();

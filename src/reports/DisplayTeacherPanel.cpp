@@ -20,15 +20,13 @@ void DisplayTeacherPanel::OnEnable()
     SelectTab(OverallAverage);
     m_classHeaders = m_table.headers;
     ListCoursesAndStudents(results, members);
-    emit opened();
     if (m_ganNames.isEmpty())
         StartCoroutine(UpdateGanFilter());
 }
 
 void DisplayTeacherPanel::ListCoursesAndStudents(const ClassResults& results, const QList<User>& members)
 {
-    for (const QVariant& course : std::exchange(m_courses, {}))
-        course.toMap().value("element").value<QObject*>()->deleteLater();
+    const QVariantList replaced = std::exchange(m_courses, {});
     for (const CoursePtr& course : results.SelectedClass->courses) {
         auto* element = new CourseElement(this);
         element->Launch();
@@ -46,6 +44,10 @@ void DisplayTeacherPanel::ListCoursesAndStudents(const ClassResults& results, co
             {"name", name},
             {"picture", member.playerInfo ? member.playerInfo->profile_picture : QString()}};
     }
+    emit opened();
+    // Only now, so that the tiles go before the elements that they show.
+    for (const QVariant& course : replaced)
+        course.toMap().value("element").value<QObject*>()->deleteLater();
 }
 
 void DisplayTeacherPanel::Show(int tab, const QString& courseId)

@@ -9,7 +9,7 @@ Rectangle {
     id: table
 
     required property DisplayTeacherPanel panel
-    property var headers: []
+    property var headers: [] // Two text keys, then the names of the courses or quizzes.
     property int sortedColumn: -1
     readonly property bool mirrored: LayoutMirroring.enabled
     readonly property real nameWidth: 300
@@ -19,7 +19,7 @@ Rectangle {
     // With new headers, whose next tap sorts downwards again.
     function reset(names) {
         headers = [];
-        headers = [Tr.text("overall_average"), Tr.text("total_points")].concat(Array.from(names));
+        headers = ["overall_average", "total_points", ...names];
         sortedColumn = -1;
         rewind();
     }
@@ -44,6 +44,7 @@ Rectangle {
         contentHeight: head.height + body.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        onContentWidthChanged: table.rewind()
 
         Column {
             id: body
@@ -119,7 +120,7 @@ Rectangle {
                         required property string modelData
 
                         width: table.cellWidth
-                        text: modelData
+                        text: index < 2 ? Tr.text(modelData) : modelData
                         leading: table.sortedColumn === index + 1
                         onOrdered: ascending => table.sort(index + 1, ascending)
                     }

@@ -1,7 +1,6 @@
 import QtQuick
 import Pavira.Quiz
 import Pavira.Reports
-import Pavira.Ui
 
 // The screens that open once `hub` has loaded a class's results.
 Item {

@@ -74,7 +74,7 @@ Panel {
             visible: card.showsTable
             enabled: teacher.ganNames.length > 0
             text: Tr.text("gan")
-            model: [Tr.text("all_gan")].concat(Array.from(teacher.ganNames))
+            model: [Tr.text("all_gan"), ...teacher.ganNames]
             currentIndex: teacher.ganIndex
             onActivated: index => teacher.FilterByGan(index)
         }
