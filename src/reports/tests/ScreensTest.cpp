@@ -55,6 +55,44 @@ TEST_F(Screens, NoReportOpensOnPartialResults)
     EXPECT_EQ(Get<DisplayReportPanel>()->podium.mid(1), QStringList({"-", "-"}));
 }
 
+TEST_F(Screens, AtHomeOnlyTheChildIsLoadedAndThereIsNoPodium)
+{
+    Settings::Get().SetString("quiz_location", "home");
+    cloud.Put("Users/tom", {{"type", "student"}});
+    OpenClass({"tom"});
+    hub->ShowReportPanel(true);
+    See("20/60");
+    EXPECT_EQ(hub->results.SelectedClassUsers.size(), 1);
+    EXPECT_TRUE(Get<DisplayReportPanel>()->podium.isEmpty());
+}
+
+TEST_F(Screens, TheHeadersAndTheNamesStayInViewWhileTheTableScrolls)
+{
+    QStringList members;
+    for (int i = 10; i < 40; ++i) {
+        members << QString::number(i);
+        cloud.Put("Users/" + members.last(), {{"name", "Pupil"}, {"firstName", members.last()}});
+    }
+    OpenClass(members);
+    for (int i = 0; i < 8; ++i) {
+        const QString id = QString("Extra%1").arg(i);
+        hub->quizGame.currentClass->courses
+            << std::make_shared<Course>(Course{.id_cours = id, .name_cours = id});
+    }
+    hub->ShowTeacherPanel();
+    const QPoint corner = PointOf(See("my_students"));
+    const QPoint header = PointOf(Find("Extra1"));
+    const QPoint name = PointOf(Find("Pupil 15"));
+
+    Drag({900, 600}, {600, 400});
+    Step(3);
+    EXPECT_EQ(PointOf(Find("my_students")), corner);
+    EXPECT_EQ(PointOf(Find("Extra1")).y(), header.y());
+    EXPECT_LT(PointOf(Find("Extra1")).x(), header.x());
+    EXPECT_EQ(PointOf(Find("Pupil 15")).x(), name.x());
+    EXPECT_LT(PointOf(Find("Pupil 15")).y(), name.y());
+}
+
 TEST_F(Screens, AChildOutsideTheClassGetsAnEmptyReport)
 {
     OpenClass({});
