@@ -5,6 +5,7 @@ import Pavira.Drawing
 import Pavira.Jigsaw
 import Pavira.Media
 import Pavira.Quiz
+import Pavira.Reports
 import Pavira.Ui
 
 Item {
@@ -17,6 +18,8 @@ Item {
         player: player
         music: audio.musicManager
     }
+
+    ReportScreens { hub: lobby.hub }
 
     QuizPlayer {
         id: player

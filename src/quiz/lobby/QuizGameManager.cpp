@@ -222,6 +222,29 @@ Task<> QuizGameManager::DoLeaveClass()
     co_return co_await doGetOrga();
 }
 
+Task<> QuizGameManager::LoadReport(bool isHome)
+{
+    const auto progress = loadingBar->Hold();
+    const QString childId = isHome ? Session::player->Id_joueur : QString();
+    const auto loaded = co_await ClassResults::Load(quizGame.currentClass, childId, loadingBar);
+    if (!loaded)
+        co_return Report(loaded.error());
+    results = *loaded;
+    co_return {};
+}
+
+Routine QuizGameManager::doShowReportPanel(bool course)
+{
+    if (co_await LoadReport(IsHome()))
+        emit reportLoaded(course, IsHome(), Session::player->Id_joueur);
+}
+
+Routine QuizGameManager::doShowTeacherPanel()
+{
+    if (co_await LoadReport(false))
+        emit teacherPanelLoaded();
+}
+
 void QuizGameManager::DisplayClassList()
 {
     quizGame = {.classes = Classes};

@@ -2,6 +2,7 @@
 
 #include "audio/MusicManager.h"
 #include "foundation/SingleBehaviour.h"
+#include "quiz/content/ClassResults.h"
 #include "quiz/lobby/Place.h"
 #include "quiz/lobby/UnlockQuiz.h"
 #include "quiz/play/QuizController.h"
@@ -64,6 +65,12 @@ public:
     Q_INVOKABLE void Back();
     Q_INVOKABLE void BackToMenu();
 
+    /// Loads the selected class's `results`, then asks for the child's report: with `course` a row for each
+    /// course, without it a row for each quiz of the selected course.
+    Q_INVOKABLE void ShowReportPanel(bool course) { StartCoroutine(doShowReportPanel(course)); }
+    /// Loads the `results` of all its members, then asks for the teacher's tables.
+    Q_INVOKABLE void ShowTeacherPanel() { StartCoroutine(doShowTeacherPanel()); }
+
     /// Fills the class's `courses` and shows them. When it fails, the child has been told.
     Task<> doGetCourses(ClassPtr pClass);
     /// Fills the course's `quizs` and, unless it is for a `report`, shows them.
@@ -90,6 +97,7 @@ public:
     const Place localisation = Place::Chosen();
     QuizGame quizGame;
     QList<ClassPtr> Classes;
+    ClassResults results; ///< Of the last load that succeeded.
 
 signals:
     void shownListChanged();
@@ -101,6 +109,8 @@ signals:
 
     /// A load or a write has failed; the lists are as they were.
     void loadFailed();
+    void reportLoaded(bool showCourse, bool isHome, const QString& studentId);
+    void teacherPanelLoaded();
     void classJoined();
     /// No class has the code, or several have.
     void codeRefused();
@@ -123,6 +133,9 @@ private:
     Task<> doGetClass(QString organisationId);
     Task<> doJoinClass(QString code);
     Task<> DoLeaveClass();
+    Task<> LoadReport(bool isHome);
+    Routine doShowReportPanel(bool course);
+    Routine doShowTeacherPanel();
 
     void DisplayClassList();
     template <class Element, class Record>

@@ -13,9 +13,6 @@ Item {
     readonly property alias hub: hub
     readonly property alias joinDialog: joining
 
-    signal reportRequested(bool course)
-    signal teacherPanelRequested
-
     anchors.fill: parent
 
     QuizGameManager {
@@ -60,14 +57,14 @@ Item {
             hub: hub
             background: backgrounds.courseBackground
             onLeaveRequested: leaving.fade.Show(true)
-            onReportRequested: lobby.reportRequested(false)
-            onTeacherPanelRequested: lobby.teacherPanelRequested()
+            onReportRequested: hub.ShowReportPanel(true)
+            onTeacherPanelRequested: hub.ShowTeacherPanel()
         }
 
         QuizPage {
             hub: hub
             background: backgrounds.quizBackground
-            onReportRequested: lobby.reportRequested(true)
+            onReportRequested: hub.ShowReportPanel(false)
         }
 
         BackButton { onClicked: hub.Back() }

@@ -1,0 +1,41 @@
+import QtQuick
+import Pavira.Localisation
+import Pavira.Reports
+import Pavira.Ui
+
+// Covers the screen while the file is prepared, and tells how the mail ended.
+Item {
+    id: dialogs
+
+    readonly property ResultsExport exporter: ResultsExport {
+        onEnded: (outcome, where) => {
+            ending.iconName = ["check-mark-button", "outbox-tray", "warning"][outcome];
+            ending.title = Tr.text(["export_sent", "export_in_outbox", "export_failed"][outcome]);
+            ending.message = outcome === ResultsExport.Failed ? Tr.text("export_failed_note") : where;
+            ending.fade.Show(true);
+        }
+    }
+
+    anchors.fill: parent
+
+    Dialog {
+        objectName: "inputBlocker"
+        visible: dialogs.exporter.stage === ResultsExport.Preparing
+        iconName: "clipboard"
+        title: Tr.text("export_preparing")
+        buttons: CancelButton { onClicked: dialogs.exporter.Cancel() }
+
+        ProgressTrack { width: parent.width; progress: dialogs.exporter.progress }
+    }
+
+    Dialog {
+        id: ending
+
+        buttons: Button {
+            text: Tr.text("ok")
+            onClicked: ending.fade.Show(false)
+
+            BackButtonHelper {}
+        }
+    }
+}

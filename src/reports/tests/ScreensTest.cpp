@@ -1,0 +1,122 @@
+#include "quiz/tests/QuizTest.h"
+#include "reports/DisplayReportPanel.h"
+#include "reports/RankProgress.h"
+#include "reports/ScoreList.h"
+
+namespace {
+
+/// A class of one course and two quizzes of 3 points, of which Léa has played the first.
+class Screens : public QuizTest
+{
+protected:
+    void OpenClass(const QStringList& members)
+    {
+        cloud.Put("Courses/course", {{"name", "Course"}, {"classroomId", "class"}});
+        for (const QString id : {"one", "two"}) {
+            cloud.Put("Games/" + id,
+                      {{"name", id}, {"courseId", "course"}, {"createdByUserId", "x"}, {"description", "x"}});
+            cloud.Put("Games/" + id + "/Questions/q", {{"points", 3}, {"publishQuestionInGame", true}});
+        }
+        cloud.Put("StudentAnswers/a", {{"gameId", "one"}, {"studentId", "lea"}, {"point", 2}});
+        cloud.Put("StudentAnswers/b", {{"gameId", "one"}, {"studentId", "lea"}, {"point", 1}});
+        LoadQml(R"(import Pavira.Accounts; import Pavira.Audio; import Pavira.Quiz; import Pavira.Reports
+            Item {
+                InputManager {}
+                SceneAudio { id: audio }
+                Lobby { id: lobby; player: player; music: audio.musicManager }
+                QuizPlayer { id: player }
+                ReportScreens { hub: lobby.hub }
+                ScorePanel {}
+                ParentalGateView {}
+            })");
+        hub = QuizGameManager::Instance();
+        Step();
+        WaitUntilGone("loadingBar");
+        hub->quizGame.currentCourse = std::make_shared<Course>(
+            Course{.id_cours = "course", .name_cours = "Course", .quizOrder = {"one", "two"}});
+        hub->quizGame.currentClass = std::make_shared<Class>(
+            Class{.id_class = "class", .courses = {hub->quizGame.currentCourse}, .studentsId = members});
+    }
+};
+
+TEST_F(Screens, NoReportOpensOnPartialResults)
+{
+    OpenClass({"lea"});
+    for (int request = 1; request <= 5; ++request) {
+        cloud.FailRequest(request, 403);
+        hub->ShowReportPanel(true);
+        See("quiz_load_failed");
+        EXPECT_FALSE(IsShown("reportPanel") || IsShown("loadingBar")) << request;
+        Tap("ok");
+        WaitUntilGone("quiz_load_failed");
+    }
+    hub->ShowReportPanel(true);
+    See("20/60");
+    EXPECT_EQ(Get<DisplayReportPanel>()->podium.mid(1), QStringList({"-", "-"}));
+}
+
+TEST_F(Screens, AtHomeOnlyTheChildIsLoadedAndThereIsNoPodium)
+{
+    Settings::Get().SetString("quiz_location", "home");
+    cloud.Put("Users/tom", {{"type", "student"}});
+    OpenClass({"tom"});
+    hub->ShowReportPanel(true);
+    See("20/60");
+    EXPECT_EQ(hub->results.SelectedClassUsers.size(), 1);
+    EXPECT_TRUE(Get<DisplayReportPanel>()->podium.isEmpty());
+}
+
+TEST_F(Screens, TheHeadersAndTheNamesStayInViewWhileTheTableScrolls)
+{
+    QStringList members;
+    for (int i = 10; i < 40; ++i) {
+        members << QString::number(i);
+        cloud.Put("Users/" + members.last(), {{"name", "Pupil"}, {"firstName", members.last()}});
+    }
+    OpenClass(members);
+    for (int i = 0; i < 8; ++i) {
+        const QString id = QString("Extra%1").arg(i);
+        hub->quizGame.currentClass->courses
+            << std::make_shared<Course>(Course{.id_cours = id, .name_cours = id});
+    }
+    hub->ShowTeacherPanel();
+    const QPoint corner = PointOf(See("my_students"));
+    const QPoint header = PointOf(Find("Extra1"));
+    const QPoint name = PointOf(Find("Pupil 15"));
+
+    Drag({900, 600}, {600, 400});
+    Step(3);
+    EXPECT_EQ(PointOf(Find("my_students")), corner);
+    EXPECT_EQ(PointOf(Find("Extra1")).y(), header.y());
+    EXPECT_LT(PointOf(Find("Extra1")).x(), header.x());
+    EXPECT_EQ(PointOf(Find("Pupil 15")).x(), name.x());
+    EXPECT_LT(PointOf(Find("Pupil 15")).y(), name.y());
+}
+
+TEST_F(Screens, AChildOutsideTheClassGetsAnEmptyReport)
+{
+    OpenClass({});
+    hub->ShowReportPanel(true);
+    See("report_not_member");
+}
+
+TEST_F(Screens, TheScoreListTruncatesTheBestScoreAndSkipsTheUnplayed)
+{
+    OpenClass({"lea"});
+    auto* list = Get<ScoreList>();
+    list->ShowCourseReport();
+    See("66 %");
+    ASSERT_EQ(list->ReportElements.size(), 2);
+    EXPECT_EQ(list->ReportElements[1]->percentage, "");
+    list->ShowClassReport();
+    See("66 %");
+    EXPECT_EQ(list->ReportElements.size(), 1);
+}
+
+TEST_F(Screens, RankProgressRunsFromOneThresholdToTheNext)
+{
+    for (const auto& [points, progress] : {std::pair(5, 0.f), {10, 0.5f}, {70, 1.f}})
+        EXPECT_EQ(RankProgress::Of(points, RankLabelsConfig::Standard()).progress, progress);
+}
+
+} // namespace
