@@ -4,6 +4,7 @@
 #include "accounts/adult/Contact.h"
 #include "accounts/gate/ParentalGate.h"
 #include "accounts/picture/ImageEditor.h"
+#include "accounts/settings/SettingsPanel.h"
 #include "audio/AudioManager.h"
 #include "foundation/ImageUtility.h"
 #include "localisation/LanguageManager.h"
@@ -173,4 +174,24 @@ TEST_F(SettingsJourney, AChildTakesAPhotoAndChoosesAnOrganisation)
     EXPECT_EQ(StoredChild()["gan"], "Gan Shalom");
     EXPECT_EQ(StoredChild()["phone"], "+33 6.39.98.12.34");
     EXPECT_EQ(StoredChild()["email"], TestCloud::adultEmail);
+}
+
+TEST_F(SettingsJourney, AFailedListAsksNothingAndAConfirmedAddressIsStored)
+{
+    StartPlaying();
+    GoToPlace("school");
+    WaitForBackgroundWork();
+    auto* settings = Get<SettingsPanel>();
+    cloud.SetDown(true);
+    settings->Open(true);
+    ASSERT_TRUE(WaitFor([&] { return log.Has("Could not load the organisations"); }));
+    EXPECT_FALSE(IsShown("settings_next") || settings->inputBlocker->isVisible());
+
+    cloud.SetDown(false);
+    settings->Open(false);
+    Type("email", "other@example.org");
+    Tap("back");
+    Tap("account_change_email");
+    WaitUntilGone("settingsPanel");
+    EXPECT_EQ(StoredChild()["email"], "other@example.org");
 }

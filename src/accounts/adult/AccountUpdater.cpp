@@ -10,12 +10,12 @@
 namespace {
 
 /// Saves the credentials for the next launch, and trades them for fresh tokens.
-void KeepCredentials()
+RoutineHandle KeepCredentials()
 {
     const Auth credentials = *Session::auth;
     TaskExtensions::FireAndForgetTask(SaveSystem::Save(credentials, Auth::saveName));
-    TaskExtensions::FireAndForgetTask(
-        FirebaseSetup::auth->Reauthenticate(credentials.login, credentials.pwd));
+    return Platform::Get().routines().Start(
+        TaskExtensions::Observe(FirebaseSetup::auth->Reauthenticate(credentials.login, credentials.pwd)));
 }
 
 } // namespace
@@ -47,7 +47,7 @@ void AccountUpdater::UpdatePassword(const QString& pNewPassword)
 void AccountUpdater::AdoptPassword()
 {
     Session::auth->pwd = m_sentPassword;
-    KeepCredentials();
+    m_renewal = KeepCredentials();
     Form::SetText(update_passwordInputfield, {});
 }
 
@@ -74,7 +74,7 @@ void AccountUpdater::AdoptEmail()
             child->Email = m_sentEmail;
     }
     Session::parent->email = Session::auth->login = m_sentEmail;
-    KeepCredentials();
+    m_renewal = KeepCredentials();
     emit emailChanged();
 }
 

@@ -41,10 +41,14 @@ signals:
 
 private:
     /// One change at a time: each outdates the token that the other carries.
-    bool IsBusy() const { return updateEmailRequest->IsBusy() || updatePasswordRequest->IsBusy(); }
+    bool IsBusy() const
+    {
+        return updateEmailRequest->IsBusy() || updatePasswordRequest->IsBusy() || m_renewal.IsRunning();
+    }
     void AdoptPassword();
     void AdoptEmail();
 
     QString m_sentPassword;
     QString m_sentEmail;
+    RoutineHandle m_renewal;
 };

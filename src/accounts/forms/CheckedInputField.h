@@ -19,7 +19,7 @@ public:
     {
         m_accepted = text;
         Form::SetText(Item(), text);
-        Assign(m_invalid, false, &CheckedInputField::invalidChanged);
+        ClearError();
     }
 
     /// Accepts what was typed, or puts the last value back and returns false. A tap on a button leaves the
@@ -42,10 +42,13 @@ signals:
     void invalidChanged();
 
 protected:
+    void Awake() override { connect(Item(), SIGNAL(textEdited()), SLOT(ClearError())); }
     virtual std::optional<QString> Accept(const QString& typed) const = 0;
 
     QString m_accepted;
 
 private:
+    Q_SLOT void ClearError() { Assign(m_invalid, false, &CheckedInputField::invalidChanged); }
+
     bool m_invalid = false;
 };

@@ -19,6 +19,11 @@ Routine SettingsPanel::RefreshAsync(bool showGanSelection)
         inputBlocker->setVisible(false);
         if (!found)
             qCCritical(logAccounts) << "Could not load the organisations:" << found.error();
+        if (!found && showGanSelection) {
+            // With only "none" on offer, the child would be stored as having none and never asked again.
+            Assign(m_isOpen, false, &SettingsPanel::isOpenChanged);
+            co_return;
+        }
         for (const auto& document : found.value_or({}))
             m_availableGan << GanData(document);
     }

@@ -46,7 +46,7 @@ void InputConfirmation::Init()
 
 void InputConfirmation::Update()
 {
-    if (std::ranges::any_of(m_exceptions, &QQuickItem::hasFocus))
+    if (std::ranges::any_of(m_exceptions, &QQuickItem::hasActiveFocus))
         return;
     Assign(m_fill, pressTime > 0 ? m_fill + Clock::Get().DeltaTime() / pressTime : 1,
            &InputConfirmation::fillChanged);

@@ -26,7 +26,8 @@ ExtendedStandaloneInputModule& ExtendedStandaloneInputModule::Get()
 
 bool ExtendedStandaloneInputModule::eventFilter(QObject* receiver, QEvent* event)
 {
-    auto* window = receiver->isWindowType() ? qobject_cast<QQuickWindow*>(receiver) : nullptr;
+    // Not qobject_cast: a QML window that is half destroyed would still pass it.
+    auto* window = receiver->isWindowType() ? dynamic_cast<QQuickWindow*>(receiver) : nullptr;
     if (!window)
         return false;
     if (event->isPointerEvent() && event->type() != QEvent::MouseButtonDblClick)

@@ -74,6 +74,11 @@ TEST_F(FadeTest, BlurTakesFortyOneStepsEachWay)
     EXPECT_EQ(blur->Size(), 0);
     EXPECT_FALSE(blur->panel->isVisible());
 
+    blur->Show();
+    Skip(1);
+    Step();
+    EXPECT_EQ(blur->Size(), 2) << "dropped frames are made up for";
+
     Get<UIAlpha>()->Alpha(0.2);
     EXPECT_EQ(root->property("color").value<QColor>().name(QColor::HexArgb), "#33ff0000");
 }

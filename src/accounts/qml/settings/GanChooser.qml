@@ -12,7 +12,10 @@ FormPage {
     objectName: "ganSelectionPanel"
     title: Tr.text("settings_organisation")
     onBackRequested: chooser.Choose(chooser.currentGan)
-    onVisibleChanged: search.text = ""
+    onVisibleChanged: {
+        search.text = "";
+        list.positionViewAtBeginning();
+    }
 
     Field {
         id: search
@@ -30,6 +33,8 @@ FormPage {
     }
 
     ListView {
+        id: list
+
         width: parent.width
         height: 400
         spacing: Theme.smallGap
