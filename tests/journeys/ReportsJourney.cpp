@@ -102,6 +102,8 @@ TEST_F(Reports, TheTeacherMailsTheClass)
     const QJsonValue mail = server.NextMail();
     EXPECT_EQ(mail["recipients"][0].toString(), "teacher@pavira.example");
     EXPECT_EQ(mail["attachments"][0]["name"].toString(), "Classe Arc-en-ciel.csv");
+    EXPECT_EQ(mail["attachments"][0]["type"].toString(), "text/csv");
+    EXPECT_EQ(mail["subject"].toString(), "Classe Arc-en-ciel");
     const auto lines =
         QByteArray::fromBase64(mail["attachments"][0]["base64"].toString().toLatin1()).split('\n');
     ASSERT_EQ(lines.size(), 62);
@@ -117,6 +119,7 @@ TEST_F(Reports, TheTeacherMailsTheClass)
     Tap("export_results");
     ASSERT_TRUE(WaitFor([&] { return Get<ResultsExport>()->stage == ResultsExport::Idle; }));
     See("export_failed");
+    Shot("teacher-export-failed");
 }
 
 } // namespace

@@ -110,5 +110,5 @@ Panel {
         onClicked: report.TakeScreenshot()
     }
 
-    SavedNotice { id: saved; failureText: "" }
+    SavedNotice { id: saved; failureText: ""; saver.lasting: true }
 }

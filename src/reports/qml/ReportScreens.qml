@@ -20,8 +20,12 @@ Item {
     TeacherPanel {
         id: teacher
 
+        exporter: exportDialogs.exporter
         onStudentChosen: studentId => report.open(true, false, studentId)
     }
 
     ReportPanel { id: report }
+
+    // Above both: the teacher may have moved on by the time the mail has gone.
+    ExportDialogs { id: exportDialogs }
 }

@@ -10,6 +10,8 @@ import Pavira.Ui
 Panel {
     id: screen
 
+    required property ResultsExport exporter
+
     signal studentChosen(string studentId)
 
     objectName: "teacherPanel"
@@ -18,7 +20,7 @@ Panel {
     DisplayTeacherPanel {
         id: teacher
 
-        exporter: dialogs.exporter
+        exporter: screen.exporter
         onOpened: {
             search.clear();
             classTable.reset(classHeaders);
@@ -89,6 +91,7 @@ Panel {
             GradeTable {
                 id: classTable
 
+                onSortedColumnChanged: if (sortedColumn >= 0) courseTable.sortedColumn = -1
                 anchors.fill: parent
                 visible: teacher.tab === DisplayTeacherPanel.OverallAverage
                 panel: teacher
@@ -97,6 +100,7 @@ Panel {
             GradeTable {
                 id: courseTable
 
+                onSortedColumnChanged: if (sortedColumn >= 0) classTable.sortedColumn = -1
                 anchors.fill: parent
                 visible: teacher.selectedCourseId
                 panel: teacher
@@ -193,11 +197,9 @@ Panel {
                 text: Tr.text("export_results")
                 iconName: "outbox-tray"
                 color: Theme.green
-                busy: dialogs.exporter.stage !== ResultsExport.Idle
+                busy: screen.exporter.stage !== ResultsExport.Idle
                 onClicked: teacher.ExportResults()
             }
         }
     }
-
-    ExportDialogs { id: dialogs }
 }

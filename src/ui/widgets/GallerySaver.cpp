@@ -25,6 +25,8 @@ Routine GallerySaver::SaveFor(QPointer<GallerySaver> saver, QImage picture, QStr
 Routine GallerySaver::Announce(Outcome outcome)
 {
     Assign(m_outcome, outcome, &GallerySaver::outcomeChanged);
+    if (lasting)
+        co_return;
     co_await WaitForSecondsRealtime(2);
     Assign(m_outcome, None, &GallerySaver::outcomeChanged);
 }

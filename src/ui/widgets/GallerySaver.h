@@ -10,6 +10,7 @@ class GallerySaver : public Behaviour
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Outcome outcome MEMBER m_outcome NOTIFY outcomeChanged)
+    Q_PROPERTY(bool lasting MEMBER lasting)
 
 public:
     enum Outcome { None, Saved, Failed };
@@ -19,6 +20,9 @@ public:
 
     /// Asks for access if that is still to be decided. The save goes on when the screen is left.
     Q_INVOKABLE void Save(const QImage& picture, const QString& name);
+
+    /// Holds the outcome until the screen is left, instead.
+    bool lasting = false;
 
 signals:
     void outcomeChanged();
