@@ -115,6 +115,15 @@ TEST_F(Reports, TheTeacherMailsTheClass)
 
     Tap("ok");
     WaitUntilGone("export_sent");
+    Deployment::Get().calendarOrigin = "http://127.0.0.1:1";
+    Tap("export_results");
+    ASSERT_TRUE(WaitFor([&] { return Get<ResultsExport>()->stage == ResultsExport::Idle; }));
+    EXPECT_TRUE(QByteArray::fromBase64(server.NextMail()["attachments"][0]["base64"].toString().toLatin1())
+                    .contains(",3/7/2015,,family-02@"))
+        << "a failed conversion leaves the field empty";
+
+    Tap("ok");
+    WaitUntilGone("export_sent");
     Deployment::Get().smtp.password = "wrong";
     Tap("export_results");
     ASSERT_TRUE(WaitFor([&] { return Get<ResultsExport>()->stage == ResultsExport::Idle; }));
