@@ -2,10 +2,25 @@
 
 #include "quiz/content/Form.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
+
+/// The countdown comes as seconds, or in the record's own form: a date-time on the first day of year 1 whose
+/// minutes and seconds are the countdown.
+std::chrono::seconds CountdownOf(const Form& form)
+{
+    const QString text = form.Text("time");
+    if (text.contains('T')) {
+        const QTime time = QDateTime::fromString(text, Qt::ISODate).time();
+        if (!time.isValid())
+            throw Form::Broken("time is not a date-time: " + text);
+        return std::chrono::seconds(time.minute() * 60 + time.second());
+    }
+    return std::chrono::seconds(std::max(0, form.Number("time")));
+}
 
 template <class Read>
 auto Each(const QList<Form>& maps, Read read)
@@ -76,7 +91,7 @@ QuestionPtr QuestionOf(const Form& form)
     question->id_question = form.Text("id_question");
     question->gameId = form.Text("gameId");
     question->type = form.Text("type");
-    question->time = std::chrono::seconds(std::max(0, form.Number("time")));
+    question->time = CountdownOf(form);
     question->pointsAddedForCorrectAnswer = form.Number("pointsAddedForCorrectAnswer");
     question->questionText = form.Text("questionText");
     question->questionImgs = form.Texts("questionImgs");

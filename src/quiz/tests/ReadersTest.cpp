@@ -115,7 +115,7 @@ TEST(QuizJson, EachQuestionGetsTheRecordOfItsType)
     const auto quiz = QuizFromJson(R"({"id_quiz": "z", "loadedData": {"allRoundData": [{"questions": [
         {"type": "multiple", "time": 90, "answers": [{"isCorrect": true}, {}, {"isCorrect": true}],
          "feedbacks": [{"feedbackText": "Yes", "feedbackImage": ""}, {"feedbackText": "No"}]},
-        {"type": "open", "answer": {"answerText": "seven"}},
+        {"type": "open", "time": "0001-01-01T00:01:30", "answer": {"answerText": "seven"}},
         {"type": "click", "answer": {"gridSize": "2x2", "gridAnswer": [3]}},
         {"type": "grid", "answers": [{"responses": [{"caseAnswer": "A1"}]}, {"intrus": [{"text": "odd"}]}]}]}]}})");
     ASSERT_TRUE(quiz);
@@ -123,6 +123,7 @@ TEST(QuizJson, EachQuestionGetsTheRecordOfItsType)
 
     EXPECT_EQ(dynamic_cast<QuestionClassicData&>(*questions[0]).GetNbGoodAnswers(), 2);
     EXPECT_EQ(questions[0]->time.count(), 90);
+    EXPECT_EQ(questions[1]->time.count(), 90);
     EXPECT_FALSE(questions[0]->Feedback(true).isFilled());
     EXPECT_TRUE(questions[0]->Feedback(false).isFilled());
     EXPECT_FALSE(dynamic_cast<QuestionOpenData&>(*questions[1]).answer.autoCorrect);
@@ -131,4 +132,5 @@ TEST(QuizJson, EachQuestionGetsTheRecordOfItsType)
 
     EXPECT_FALSE(QuizFromJson("{"));
     EXPECT_FALSE(QuizFromJson(R"({"loadedData": []})"));
+    EXPECT_FALSE(QuizFromJson(R"({"loadedData": {"allRoundData": [{"questions": [{"time": "1T:x"}]}]}})"));
 }
