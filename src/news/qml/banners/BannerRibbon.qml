@@ -1,0 +1,75 @@
+import QtQuick
+import Pavira.Media
+import Pavira.News
+import Pavira.Ui
+
+// One announcement at a time, sliding across its parent from right to left. A tap opens its details.
+Pressable {
+    id: ribbon
+
+    required property AInfoElementHandler handler
+    property color color: Theme.paper
+    property color edge: Theme.violet
+    // Shown before the picture, such as the cake of a birthday.
+    property alias decoration: decoration.data
+    readonly property ImageDownloader downloader: picture.downloader
+    readonly property MovingBanner mover: mover
+
+    visible: handler.shown
+    text: handler.text
+    width: Math.min(row.implicitWidth + 2 * Theme.gap, 620)
+    height: 72
+    padding: 0
+
+    background: Rectangle {
+        radius: height / 2
+        color: ribbon.color
+        border.color: ribbon.edge
+        border.width: 4
+        scale: ribbon.down ? 0.97 : 1
+    }
+
+    contentItem: Item {
+        Row {
+            id: row
+
+            anchors.verticalCenter: parent.verticalCenter
+            x: Theme.gap
+            spacing: Theme.smallGap
+
+            Item {
+                id: decoration
+
+                width: childrenRect.width
+                height: 56
+                visible: children.length > 0 && children[0].visible
+            }
+
+            ImageDownloaderView {
+                id: picture
+
+                width: 84
+                height: 56
+            }
+
+            Label {
+                width: Math.min(implicitWidth, 620 - 2 * Theme.gap - picture.width - decoration.width - 2 * row.spacing)
+                height: 56
+                text: ribbon.handler.text
+                bold: true
+                wrap: false
+            }
+        }
+    }
+
+    onClicked: handler.OnClick()
+
+    MovingBanner {
+        id: mover
+
+        canvas: ribbon.parent
+        timeOfTravel: 16
+        interval: 2
+        onJourneyEnd: ribbon.handler.SelectElement()
+    }
+}
