@@ -7,6 +7,15 @@
 
 #include <QLocale>
 
+void AInfoElementHandler::Awake()
+{
+    // The date line speaks the language of the moment.
+    connect(&LanguageManager::Get(), &LanguageManager::languageChanged, this, [this] {
+        m_detailsDate = DateText(m_detailsDates.first, m_detailsDates.second);
+        emit detailsChanged();
+    });
+}
+
 void AInfoElementHandler::Start()
 {
     getRequest->RemoveAllListener();
@@ -81,6 +90,7 @@ void AInfoElementHandler::OpenDetailsPanel(const QString& pName, const QString& 
     m_detailsImage = banner ? banner->CurrentSprite() : QImage();
     m_detailsTitle = pName;
     m_detailsUrl = pUrl;
+    m_detailsDates = {pStartDate, pEndDate};
     m_detailsDate = DateText(pStartDate, pEndDate);
     emit detailsChanged();
 

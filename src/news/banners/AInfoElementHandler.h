@@ -67,6 +67,7 @@ signals:
     void detailsChanged();
 
 protected:
+    void Awake() override;
     void Start() override;
 
     virtual void Success() = 0;
@@ -139,5 +140,6 @@ private:
     QString m_detailsTitle;
     QString m_detailsDate;
     QString m_detailsUrl;
+    std::pair<QString, QString> m_detailsDates;
     int m_resent = 0;
 };

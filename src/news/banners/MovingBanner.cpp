@@ -7,9 +7,9 @@ void MovingBanner::Start()
     rectTransform = Item();
     Measure();
     Place(startPos);
-    if (automatic)
-        Move();
     init = true;
+    if (automatic || m_moveAtStart)
+        Move();
 }
 
 void MovingBanner::Measure()
@@ -37,6 +37,10 @@ void MovingBanner::Move()
 {
     if (!IsActive())
         return;
+    if (!init) {
+        m_moveAtStart = true;
+        return;
+    }
     m_crossing.Stop();
     m_crossing = StartCoroutine(Cross());
 }

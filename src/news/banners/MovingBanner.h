@@ -68,5 +68,6 @@ private:
     QVector3D endPos;
     bool init = false;
     bool first = true;
+    bool m_moveAtStart = false;
     RoutineHandle m_crossing;
 };

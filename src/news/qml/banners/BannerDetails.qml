@@ -12,6 +12,11 @@ Dialog {
     title: handler.detailsTitle
     cardWidth: 720
 
+    // On the scene's stack, so that the back key closes it.
+    PanelEntry {
+        panel: details.fade
+    }
+
     ImageView {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: !empty

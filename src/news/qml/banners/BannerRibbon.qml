@@ -10,6 +10,7 @@ Pressable {
     required property AInfoElementHandler handler
     property color color: Theme.paper
     property color edge: Theme.violet
+    property real startDelay: 0 // Seconds before the first crossing.
     // Shown before the picture, such as the cake of a birthday.
     property alias decoration: decoration.data
     readonly property ImageDownloader downloader: picture.downloader
@@ -40,9 +41,9 @@ Pressable {
             Item {
                 id: decoration
 
-                width: childrenRect.width
+                // Stays visible, so that its child's own visibility decides.
+                width: children.length > 0 && children[0].visible ? children[0].width : 0
                 height: 56
-                visible: children.length > 0 && children[0].visible
             }
 
             ImageDownloaderView {
@@ -70,6 +71,7 @@ Pressable {
         canvas: ribbon.parent
         timeOfTravel: 16
         interval: 2
+        startDelay: ribbon.startDelay
         onJourneyEnd: ribbon.handler.SelectElement()
     }
 }

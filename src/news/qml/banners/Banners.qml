@@ -1,6 +1,7 @@
 import QtQuick
 import Pavira.Accounts
 import Pavira.News
+import Pavira.Platform
 import Pavira.Ui
 
 // The notices and promotions of the REST API: they load once when the scene starts, slide across `stage`
@@ -81,7 +82,7 @@ Item {
         handler: promotions
         color: Theme.cream
         edge: Theme.orange
-        mover.startDelay: 6
+        startDelay: 6
         decoration: Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: "wrapped-gift"
