@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "platform/Deployment.h"
 #include "platform/native/UrlOpener.h"
 
 namespace {
@@ -46,7 +47,8 @@ TEST_F(BannersJourney, TheMenuBannersOpenTheirDetailsAndTheirPages)
     Shots("journey-banner-details");
     Tap("banner_open_link");
     ASSERT_EQ(links->opened.size(), 1);
-    EXPECT_TRUE(links->opened[0].startsWith("https://pavira.example/nouveautes/")) << links->opened[0];
+    EXPECT_TRUE(links->opened[0].startsWith("https://pavira.example/nouveautes/"))
+        << links->opened[0].toStdString();
     Tap("close");
     WaitUntilGone("promotionDetails");
 
@@ -65,7 +67,10 @@ TEST_F(BannersJourney, OnTheChildsBirthdayTheNoticesWishItToo)
     Tap("birthday_thanks");
     WaitUntilGone("BirthdayPanel");
     const auto* notices = Get<QObject>("noticeBanner");
-    ASSERT_TRUE(WaitFor([&] { return notices->property("text").toString() == "Happy Birthday !"; }));
+    // The wish joins the round of the notices: it comes within one round of crossings, a second at a time.
+    for (int second = 0; second < 150 && notices->property("text") != "Happy Birthday !"; ++second)
+        Skip(1);
+    ASSERT_EQ(notices->property("text"), "Happy Birthday !");
     Tap(PointOf(WaitForBanner("noticeBanner")));
     Tap("banner_open_link");
     EXPECT_EQ(links->opened, QStringList{Deployment::Get().birthdayLink});

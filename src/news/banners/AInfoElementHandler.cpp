@@ -33,7 +33,8 @@ void AInfoElementHandler::Retry()
         return;
     }
     const double pause = firstPause * (1 << m_resent++);
-    qCWarning(logNews).noquote() << getRequest->method << ": failed loading elements, retry in" << pause << "s";
+    qCWarning(logNews).noquote() << getRequest->method << ": failed loading elements, retry in" << pause
+                                 << "s";
     StartCoroutine(Resend(pause));
 }
 

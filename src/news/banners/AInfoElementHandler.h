@@ -97,8 +97,8 @@ protected:
             const auto start = AnnouncementDates::Read(record.Start());
             const auto end = AnnouncementDates::Read(record.End(), AnnouncementDates::Bound::End);
             if (!start || !end) {
-                qCWarning(logNews).noquote() << "Unreadable dates, skipped:" << record.Name() << record.Start()
-                                             << record.End();
+                qCWarning(logNews).noquote()
+                    << "Unreadable dates, skipped:" << record.Name() << record.Start() << record.End();
                 return true;
             }
             return !AnnouncementDates::IsCurrent(*start, *end, now);

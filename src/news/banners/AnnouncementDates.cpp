@@ -46,9 +46,9 @@ std::optional<QDateTime> ReadFrench(const QString& text)
     if (!match.hasMatch())
         return std::nullopt;
     const QDate date(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
-    const QTime time = match.hasCaptured(4)
-                           ? QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt())
-                           : QTime(0, 0);
+    const QTime time = match.hasCaptured(4) ? QTime(match.captured(4).toInt(), match.captured(5).toInt(),
+                                                    match.captured(6).toInt())
+                                            : QTime(0, 0);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return AsUtc(date, time);

@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"2026-05-10", Bound::Start, Utc(2026, 5, 10)},
                     Reading{"2026-05-10", Bound::End, Utc(2026, 5, 10, 23, 59, 59, 999)},
                     Reading{"10/05/2026", Bound::End, Utc(2026, 5, 10, 23, 59, 59, 999)},
-                    Reading{"10/05/2026 00:00", Bound::End, Utc(2026, 5, 10)},
-                    Reading{"", Bound::Start, {}}, Reading{"demain", Bound::Start, {}},
-                    Reading{"31/02/2026", Bound::Start, {}}, Reading{"2026-13-01 00:00:00", Bound::End, {}},
+                    Reading{"10/05/2026 00:00", Bound::End, Utc(2026, 5, 10)}, Reading{"", Bound::Start, {}},
+                    Reading{"demain", Bound::Start, {}}, Reading{"31/02/2026", Bound::Start, {}},
+                    Reading{"2026-13-01 00:00:00", Bound::End, {}},
                     Reading{"05/10/2026 25:00", Bound::Start, {}},
                     Reading{"May 10, 2026", Bound::Start, {}}));
 

@@ -55,8 +55,12 @@ protected:
     static QJsonObject Notice(const QString& name, const QString& start, const QString& end,
                               const QString& banner = {}, const QString& url = {})
     {
-        return {{"id_actu", 1},          {"name_actu", name}, {"banniere_actu", banner},
-                {"date_debut_actu", start}, {"date_fin_actu", end}, {"url_actu", url}};
+        return {{"id_actu", 1},
+                {"name_actu", name},
+                {"banniere_actu", banner},
+                {"date_debut_actu", start},
+                {"date_fin_actu", end},
+                {"url_actu", url}};
     }
     void ServeNotices(const QJsonArray& notices, int status = 200)
     {
@@ -114,7 +118,8 @@ TEST_F(Banners, OnlyTheRecordsWhoseWindowHoldsNowAreKeptInOrder)
                   Notice("Aujourd'hui", "2026-05-05", "2026-05-05")});
     Open();
     ASSERT_TRUE(Arrived());
-    EXPECT_EQ(Names(*notices->news), QStringList({"Mai, première partie", "Jusqu'à dix heures", "Aujourd'hui"}));
+    EXPECT_EQ(Names(*notices->news),
+              QStringList({"Mai, première partie", "Jusqu'à dix heures", "Aujourd'hui"}));
     EXPECT_TRUE(log.Has("Unreadable dates, skipped: Illisible"));
     See("noticeBanner");
     EXPECT_TRUE(notices->news->contains(*notices->selected));

@@ -18,7 +18,9 @@ Pressable {
 
     visible: handler.shown
     text: handler.text
-    width: Math.min(row.implicitWidth + 2 * Theme.gap, 620)
+    readonly property real widest: 720
+
+    width: Math.min(row.implicitWidth + 2 * Theme.gap, widest)
     height: 72
     padding: 0
 
@@ -54,11 +56,14 @@ Pressable {
             }
 
             Label {
-                width: Math.min(implicitWidth, 620 - 2 * Theme.gap - picture.width - decoration.width - 2 * row.spacing)
-                height: 56
+                width: Math.min(implicitWidth, ribbon.widest - 2 * Theme.gap - (picture.visible ? picture.width : 0)
+                                - decoration.width - 2 * row.spacing)
+                height: 64
                 text: ribbon.handler.text
+                size: Theme.smallSize + 2
+                minimumSize: 18
                 bold: true
-                wrap: false
+                maximumLineCount: 2
             }
         }
     }

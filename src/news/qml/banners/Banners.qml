@@ -78,7 +78,7 @@ Item {
 
         objectName: "promotionBanner"
         parent: banners.stage
-        y: (banners.stage?.height ?? 800) - height - 20
+        y: (banners.stage?.height ?? 800) - height - 10
         handler: promotions
         color: Theme.cream
         edge: Theme.orange
