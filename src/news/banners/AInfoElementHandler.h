@@ -30,6 +30,7 @@ class AInfoElementHandler : public Behaviour
     Q_PROPERTY(QString detailsTitle READ DetailsTitle NOTIFY detailsChanged)
     Q_PROPERTY(QString detailsDate READ DetailsDate NOTIFY detailsChanged)
     Q_PROPERTY(QString detailsUrl READ DetailsUrl NOTIFY detailsChanged)
+    Q_PROPERTY(QString detailsIcon READ DetailsIcon NOTIFY detailsChanged)
 
 public:
     /// A failed answer is asked for again this many times, after 2, 4, 8… seconds.
@@ -52,6 +53,8 @@ public:
     QString DetailsTitle() const { return m_detailsTitle; }
     QString DetailsDate() const { return m_detailsDate; }
     QString DetailsUrl() const { return m_detailsUrl; }
+    /// What the details show when the record has no picture.
+    QString DetailsIcon() const { return m_detailsIcon; }
 
     /// The dates of the details, in the culture's short form: "du {0} au {1}", or one date for one day.
     /// Empty when neither date can be read.
@@ -130,6 +133,7 @@ protected:
     void Clear();
     void OpenDetailsPanel(const QString& pName, const QString& pStartDate, const QString& pEndDate,
                           const QString& pUrl);
+    void SetDetailsIcon(const QString& icon) { m_detailsIcon = icon; }
 
 private:
     Routine Resend(double pause);
@@ -141,5 +145,6 @@ private:
     QString m_detailsDate;
     QString m_detailsUrl;
     std::pair<QString, QString> m_detailsDates;
+    QString m_detailsIcon;
     int m_resent = 0;
 };

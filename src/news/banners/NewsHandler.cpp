@@ -26,8 +26,10 @@ void NewsHandler::SelectElement()
 
 void NewsHandler::OnClick()
 {
-    if (selected)
-        ShowDetails(*selected);
+    if (!selected)
+        return;
+    SetDetailsIcon(selected == birthdayNews ? "birthday-cake" : "megaphone");
+    ShowDetails(*selected);
 }
 
 void NewsHandler::CheckBirthday()

@@ -20,6 +20,8 @@ void PubHandler::SelectElement()
 
 void PubHandler::OnClick()
 {
-    if (selected)
-        ShowDetails(*selected);
+    if (!selected)
+        return;
+    SetDetailsIcon("wrapped-gift");
+    ShowDetails(*selected);
 }

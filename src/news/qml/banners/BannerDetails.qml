@@ -10,6 +10,7 @@ Dialog {
     required property AInfoElementHandler handler
 
     title: handler.detailsTitle
+    iconName: picture.empty ? handler.detailsIcon : ""
     cardWidth: 720
 
     // On the scene's stack, so that the back key closes it.
@@ -18,6 +19,8 @@ Dialog {
     }
 
     ImageView {
+        id: picture
+
         anchors.horizontalCenter: parent.horizontalCenter
         visible: !empty
         width: details.contentWidth
