@@ -55,9 +55,12 @@ void AInfoElementHandler::Display(const QString& pText, const QString& pImageUrl
 
     if (banner) {
         banner->SetActive(!pImageUrl.isEmpty());
+        // The same record comes round again after each crossing: its picture is there already.
+        const bool shownAlready = pImageUrl == m_imageUrl && !banner->CurrentSprite().isNull();
+        m_imageUrl = pImageUrl;
         if (pImageUrl.isEmpty())
             banner->RemoveImage();
-        else
+        else if (!shownAlready)
             banner->SetImage(pImageUrl);
     }
     if (movingBanner && m_shown)

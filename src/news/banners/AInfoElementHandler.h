@@ -140,6 +140,7 @@ private:
 
     QString m_text;
     bool m_shown = false;
+    QString m_imageUrl;
     QImage m_detailsImage;
     QString m_detailsTitle;
     QString m_detailsDate;

@@ -186,6 +186,18 @@ TEST_F(Banners, ARecordWithoutPictureOrLinkShowsItsTextAloneAndNoLinkButton)
     EXPECT_FALSE(IsShown("du 05/05/2026 au 05/05/2026"));
 }
 
+TEST_F(Banners, ARecordThatComesRoundAgainKeepsItsPicture)
+{
+    ServeNotices({Notice("Seule", "2026-05-01", "2026-05-30", server.Url("/red.png"))});
+    Open();
+    ASSERT_TRUE(WaitFor([this] { return !notices->banner->CurrentSprite().isNull(); }));
+    for (int second = 0; second < 60; ++second)
+        Skip(1);
+    EXPECT_EQ(server.Requests().filter("/red.png").size(), 1);
+    EXPECT_FALSE(notices->banner->CurrentSprite().isNull());
+    See("Seule");
+}
+
 TEST_F(Banners, ALinkThatIsNoWebPageIsNotOpened)
 {
     ServeNotices({Notice("Ailleurs", "2026-05-01", "2026-05-30", {}, "file:///etc/passwd")});
