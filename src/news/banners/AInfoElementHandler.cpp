@@ -28,13 +28,13 @@ void AInfoElementHandler::Start()
 void AInfoElementHandler::Retry()
 {
     if (m_resent == resends) {
-        qCWarning(logNews).noquote() << getRequest->method << ": failed loading elements, given up after"
+        qCWarning(logNews).noquote() << getRequest->method << ": Failed loading elements, given up after"
                                      << resends << "resends";
         return;
     }
     const double pause = firstPause * (1 << m_resent++);
-    qCWarning(logNews).noquote() << getRequest->method << ": failed loading elements, retry in" << pause
-                                 << "s";
+    qCWarning(logNews).noquote() << getRequest->method << ": Failed loading elements, retry ! In" << pause
+                                 << "s.";
     StartCoroutine(Resend(pause));
 }
 

@@ -213,6 +213,7 @@ TEST_F(Banners, AFailedAnswerIsAskedForAgainAfterGrowingPausesAndThenNoMore)
     ServeNotices({}, 503);
     Open();
     ASSERT_TRUE(WaitFor([this] { return NoticeRequests() == 1; }));
+    ASSERT_TRUE(WaitFor([this] { return log.Has("Failed loading elements, retry ! In 2 s."); }));
     int asked = 1;
     for (const double pause : {2, 4, 8, 16}) {
         Skip(pause - 0.5);
