@@ -166,6 +166,8 @@ QJsonValue DemoContent::Expand(const QJsonValue& json, Portraits& portraits) con
         return m_filesUrl + QUrl::toPercentEncoding(object.value("$url").toString(), "/");
     if (object.contains("$day"))
         return QDate::currentDate().addDays(object.value("$day").toInt()).toString(Qt::ISODate) + " 00:00:00";
+    if (object.contains("$date"))
+        return QDate::currentDate().addDays(object.value("$date").toInt()).toString(Qt::ISODate);
     if (object.contains("$json"))
         return QString::fromUtf8(
             QJsonDocument::fromVariant(object.value("$json").toVariant()).toJson(QJsonDocument::Compact));

@@ -2,6 +2,7 @@ import QtQuick
 import Pavira.Accounts
 import Pavira.Audio
 import Pavira.Media
+import Pavira.News
 import Pavira.Shell
 import Pavira.Ui
 
@@ -38,8 +39,17 @@ Item {
         menu: menu.panel
         avatarPicker: menu.avatarPicker
         personalizations: menu.pickers // qmllint disable type
-        onPlayerSelected: menu.welcome()
+        onPlayerSelected: {
+            menu.welcome();
+            banners.notices.CheckBirthday();
+        }
         onPlayerEdited: menu.menu.ShowPlayerName()
+    }
+
+    Banners {
+        id: banners
+
+        stage: menu.bannerStage
     }
 
     Browser {}

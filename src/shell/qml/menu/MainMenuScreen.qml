@@ -18,6 +18,8 @@ Item {
     readonly property FadeEffect panel: controls.fade
     readonly property CharacterPersonalization avatarPicker: shop.picker
     readonly property list<AItemPicker> pickers: [shop.picker, ...Array.from(house.pickers)]
+    // Lies between the landscape and the menu's buttons, and shows with them: for what the scene slides across.
+    readonly property Item bannerStage: bannerStage
     // What the announcements panel shows; while it is empty, the panel says that there is nothing new.
     property alias announcements: announcements.content
 
@@ -65,6 +67,14 @@ Item {
         menu: menu
         visible: (controls.visible || menu.travelling) && !(house.visible && house.opacity === 1)
         onAvatarClicked: entry.stack.Switch(shop.fade)
+    }
+
+    Item {
+        id: bannerStage
+
+        anchors.fill: parent
+        visible: controls.visible
+        opacity: controls.opacity
     }
 
     MenuControls {

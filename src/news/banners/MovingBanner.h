@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+#include <QVector3D>
+
+/// Slides its item from beyond the right edge of `canvas` to beyond its left edge, again and again. Positions
+/// are those of the item's centre, from the canvas's centre; the item keeps its height.
+class MovingBanner : public Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* canvas MEMBER canvas REQUIRED)
+    Q_PROPERTY(double timeOfTravel MEMBER timeOfTravel)
+    Q_PROPERTY(bool automatic MEMBER automatic)
+    Q_PROPERTY(double interval MEMBER interval)
+    Q_PROPERTY(double startDelay MEMBER startDelay)
+    Q_PROPERTY(double padding MEMBER padding)
+
+public:
+    using Behaviour::Behaviour;
+
+    /// Starts a crossing, in place of one under way. Nothing while the banner is hidden: it starts again
+    /// from the right when it shows.
+    Q_INVOKABLE void Move();
+
+    double NormalizedValue() const { return normalizedValue; }
+    double StartX() const { return startX; }
+    double EndX() const { return endX; }
+    /// Where the item's centre stands, from the canvas's centre.
+    double AnchoredX() const;
+
+    QPointer<QQuickItem> canvas;
+    /// Seconds for one crossing.
+    double timeOfTravel = 5;
+    /// Crossings start by themselves and follow one another.
+    bool automatic = true;
+    /// Seconds of rest after each crossing.
+    double interval = 0;
+    /// Seconds before the first crossing.
+    double startDelay = 0;
+    /// How far past the left edge a crossing ends.
+    double padding = 0;
+
+signals:
+    /// After each crossing and its rest.
+    void journeyEnd();
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override { m_crossing.Stop(); }
+
+private:
+    /// Follows the canvas's width, which a turned or resized screen changes.
+    void Measure();
+    Routine Cross();
+    void Place(const QVector3D& position);
+
+    QQuickItem* rectTransform = nullptr;
+    double currentTime = 0;
+    double distance = 0;
+    double normalizedValue = 0;
+    double startX = 0;
+    double endX = 0;
+    double posY = 0;
+    QVector3D startPos;
+    QVector3D endPos;
+    bool init = false;
+    bool first = true;
+    bool m_moveAtStart = false;
+    RoutineHandle m_crossing;
+};

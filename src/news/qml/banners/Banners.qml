@@ -1,0 +1,106 @@
+import QtQuick
+import Pavira.Accounts
+import Pavira.News
+import Pavira.Platform
+import Pavira.Ui
+
+// The notices and promotions of the REST API: they load once when the scene starts, slide across `stage`
+// while it shows, and open their details over everything. Declare it where it always stays visible.
+Item {
+    id: banners
+
+    // Where the ribbons slide; what stands above it stays above them.
+    required property Item stage
+    readonly property NewsHandler notices: notices
+    readonly property PubHandler promotions: promotions
+
+    anchors.fill: parent
+
+    Request {
+        id: noticesRequest
+
+        type: Request.GET
+        method: RestEndpoints.notices
+        responsesCode: [
+            HttpResponseCode { code: 200; isSuccess: true; shouldWarn: false }
+        ]
+    }
+
+    Request {
+        id: promotionsRequest
+
+        type: Request.GET
+        method: RestEndpoints.banners
+        responsesCode: [
+            HttpResponseCode { code: 200; isSuccess: true; shouldWarn: false }
+        ]
+    }
+
+    NewsHandler {
+        id: notices
+
+        getRequest: noticesRequest
+        banner: noticeRibbon.downloader
+        movingBanner: noticeRibbon.mover
+        detailsPanel: noticeDetails.fade
+        birthdayObject: cake
+    }
+
+    PubHandler {
+        id: promotions
+
+        getRequest: promotionsRequest
+        banner: promotionRibbon.downloader
+        movingBanner: promotionRibbon.mover
+        detailsPanel: promotionDetails.fade
+    }
+
+    BannerRibbon {
+        id: noticeRibbon
+
+        objectName: "noticeBanner"
+        parent: banners.stage
+        y: 100
+        handler: notices
+        edge: Theme.violet
+        decoration: Icon {
+            id: cake
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: false
+            name: "birthday-cake"
+            size: 52
+        }
+    }
+
+    BannerRibbon {
+        id: promotionRibbon
+
+        objectName: "promotionBanner"
+        parent: banners.stage
+        y: (banners.stage?.height ?? 800) - height - 10
+        handler: promotions
+        color: Theme.cream
+        edge: Theme.orange
+        startDelay: 6
+        decoration: Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "wrapped-gift"
+            size: 52
+        }
+    }
+
+    BannerDetails {
+        id: noticeDetails
+
+        objectName: "noticeDetails"
+        handler: notices
+    }
+
+    BannerDetails {
+        id: promotionDetails
+
+        objectName: "promotionDetails"
+        handler: promotions
+    }
+}

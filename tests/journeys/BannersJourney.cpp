@@ -1,0 +1,81 @@
+#include "Journey.h"
+
+#include "platform/Deployment.h"
+#include "platform/native/UrlOpener.h"
+
+namespace {
+
+struct OpenedLinks : UrlOpener {
+    bool Open(const QUrl& address) override
+    {
+        opened << address.toString();
+        return true;
+    }
+    QStringList opened;
+};
+
+class BannersJourney : public Journey
+{
+protected:
+    BannersJourney() { Platform::Get().Provide<UrlOpener>(links); }
+
+    /// Waits until the banner has slid wholly into view, between the menu's corners.
+    QQuickItem* WaitForBanner(const QString& name)
+    {
+        QQuickItem* ribbon = See(name);
+        const bool inView = WaitFor([&] {
+            const QRectF seen = ribbon->mapRectToScene(ribbon->boundingRect());
+            return seen.left() > window->width() * 0.2 && seen.right() < window->width() * 0.8;
+        });
+        if (!inView)
+            throw std::runtime_error(name.toStdString() + " never came into view");
+        return ribbon;
+    }
+
+    std::shared_ptr<OpenedLinks> links = std::make_shared<OpenedLinks>();
+};
+
+TEST_F(BannersJourney, TheMenuBannersOpenTheirDetailsAndTheirPages)
+{
+    StartPlaying();
+    WaitForBanner("noticeBanner");
+    WaitForBanner("promotionBanner");
+    Shots("journey-menu-banners");
+
+    Tap(PointOf(WaitForBanner("promotionBanner")));
+    See("banner_open_link");
+    Shots("journey-banner-details");
+    Tap("banner_open_link");
+    ASSERT_EQ(links->opened.size(), 1);
+    EXPECT_TRUE(links->opened[0].startsWith("https://pavira.example/nouveautes/"))
+        << links->opened[0].toStdString();
+    Tap("close");
+    WaitUntilGone("promotionDetails");
+
+    Tap(PointOf(WaitForBanner("noticeBanner")));
+    See("noticeDetails");
+    PressBack();
+    WaitUntilGone("noticeDetails");
+    Tap("menu_avatar");
+    See("shop_validate");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(BannersJourney, OnTheChildsBirthdayTheNoticesWishItToo)
+{
+    StartPlaying({{"birthday", Clock::Get().Now().date().addYears(-6).startOfDay()}});
+    Tap("birthday_thanks");
+    WaitUntilGone("BirthdayPanel");
+    const auto* notices = Get<QObject>("noticeBanner");
+    // The wish joins the round of the notices: it comes within one round of crossings, a second at a time.
+    for (int second = 0; second < 150 && notices->property("text") != "Happy Birthday !"; ++second)
+        Skip(1);
+    ASSERT_EQ(notices->property("text"), "Happy Birthday !");
+    Tap(PointOf(WaitForBanner("noticeBanner")));
+    Tap("banner_open_link");
+    EXPECT_EQ(links->opened, QStringList{Deployment::Get().birthdayLink});
+    Shots("journey-birthday-notice");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+} // namespace
