@@ -6,8 +6,6 @@
 #include "news/course/NewsReaders.h"
 #include "platform/Deployment.h"
 #include "platform/Settings.h"
-#include "foundation/ServiceLocator.h"
-#include "ui/panels/PanelDictionnary.h"
 
 #include <QScopeGuard>
 
@@ -42,7 +40,7 @@ void ActualityHandler::CheckNews()
 
 void ActualityHandler::OpenActualityPanel()
 {
-    ShowNewsPanel(true);
+    Actualitypanel->Show(true);
     // A load under way fills the panel when it ends.
     if (!doneLoadingNews && !m_load.IsRunning())
         Load(true);
@@ -105,7 +103,7 @@ Routine ActualityHandler::DoGetNews(bool asked)
     qCInfo(logNews) << "---------------- CHARGEMENT doGetNews -----------------";
     SetState(true, false);
     auto indicator = qScopeGuard([this] { SetState(false, m_failed); });
-    ShowNewsPanel(true);
+    Actualitypanel->Show(true);
 
     const auto games =
         co_await FirebaseSetup::db->Collection("Games").WhereEqualTo("courseId", NEWS_COURSE_ID).Get();
@@ -133,7 +131,7 @@ Routine ActualityHandler::DoGetNews(bool asked)
     }
 
     if (panelsFromPool.isEmpty() && !asked)
-        ShowNewsPanel(false);
+        Actualitypanel->Show(false);
     co_await NextFrame();
     ShowPanel(0, true);
     doneLoadingNews = true;
@@ -164,18 +162,6 @@ void ActualityHandler::ShowPanel(int index, bool shown)
 {
     if (QQuickItem* panel = panelsFromPool.value(index))
         panel->setVisible(shown);
-}
-
-void ActualityHandler::ShowNewsPanel(bool shown)
-{
-    // Through the scene's stack, so that the back key closes it.
-    auto* stack = ServiceLocator::FindService<PanelDictionnary>();
-    if (!stack)
-        Actualitypanel->Show(shown);
-    else if (shown)
-        stack->Open(Actualitypanel);
-    else
-        stack->CloseIfTop(Actualitypanel);
 }
 
 void ActualityHandler::SetState(bool loading, bool failed)

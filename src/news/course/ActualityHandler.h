@@ -14,11 +14,11 @@ class ActualityHandler : public Behaviour
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(SimpleObjectPool* panelPool MEMBER panelPool REQUIRED)
-    Q_PROPERTY(FadeEffect* Actualitypanel MEMBER Actualitypanel REQUIRED)
+    Q_PROPERTY(FadeEffect* actualitypanel MEMBER Actualitypanel REQUIRED)
     Q_PROPERTY(QQuickItem* panelsParent MEMBER panelsParent REQUIRED)
     Q_PROPERTY(QQuickItem* tutorialPanel MEMBER tutorialPanel)
-    Q_PROPERTY(QString NEWS_CLASS_ID MEMBER NEWS_CLASS_ID)
-    Q_PROPERTY(QString NEWS_COURSE_ID MEMBER NEWS_COURSE_ID)
+    Q_PROPERTY(QString newsClassId MEMBER NEWS_CLASS_ID)
+    Q_PROPERTY(QString newsCourseId MEMBER NEWS_COURSE_ID)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
     Q_PROPERTY(bool failed READ HasFailed NOTIFY changed)
     Q_PROPERTY(bool doneLoadingNews READ IsDoneLoadingNews NOTIFY changed)
@@ -74,7 +74,6 @@ private:
     void Load(bool asked);
     void ReturnPanels();
     void ShowPanel(int index, bool shown);
-    void ShowNewsPanel(bool shown);
     void SetState(bool loading, bool failed);
 
     QList<QPointer<QQuickItem>> panelsFromPool;

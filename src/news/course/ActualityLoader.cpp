@@ -95,6 +95,7 @@ void ActualityLoader::FillActualityContent(const ActualityData& item)
             widget = audioPlayer;
         widget->SetActive(true);
         widget->SetURL(medium.url);
+        m_mediaShown |= widget != audioPlayer;
     }
     emit contentChanged();
 }
@@ -102,6 +103,7 @@ void ActualityLoader::FillActualityContent(const ActualityData& item)
 void ActualityLoader::ResetActuality()
 {
     ResetActualityDisplay();
+    m_mediaShown = false;
     m_description.clear();
     emit contentChanged();
 }

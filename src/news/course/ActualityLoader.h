@@ -23,6 +23,7 @@ class ActualityLoader : public Behaviour
     Q_PROPERTY(QString description READ Description NOTIFY contentChanged)
     Q_PROPERTY(bool pdfShown READ IsPdfShown NOTIFY contentChanged)
     Q_PROPERTY(bool urlShown READ IsUrlShown NOTIFY contentChanged)
+    Q_PROPERTY(bool mediaShown READ IsMediaShown NOTIFY contentChanged)
 
 public:
     enum Stage { Loading, Shown, Empty, Failed };
@@ -54,6 +55,8 @@ public:
     QString Description() const { return m_description; }
     bool IsPdfShown() const { return !m_pdfURL.isEmpty(); }
     bool IsUrlShown() const { return !m_webURL.isEmpty(); }
+    /// A picture or a video.
+    bool IsMediaShown() const { return m_mediaShown; }
 
     ImageFromURL* imageDisplay = nullptr;
     VideoFromURL* videoPlayer = nullptr;
@@ -80,5 +83,6 @@ private:
     QString m_webURL;
     Stage m_stage = Loading;
     bool m_listShown = false;
+    bool m_mediaShown = false;
     bool m_read = false;
 };

@@ -26,5 +26,6 @@ void ActualityPanel::SetPanel(const RoundData& roundData, const QString& descrip
 
     // The row skips empty URLs, puts pictures before videos and shows the first.
     mediaRow->ShowMedia(roundData.images, roundData.videos);
+    m_mediaShown = mediaRow->Count() > 0;
     emit panelChanged();
 }

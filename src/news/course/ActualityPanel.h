@@ -37,7 +37,7 @@ public:
     bool IsDescriptionShown() const { return m_descriptionShown; }
     bool IsSoundShown() const { return m_soundShown; }
     bool IsPdfShown() const { return m_pdfShown; }
-    bool IsMediaShown() const { return mediaRow->Count() > 0; }
+    bool IsMediaShown() const { return m_mediaShown; }
 
     MediaRow* mediaRow = nullptr;
     SoundDownloader* soundDownloader = nullptr;
@@ -53,4 +53,5 @@ private:
     bool m_descriptionShown = false;
     bool m_soundShown = false;
     bool m_pdfShown = false;
+    bool m_mediaShown = false;
 };

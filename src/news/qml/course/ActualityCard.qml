@@ -5,7 +5,7 @@ import Pavira.Media
 import Pavira.News
 import Pavira.Ui
 
-// One page of the news carousel. The title runs across; the pictures and videos stand beside the text.
+// One page of the news carousel: the title, the pictures and videos, the text, then the sound and the document.
 Item {
     id: card
 
@@ -33,67 +33,64 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        RowLayout {
+        MediaCarousel {
+            id: carousel
+
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: 220
+            visible: card.panel.mediaShown
+        }
+
+        Item {
+            Layout.fillHeight: true
+            visible: !card.panel.mediaShown
+        }
+
+        Icon {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: size
+            Layout.preferredHeight: size
+            visible: !card.panel.mediaShown
+            name: card.panel.soundShown ? "musical-notes" : card.panel.pdfShown ? "open-book" : "newspaper"
+            size: 150
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(implicitHeight, card.panel.mediaShown ? 110 : 300)
+            visible: card.panel.descriptionText
+            text: card.panel.descriptionText
+            size: card.panel.mediaShown ? Theme.bodySize + 2 : Theme.headingSize
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: card.width
+            visible: card.panel.soundShown || card.panel.pdfShown
             spacing: Theme.margin
 
-            MediaCarousel {
-                id: carousel
+            SoundBarView {
+                id: sound
 
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 3
-                visible: card.panel.mediaShown
+                Layout.preferredWidth: Math.min(implicitWidth, card.width - (card.panel.pdfShown ? 300 : 0))
+                visible: card.panel.soundShown
+                bar.videoHandler: carousel.videoHandler
             }
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 2
-                Layout.maximumWidth: card.panel.mediaShown ? card.width * 0.42 : 900
-                Layout.alignment: Qt.AlignHCenter
-                visible: card.panel.descriptionShown
-                spacing: Theme.gap
-
-                Icon {
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: size
-                    Layout.preferredHeight: size
-                    visible: !card.panel.mediaShown
-                    name: card.panel.soundShown ? "musical-notes" : "newspaper"
-                    size: 120
-                }
-
-                Label {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    visible: card.panel.descriptionText
-                    text: card.panel.descriptionText
-                    size: Theme.headingSize
-                    verticalAlignment: card.panel.mediaShown ? Text.AlignTop : Text.AlignVCenter
-                    horizontalAlignment: card.panel.mediaShown ? Text.AlignLeft : Text.AlignHCenter
-                }
-
-                SoundBarView {
-                    id: sound
-
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: card.panel.soundShown
-                    bar.videoHandler: carousel.videoHandler
-                }
-
-                Button {
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: card.panel.pdfShown
-                    text: Tr.text("quiz_open_pdf")
-                    iconName: "open-book"
-                    color: Theme.paper
-                    onClicked: card.panel.OpenPdf()
-                }
+            Button {
+                visible: card.panel.pdfShown
+                text: Tr.text("quiz_open_pdf")
+                iconName: "open-book"
+                color: Theme.paper
+                onClicked: card.panel.OpenPdf()
             }
+        }
+
+        Item {
+            Layout.fillHeight: true
+            visible: !card.panel.mediaShown
         }
     }
 }

@@ -21,7 +21,7 @@ Item {
         id: handler
 
         panelPool: pool
-        Actualitypanel: panel.fade
+        actualitypanel: panel.fade
         panelsParent: pages
         tutorialPanel: carousel.tutorialPanel
     }
@@ -32,7 +32,7 @@ Item {
         ActualityCard {}
     }
 
-    StackPanel {
+    Panel {
         id: panel
 
         objectName: "News"
@@ -141,7 +141,7 @@ Item {
         }
 
         BackButton {
-            onClicked: panel.stack.CloseIfTop(panel.fade)
+            onClicked: panel.fade.Show(false)
         }
     }
 }

@@ -118,7 +118,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 3
-                    visible: picture.visible || video.visible
+                    visible: loader.mediaShown
 
                     ImageFromURLView {
                         id: picture
