@@ -2,6 +2,7 @@ import QtQuick
 import Pavira.Accounts
 import Pavira.Audio
 import Pavira.Media
+import Pavira.News
 import Pavira.Shell
 import Pavira.Ui
 
@@ -23,6 +24,8 @@ Item {
         onPlayersRequested: accounts.controller.SelectOtherPlayer()
         onProfileRequested: profile.open()
         onAdultAreaRequested: accounts.adultArea.open()
+        onNewsRequested: news.handler.OpenActualityPanel()
+        announcements: ActualityList { anchors.fill: parent }
     }
 
     ProfileScreen {
@@ -38,8 +41,15 @@ Item {
         menu: menu.panel
         avatarPicker: menu.avatarPicker
         personalizations: menu.pickers // qmllint disable type
-        onPlayerSelected: menu.welcome()
+        onPlayerSelected: {
+            menu.welcome();
+            news.handler.CheckNews();
+        }
         onPlayerEdited: menu.menu.ShowPlayerName()
+    }
+
+    ActualityCarousel {
+        id: news
     }
 
     Browser {}

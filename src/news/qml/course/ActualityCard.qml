@@ -66,8 +66,8 @@ Item {
         }
 
         RowLayout {
+            Layout.fillWidth: false
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: card.width
             visible: card.panel.soundShown || card.panel.pdfShown
             spacing: Theme.margin
 
