@@ -2,9 +2,9 @@
 
 #include "media/videos/VideoFromURL.h"
 #include "media/videos/VideoHandler.h"
+#include "media/web/WebviewController.h"
 #include "news/course/ActualityHandler.h"
 #include "news/course/ActualityPanel.h"
-#include "media/web/WebviewController.h"
 #include "platform/video/VideoPlayer.h"
 
 class NewsJourney : public Journey

@@ -17,9 +17,9 @@ struct ActualityData {
 
     QString title;
     QString description;
-    QString pdfURL;   ///< A download URL, or empty.
+    QString pdfURL; ///< A download URL, or empty.
     QString coverURL;
-    QString webURL;   ///< A document on the web, or empty.
+    QString webURL;           ///< A document on the web, or empty.
     bool isAvailable = false; ///< Children see it.
     QList<MediaData> medias;
 

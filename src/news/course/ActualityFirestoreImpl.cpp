@@ -39,7 +39,13 @@ Task<ActualityData> Complete(FirebaseStorage* storage, NewsReaders::ActualityDra
 ActualityData Placeholder()
 {
     const LanguageManager& texts = LanguageManager::Get();
-    return {texts.GetText("news_placeholder_title"), texts.GetText("news_placeholder_text"), true, {}, {}, {}, {}};
+    return {texts.GetText("news_placeholder_title"),
+            texts.GetText("news_placeholder_text"),
+            true,
+            {},
+            {},
+            {},
+            {}};
 }
 
 Task<QList<ActualityData>> Read(Firestore* db, FirebaseStorage* storage, QString courseId)

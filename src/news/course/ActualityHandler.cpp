@@ -75,7 +75,8 @@ ActualityPanel* ActualityHandler::PanelAt(int index) const
 Routine ActualityHandler::DoCheckNews()
 {
     qCInfo(logNews) << "---------------- Check News -----------------";
-    const auto finish = qScopeGuard([] { qCInfo(logNews) << "---------------- FIN DoCheckNews -----------------"; });
+    const auto finish =
+        qScopeGuard([] { qCInfo(logNews) << "---------------- FIN DoCheckNews -----------------"; });
     const auto courses =
         co_await FirebaseSetup::db->Collection("Courses").WhereEqualTo("classroomId", NEWS_CLASS_ID).Get();
     if (!courses) {

@@ -9,7 +9,9 @@ struct MediaData {
     MediaData() = default;
     /// "video" and "audio" name their kinds; any other kind, a document say, is shown as a picture.
     MediaData(const QString& kind, QString url)
-        : mediaType(kind == "video" ? MediaType::Video : kind == "audio" ? MediaType::Audio : MediaType::Image),
+        : mediaType(kind == "video"   ? MediaType::Video
+                    : kind == "audio" ? MediaType::Audio
+                                      : MediaType::Image),
           url(std::move(url))
     {
     }

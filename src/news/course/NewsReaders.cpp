@@ -46,7 +46,8 @@ Result<PanelDraft> NewsReaders::ReadPanel(const DocumentSnapshot& game)
         PanelDraft draft;
         RoundData& round = *draft.round;
         round.name = form.RequiredText("name");
-        draft.description = form.RequiredText(form.Has("introDescription") ? "introDescription" : "description");
+        draft.description =
+            form.RequiredText(form.Has("introDescription") ? "introDescription" : "description");
         for (const Form& entry : form.Maps("gameIntroMediaFiles")) {
             const QString type = entry.RequiredText("type");
             const QString url = entry.RequiredText("url");

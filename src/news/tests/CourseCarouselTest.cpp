@@ -51,7 +51,8 @@ TEST_F(CourseCarousel, TheFirstCheckOpensTheNewsAndLaterOnesOnlyWhenTheCourseCha
     Get<QQuickItem>("tutorial")->setVisible(false);
     cloud.SetLatency(300);
     handler->CheckNews();
-    EXPECT_TRUE(WaitFor([this] { return handler->IsLoading() && handler->Actualitypanel->Item()->isVisible(); }));
+    EXPECT_TRUE(
+        WaitFor([this] { return handler->IsLoading() && handler->Actualitypanel->Item()->isVisible(); }));
     WaitForLoad();
     cloud.SetLatency(0);
     EXPECT_EQ(Settings::Get().GetString(ActualityHandler::updateTimeKey), "2026-12-01T09:00:00.000Z");

@@ -48,8 +48,9 @@ protected:
     /// root of `media`.
     void AddGame(const QString& id, const QString& members)
     {
-        cloud.PutJson("Games/" + id,
-                      QString(R"({%1 "courseId": "news"})").arg(members).replace("@/", media.Url("/")).toUtf8());
+        cloud.PutJson(
+            "Games/" + id,
+            QString(R"({%1 "courseId": "news"})").arg(members).replace("@/", media.Url("/")).toUtf8());
     }
 
     /// A scene with sound and a browser, and `content` in it.

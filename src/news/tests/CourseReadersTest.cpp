@@ -21,7 +21,8 @@ QStringList Paths(const FileLinks& files)
     return paths;
 }
 
-constexpr auto fullGame = R"({"name": "La fête", "introDescription": "Viens !", "gameIsAvailableForKids": true,
+constexpr auto fullGame =
+    R"({"name": "La fête", "introDescription": "Viens !", "gameIsAvailableForKids": true,
     "introPDFUrl": "https://example.org/fete.pdf", "coverImage": {"id": "cover"}, "introPDF": null,
     "introAudio": {"id": "chant", "type": "audio/mpeg"},
     "gameIntroMediaFiles": [{"type": "video", "url": "v"}, {"type": "document", "url": "d"}]})";
@@ -53,9 +54,10 @@ TEST(CourseReaders, APanelTakesWhatItCanShow)
 
 TEST(CourseReaders, APanelThatCannotBeShownIsRefused)
 {
-    for (const char* broken : {R"({"description": "Sans titre"})", R"({"name": "Sans texte"})",
-                               R"({"name": "N", "description": "D", "gameIntroMediaFiles": [{"type": "image"}]})",
-                               R"({"name": "N", "description": "D", "introAudio": {"id": "a", "type": "mpeg"}})"})
+    for (const char* broken :
+         {R"({"description": "Sans titre"})", R"({"name": "Sans texte"})",
+          R"({"name": "N", "description": "D", "gameIntroMediaFiles": [{"type": "image"}]})",
+          R"({"name": "N", "description": "D", "introAudio": {"id": "a", "type": "mpeg"}})"})
         EXPECT_FALSE(NewsReaders::ReadPanel(Game(broken))) << broken;
 }
 
@@ -98,5 +100,6 @@ TEST(CourseReaders, MediaKindsAndVersionMarks)
 
     EXPECT_FALSE(NewsReaders::ReadOrder({"news", {}}));
     EXPECT_FALSE(NewsReaders::ReadOrder({"news", {{"gamesOrder", FieldList{1}}}}));
-    EXPECT_THAT(*NewsReaders::ReadOrder({"news", {{"gamesOrder", QStringList{"b", "a"}}}}), ElementsAre("b", "a"));
+    EXPECT_THAT(*NewsReaders::ReadOrder({"news", {{"gamesOrder", QStringList{"b", "a"}}}}),
+                ElementsAre("b", "a"));
 }
