@@ -46,7 +46,7 @@ Item {
         Label {
             Layout.fillWidth: true
             visible: loader.stage !== ActualityLoader.Loading
-            text: loader.stage === ActualityLoader.Failed ? Tr.text("news_failed") : loader.title
+            text: Tr.text(loader.stage === ActualityLoader.Failed ? "news_failed" : "news_none")
             size: Theme.headingSize
             color: Theme.inkSoft
             horizontalAlignment: Text.AlignHCenter
