@@ -54,7 +54,7 @@ TEST_F(NewsJourney, TheNewsOpenByThemselvesOnceAndShowEveryKindOfMedium)
     See("Le grand spectacle");
     Tap("media_next");
     Step(1);
-    Shot("journey-news-pictures");
+    Shots("journey-news-pictures");
 
     PressBack();
     WaitUntilGone("News");
@@ -63,7 +63,7 @@ TEST_F(NewsJourney, TheNewsOpenByThemselvesOnceAndShowEveryKindOfMedium)
     Tap("menu_announcements");
     See("Le grand spectacle");
     Step(1);
-    Shot("journey-news-list");
+    Shots("journey-news-list");
     Tap("Il a neigé sur l'école");
     Tap("media_play_video");
     ASSERT_TRUE(WaitFor([&] { return Get<VideoFromURL>()->videoPlayer->IsPlaying(); }));
