@@ -44,12 +44,14 @@ TEST_F(CourseList, TheCourseOrderGivesTheListAndChildrenSeeOnlyWhatIsMeantForThe
 {
     SetCourse("2026-12-01T09:00:00Z", {"cache", "B", "A", "A", "gone"});
     cloud.PutFile("Images/cover-a/image", Png(QColor(108, 75, 216)), "image/png");
+    cloud.PutFile("PDF/autre/pdf", "%PDF-1.4", "application/pdf");
     AddListedGame("cache", R"("gameIsAvailableForKids": false, "introDescription": "Pas encore",)");
     AddListedGame("B", R"("introDescription": "Un film et une fiche",
         "introPDF": {"id": "livret", "type": "application/pdf"},
         "gameIntroMediaFiles": [{"type": "video", "url": "@/video.mp4"}],)");
     AddListedGame("A", R"("introDescription": "Deux images et un chant", "coverImage": {"id": "cover-a"},
         "introAudio": {"id": "chant", "type": "audio/mpeg"}, "introPDFUrl": "https://example.org/a.pdf",
+        "introPDF": {"id": "autre", "type": "application/pdf"},
         "gameIntroMediaFiles": [{"type": "image", "url": "@/red.png"}, {"type": "image", "url": "@/blue.jpg"}],)");
     AddListedGame("unlisted", "");
     ShowList();
@@ -70,9 +72,14 @@ TEST_F(CourseList, TheCourseOrderGivesTheListAndChildrenSeeOnlyWhatIsMeantForThe
     EXPECT_FALSE(loader->audioPlayer->URL().contains('$'));
     EXPECT_FALSE(loader->videoPlayer->IsActive());
     See("quiz_open_link");
-    EXPECT_FALSE(IsShown("quiz_open_pdf"));
     ASSERT_TRUE(WaitFor([this] { return !loader->imageDisplay->IsLoading(); }));
     Shots("news-list");
+
+    // Each item opens its own document.
+    cloud.Reset();
+    Tap("quiz_open_pdf");
+    ASSERT_TRUE(WaitFor([this] { return cloud.Requests().filter("PDF").size() == 1; }));
+    EXPECT_THAT(cloud.Requests().filter("PDF").first().toStdString(), testing::HasSubstr("autre"));
 }
 
 TEST_F(CourseList, AnUnreadableGameEndsTheReadingAndTheFirstItemSaysThereIsNoNews)
