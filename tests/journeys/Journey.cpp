@@ -1,9 +1,16 @@
 #include "Journey.h"
 
+#include "news/course/ActualityHandler.h"
+#include "news/course/NewsReaders.h"
 #include "platform/SceneStage.h"
+#include "platform/Settings.h"
 
 void Journey::Launch()
 {
+    if (newsSeen) {
+        Settings::Get().SetString(ActualityHandler::updateTimeKey,
+                                  NewsReaders::VersionMark(cloud.Read("Courses/news")["updatedAt"]));
+    }
     m_app = std::make_unique<App>();
     Drive(m_app->Window());
 }

@@ -42,6 +42,9 @@ protected:
 
     /// The local services that the app finds, with the demo content.
     TestCloud cloud{TestCloud::Demo, TestCloud::MadeByTheApp};
+    /// Unless this is cleared before the launch, the device has seen the demo's news already, and their
+    /// carousel does not open by itself over the menu.
+    bool newsSeen = true;
 
 private:
     void Quit();

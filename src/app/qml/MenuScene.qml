@@ -24,6 +24,8 @@ Item {
         onPlayersRequested: accounts.controller.SelectOtherPlayer()
         onProfileRequested: profile.open()
         onAdultAreaRequested: accounts.adultArea.open()
+        onNewsRequested: news.handler.OpenActualityPanel()
+        announcements: ActualityList { anchors.fill: parent }
     }
 
     ProfileScreen {
@@ -42,6 +44,7 @@ Item {
         onPlayerSelected: {
             menu.welcome();
             banners.notices.CheckBirthday();
+            news.handler.CheckNews();
         }
         onPlayerEdited: menu.menu.ShowPlayerName()
     }
@@ -50,6 +53,10 @@ Item {
         id: banners
 
         stage: menu.bannerStage
+    }
+
+    ActualityCarousel {
+        id: news
     }
 
     Browser {}

@@ -1,0 +1,165 @@
+#include "CourseNewsTest.h"
+#include "news/course/ActualityPanel.h"
+#include "platform/Settings.h"
+
+namespace {
+
+class CourseCarousel : public CourseNewsTest
+{
+protected:
+    void ShowCarousel()
+    {
+        ShowScene("Item { id: tutorial; objectName: 'tutorial'; visible: false }\n"
+                  "ActualityCarousel { tutorialPanel: tutorial }");
+        handler = Get<ActualityHandler>();
+    }
+
+    /// Three games: pictures and a video, a sound without a text, a document alone.
+    void AddThreeGames()
+    {
+        AddGame("a-fete", R"("name": "La fête de l'école", "introDescription": "Samedi, tous au jardin !",
+            "gameIntroMediaFiles": [{"type": "image", "url": "@/red.png"}, {"type": "video", "url": "@/video.mp4"},
+                                    {"type": "image", "url": ""}, {"type": "image", "url": "@/blue.jpg"}],)");
+        AddGame("b-chorale", R"("name": "La chorale", "introAudio": {"id": "chant", "type": "audio/mpeg"},
+            "introDescription": "",)");
+        AddGame("c-livret", R"("name": "Le livret", "description": "À lire en famille",
+            "introPDF": {"id": "livret", "type": "application/pdf"}, "introPDFUrl": "https://example.org/x.pdf",)");
+    }
+
+    void WaitForLoad()
+    {
+        ASSERT_TRUE(WaitFor([this] { return handler->IsDoneLoadingNews() && !handler->IsLoading(); }));
+        Render();
+    }
+
+    ActualityPanel* Shown() const { return handler->PanelAt(handler->CurrentPanel()); }
+
+    ActualityHandler* handler = nullptr;
+};
+
+} // namespace
+
+TEST_F(CourseCarousel, TheFirstCheckOpensTheNewsAndLaterOnesOnlyWhenTheCourseChanged)
+{
+    AddThreeGames();
+    ShowCarousel();
+    Get<QQuickItem>("tutorial")->setVisible(true);
+    handler->CheckNews();
+    Step(1);
+    EXPECT_FALSE(log.Has("Check News")) << "the tutorial comes first";
+
+    Get<QQuickItem>("tutorial")->setVisible(false);
+    cloud.SetLatency(300);
+    handler->CheckNews();
+    EXPECT_TRUE(
+        WaitFor([this] { return handler->IsLoading() && handler->Actualitypanel->Item()->isVisible(); }));
+    WaitForLoad();
+    cloud.SetLatency(0);
+    EXPECT_EQ(Settings::Get().GetString(ActualityHandler::updateTimeKey), "2026-12-01T09:00:00.000Z");
+    EXPECT_FALSE(IsShown("news_loading"));
+    ASSERT_EQ(handler->Count(), 3);
+
+    // Pictures first, then the video; the empty picture has no button.
+    See("La fête de l'école");
+    EXPECT_EQ(Shown()->mediaRow->Count(), 3);
+    EXPECT_EQ(Shown()->mediaRow->Selected(), 0);
+    EXPECT_FALSE(IsShown("media_previous"));
+    See("media_next");
+    Shots("news-carousel");
+
+    Tap("news_next");
+    See("La chorale");
+    EXPECT_TRUE(Shown()->IsDescriptionShown() && Shown()->IsSoundShown());
+    EXPECT_FALSE(Shown()->IsMediaShown() || Shown()->IsPdfShown());
+    See("media_play");
+    Shots("news-carousel-sound");
+
+    Tap("news_next");
+    See("quiz_open_pdf");
+    EXPECT_TRUE(Shown()->IsPdfShown());
+    EXPECT_FALSE(IsShown("La chorale"));
+    Tap("news_next");
+    EXPECT_EQ(handler->CurrentPanel(), 0);
+    Tap("news_previous");
+    EXPECT_EQ(handler->CurrentPanel(), 2);
+
+    PressBack();
+    WaitUntilGone("News");
+    handler->CheckNews();
+    ASSERT_TRUE(WaitFor([this] { return log.Count("FIN DoCheckNews") == 2; }));
+    Step(1);
+    EXPECT_FALSE(IsShown("News")) << "nothing changed";
+
+    SetCourse("2026-12-24T18:00:00Z", {});
+    handler->CheckNews();
+    See("News");
+    WaitForLoad();
+    EXPECT_EQ(handler->Count(), 3);
+    EXPECT_EQ(handler->CurrentPanel(), 0);
+    See("La fête de l'école");
+}
+
+TEST_F(CourseCarousel, OverlappingLoadsGiveOnePagePerGame)
+{
+    AddThreeGames();
+    ShowCarousel();
+    cloud.SetLatency(200);
+    handler->OpenActualityPanel();
+    handler->OpenActualityPanel();
+    Step(0.3);
+    handler->CheckNews();
+    WaitForLoad();
+    ASSERT_TRUE(WaitFor([this] { return log.Has("FIN DoCheckNews"); }));
+    WaitForLoad();
+    EXPECT_EQ(handler->Count(), 3);
+
+    int shown = 0;
+    for (int i = 0; i < handler->Count(); ++i)
+        shown += handler->PanelAt(i)->Item()->isVisible();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CourseCarousel, AFailedQueryLeavesAUsableNoticeAndIsTriedAgainOnRequest)
+{
+    AddThreeGames();
+    ShowCarousel();
+    cloud.FailRequest(1, 403);
+    handler->OpenActualityPanel();
+    See("news_failed");
+    EXPECT_FALSE(handler->IsLoading() || handler->IsDoneLoadingNews());
+    EXPECT_FALSE(IsShown("news_loading"));
+    Shots("news-carousel-failed");
+
+    Tap("retry");
+    WaitForLoad();
+    EXPECT_EQ(handler->Count(), 3);
+    EXPECT_FALSE(IsShown("news_failed"));
+}
+
+TEST_F(CourseCarousel, AMalformedGameIsLeftOutAndAnEmptyCourseClosesTheNewsUnlessAskedFor)
+{
+    AddGame("broken", R"("description": "Sans titre",)");
+    AddGame("seule", R"("name": "Une seule nouvelle", "description": "Et pas de flèches",)");
+    ShowCarousel();
+    handler->OpenActualityPanel();
+    WaitForLoad();
+    EXPECT_EQ(handler->Count(), 1);
+    EXPECT_TRUE(log.Has("broken is left out"));
+    See("Une seule nouvelle");
+    EXPECT_FALSE(IsShown("news_next") || IsShown("news_previous"));
+    EXPECT_FALSE(handler->PanelAt(0)->IsMediaShown());
+    Shots("news-carousel-single");
+
+    PressBack();
+    WaitUntilGone("News");
+    cloud.services().documents().Remove("Games/broken");
+    cloud.services().documents().Remove("Games/seule");
+    handler->CheckNews();
+    ASSERT_TRUE(WaitFor([this] { return log.Count("CHARGEMENT doGetNews") == 2 && !handler->IsLoading(); }));
+    EXPECT_EQ(handler->Count(), 0);
+    WaitUntilGone("News");
+
+    handler->OpenActualityPanel();
+    See("news_none");
+    Shots("news-carousel-empty");
+}
