@@ -1,0 +1,15 @@
+#include "Figure.h"
+#include "Launches.h"
+
+namespace {
+
+/// From the start of the process to the first frame of a screen that answers a tap.
+const Figure startup("startup", 2.4,
+                     [] { return Launches::Get().app.seconds / Launches::Get().emptyWindow.seconds; });
+
+/// Resident memory at that same moment.
+const Figure memory("memory", 1.4, [] {
+    return Launches::Get().app.residentBytes / Launches::Get().emptyWindow.residentBytes;
+});
+
+} // namespace
