@@ -19,9 +19,10 @@ public:
     double IdleFrames()
     {
         StartPlaying();
-        // The welcome has its moment, and the menu's pictures come.
-        WaitForBackgroundWork();
+        // The welcome has its moment, the menu's pictures come, and the date, asked for after 5 s, shows.
         Step(10);
+        WaitForBackgroundWork();
+        Step(5);
 
         int frames = 0;
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
