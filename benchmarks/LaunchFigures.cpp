@@ -3,7 +3,9 @@
 
 namespace {
 
-/// From the start of the process to the first frame of a screen that answers a tap.
+/// From the start of the process to the first frame of a screen that answers a tap. The splash takes no
+/// input; the app writes "Ready for input" once the scene after it has been drawn, and the empty window
+/// "First frame" once it has.
 const Figure startup("startup", 2.4,
                      [] { return Launches::Get().app.seconds / Launches::Get().emptyWindow.seconds; });
 

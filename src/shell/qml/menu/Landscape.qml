@@ -19,7 +19,7 @@ Item {
     readonly property real halfWidth: 1480
     property real zoom: menu.travelling ? 1.22 : 1
     // Set the first time the landscape shows, and its pictures are drawn only then: until a child is chosen
-    // it waits hidden, and they would hold some 20 MB for nothing.
+    // it waits hidden, and they would hold some 10 MB for nothing.
     property bool shown: false
 
     signal avatarClicked
