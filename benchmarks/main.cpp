@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +14,15 @@ int main(int argc, char* argv[])
         if (figures.empty())
             return fprintf(stderr, "There is no figure named %s\n", argv[1]), 2;
     }
+
+    // The figures keep the user's folders, key store and loudspeakers out of reach, and what they store goes
+    // with the run. The programs they start inherit this.
+    const QTemporaryDir home;
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(folder, home.path().toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    qputenv("LC_ALL", "C.UTF-8");
 
     if (!StartVirtualDisplay())
         qFatal("Cannot start Xvfb");

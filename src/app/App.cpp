@@ -14,10 +14,27 @@ App::App() : m_engine(QmlRuntime::MakeEngine())
 
     QQmlComponent main(m_engine.get(), QUrl("qrc:/qt/qml/Pavira/App/Main.qml"));
     m_window.reset(qobject_cast<QQuickWindow*>(main.create()));
-    if (m_window)
-        m_window->setIcon(QIcon(":/img/app-icon.svg"));
-    else
+    if (!m_window) {
         qCCritical(logApp).noquote() << main.errorString();
+        return;
+    }
+    m_window->setIcon(QIcon(":/img/app-icon.svg"));
+    if (auto* stage = SceneStage::Current())
+        ReportReadiness(stage);
+}
+
+// The splash takes no input; the first scene after it does, as soon as it is drawn. The line marks the end of
+// the launch for whoever measures it from outside.
+void App::ReportReadiness(SceneStage* stage)
+{
+    QObject::connect(stage, &SceneStage::sceneLoaded, m_window.get(), [this, stage] {
+        if (stage->ActiveSceneIndex() <= 0 || m_ready)
+            return;
+        m_ready = true;
+        QObject::connect(
+            m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
+            [] { qCInfo(logApp) << "Ready for input"; }, Qt::SingleShotConnection);
+    });
 }
 
 App::~App()

@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+class SceneStage;
+
 /// The app's window and all that lives in it. It needs a `Platform`, which must outlive it.
 class App
 {
@@ -14,6 +16,9 @@ public:
     QQuickWindow* Window() const { return m_window.get(); }
 
 private:
+    void ReportReadiness(SceneStage* stage);
+
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    bool m_ready = false;
 };

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 /// The settings under which our QML runs, in the app and in the tests alike.
 namespace QmlRuntime {
 
@@ -13,6 +17,12 @@ inline void Prepare()
     qputenv("QSG_RENDER_LOOP", "basic");
     // The in-app browser is loaded at first use, too late to ask for this itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#ifdef __GLIBC__
+    // Each sound, picture and request is handled on threads of the media and network libraries, and by
+    // default every thread may get an allocation arena of its own. What they free there stays with the
+    // process, and over fifty quizzes it grew by a quarter. Two arenas keep it level.
+    mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 inline std::unique_ptr<QQmlEngine> MakeEngine()

@@ -69,6 +69,32 @@ TEST_F(MainMenus, WithoutTheConversionOnlyTheCivilDateShows)
     See("06 décembre 2026");
 }
 
+TEST_F(MainMenus, TheLandscapeDrawsItsPicturesTheFirstTimeItShows)
+{
+    const auto drawn = [this] {
+        QStringList pictures;
+        std::function<void(const QQuickItem*)> walk = [&](const QQuickItem* item) {
+            if (item->inherits("QQuickImage") && item->property("status").toInt() == 1) // Image.Ready
+                pictures << item->property("source").toUrl().fileName();
+            for (const QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(Get<QQuickItem>("landscape"));
+        return pictures;
+    };
+    ASSERT_FALSE(IsShown("landscape"));
+    EXPECT_THAT(drawn(), testing::IsEmpty());
+
+    Choose();
+    See("landscape");
+    const auto all = {"sun.svg",  "clouds.svg", "hills.svg",     "ground.svg",
+                      "tree.svg", "school.svg", "treehouse.svg", "foreground.svg"};
+    EXPECT_THAT(drawn(), testing::IsSupersetOf(all));
+    menu->QuitMainMenu();
+    Get<QQuickItem>("landscape")->setVisible(false);
+    EXPECT_THAT(drawn(), testing::IsSupersetOf(all)) << "they stay for the next time";
+}
+
 TEST_F(MainMenus, ADragCrossesTheLandscapeAndATapWalksToAPlaceAndLoadsItsQuizzes)
 {
     Choose();

@@ -18,10 +18,15 @@ Item {
     ]
     readonly property real halfWidth: 1480
     property real zoom: menu.travelling ? 1.22 : 1
+    // Set the first time the landscape shows, and its pictures are drawn only then: until a child is chosen
+    // it waits hidden, and they would hold some 10 MB for nothing.
+    property bool shown: false
 
     signal avatarClicked
 
     objectName: "landscape"
+    Component.onCompleted: shown = visible
+    onVisibleChanged: if (visible) shown = true
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
     transform: Scale {
@@ -57,13 +62,14 @@ Item {
 
         anchors.fill: parent
         sunny: landscape.menu.godApproves
+        shown: landscape.shown
         cameraX: camera.position.x
     }
 
     ParallaxLayer {
         y: world.y + 520
         height: 280
-        source: "qrc:/img/menu/ground.svg"
+        source: landscape.shown ? "qrc:/img/menu/ground.svg" : ""
         depth: 1
         cameraX: camera.position.x
     }
@@ -87,15 +93,22 @@ Item {
                 y: 330
                 width: 180
                 height: 250
-                source: "qrc:/img/menu/tree.svg"
+                source: landscape.shown ? "qrc:/img/menu/tree.svg" : ""
             }
         }
 
-        Picture { x: 1310; y: 310; width: 220; height: 280; source: "qrc:/img/menu/palm.svg" }
+        Picture {
+            x: 1310
+            y: 310
+            width: 220
+            height: 280
+            source: landscape.shown ? "qrc:/img/menu/palm.svg" : ""
+        }
 
         Place {
             id: school
 
+            shown: landscape.shown
             name: "school"
             movement: "walkToSchool"
             centre: -1100
@@ -107,6 +120,7 @@ Item {
         Place {
             id: home
 
+            shown: landscape.shown
             name: "home"
             movement: "walkToHome"
             centre: -545
@@ -118,6 +132,7 @@ Item {
         Place {
             id: youthMovement
 
+            shown: landscape.shown
             name: "youthMovement"
             movement: "walkToYouthMovement"
             centre: 560
@@ -129,6 +144,7 @@ Item {
         Place {
             id: synagogue
 
+            shown: landscape.shown
             name: "synagogue"
             movement: "walkToSynagogue"
             centre: 1105
@@ -140,6 +156,7 @@ Item {
         Place {
             id: house
 
+            shown: landscape.shown
             name: "house"
             picture: "treehouse"
             pictureHeight: 540
@@ -175,7 +192,7 @@ Item {
     ParallaxLayer {
         y: world.y + 712
         height: 110
-        source: "qrc:/img/menu/foreground.svg"
+        source: landscape.shown ? "qrc:/img/menu/foreground.svg" : ""
         depth: 1.3
         cameraX: camera.position.x
     }

@@ -12,6 +12,7 @@ Pressable {
     required property string movement
     required property real centre
     required property color color
+    required property bool shown
     property string picture: name
     property real pictureHeight: 480
     readonly property alias button: button
@@ -46,7 +47,7 @@ Pressable {
         y: -40
         width: 540
         height: place.pictureHeight
-        source: `qrc:/img/menu/${place.picture}.svg`
+        source: place.shown ? `qrc:/img/menu/${place.picture}.svg` : ""
         scale: place.down ? 0.97 : 1
         transformOrigin: Item.Bottom
     }

@@ -6,6 +6,7 @@ Rectangle {
     id: sky
 
     required property real cameraX
+    required property bool shown
     property bool sunny: true
 
     gradient: Gradient {
@@ -19,7 +20,7 @@ Rectangle {
         y: sky.height * 0.42 - 220
         width: 150
         height: 150
-        source: "qrc:/img/menu/sun.svg"
+        source: sky.shown ? "qrc:/img/menu/sun.svg" : ""
         opacity: sky.sunny ? 1 : 0
         visible: opacity > 0
 
@@ -33,7 +34,7 @@ Rectangle {
 
         y: sky.height * 0.5 - 360
         height: 340
-        source: "qrc:/img/menu/clouds.svg"
+        source: sky.shown ? "qrc:/img/menu/clouds.svg" : ""
         depth: 0.12
         cameraX: sky.cameraX
 
@@ -55,7 +56,7 @@ Rectangle {
         y: sky.height - 660 - lift
         width: 84
         height: 119
-        source: "qrc:/img/menu/balloon.svg"
+        source: sky.shown ? "qrc:/img/menu/balloon.svg" : ""
 
         SequentialAnimation on lift {
             running: sky.visible
@@ -69,7 +70,7 @@ Rectangle {
     ParallaxLayer {
         y: sky.height - 540
         height: 300
-        source: "qrc:/img/menu/mountains.svg"
+        source: sky.shown ? "qrc:/img/menu/mountains.svg" : ""
         depth: 0.3
         cameraX: sky.cameraX
     }
@@ -77,7 +78,7 @@ Rectangle {
     ParallaxLayer {
         y: sky.height - 420
         height: 260
-        source: "qrc:/img/menu/hills.svg"
+        source: sky.shown ? "qrc:/img/menu/hills.svg" : ""
         depth: 0.6
         cameraX: sky.cameraX
     }

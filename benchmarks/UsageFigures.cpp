@@ -1,0 +1,103 @@
+#include "Figure.h"
+#include "journeys/Journey.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <malloc.h>
+
+namespace {
+
+/// The whole app as a family uses it, on the journeys' device: its clock moves only when stepped, and the
+/// figures step it in real time, a frame every sixtieth of a second, as the app's own clock would tick.
+class Usage : public Journey
+{
+public:
+    void TestBody() override {}
+
+    /// Frames drawn in ten seconds on the main menu at rest, with a child signed in.
+    double IdleFrames()
+    {
+        StartPlaying();
+        // The welcome has its moment, the menu's pictures come, and the date, asked for after 5 s, shows.
+        Step(10);
+        WaitForBackgroundWork();
+        Step(5);
+
+        int frames = 0;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+        RunInRealTime(10);
+        return frames;
+    }
+
+    /// Resident memory after the 50th quiz over that after the 5th.
+    double SoakGrowth()
+    {
+        StartPlaying();
+        GoToPlace("school");
+        OpenTiles({"Classe Arc-en-ciel", "Les animaux"});
+        double afterFifth = 0;
+        for (int quiz = 1; quiz <= 50; ++quiz) {
+            PlayTheFarm();
+            if (quiz == 5)
+                afterFifth = ResidentBytes();
+        }
+        return ResidentBytes() / afterFifth;
+    }
+
+private:
+    static void RunInRealTime(double seconds)
+    {
+        QElapsedTimer wall;
+        wall.start();
+        for (int frame = 1; frame <= qRound(seconds / Clock::frameTime); ++frame) {
+            Step();
+            if (const qint64 ahead = qRound64(frame * Clock::frameTime * 1000) - wall.elapsed(); ahead > 0) {
+                QEventLoop loop;
+                QTimer::singleShot(ahead, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+        }
+    }
+
+    /// The demo's farm quiz, with its pictures and the sounds of its intro and statements, answered right.
+    void PlayTheFarm()
+    {
+        OpenTiles({"À la ferme"});
+        Tap("quiz_start");
+        for (const QStringList& answers : {QStringList{"a"}, QStringList{"a"}, QStringList{"a", "b"}}) {
+            ChooseAnswers(answers);
+            Tap("quiz_submit");
+            See("explanation");
+            Tap("next");
+        }
+        See("Ton score : 100 points");
+        Tap("next");
+        See("100 %");
+        WaitUntilGone("loadingBar");
+    }
+
+    /// What the app holds once the requests and the frames in flight have ended, and the memory that the
+    /// allocator keeps for later has gone back: what is left is what the app still refers to.
+    static double ResidentBytes()
+    {
+        WaitForBackgroundWork();
+        Step(1);
+        malloc_trim(0);
+        QFile status("/proc/self/status");
+        if (!status.open(QIODevice::ReadOnly))
+            qFatal("Cannot read this process's status");
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+        }
+        qFatal("This process tells no resident memory");
+    }
+};
+
+/// Over the 600 frames that 60 a second would make: a screen at rest should draw nothing.
+const Figure idle("idle", 0.01, [] { return Usage().IdleFrames() / 600; });
+
+const Figure soak("soak", 1.1, [] { return Usage().SoakGrowth(); });
+
+} // namespace
