@@ -15,7 +15,9 @@ class Usage : public Journey
 public:
     void TestBody() override {}
 
-    /// Frames drawn in ten seconds on the main menu at rest, with a child signed in.
+    /// Frames drawn in ten seconds on a screen on which nothing moves: a school's class list, with a child
+    /// signed in. The main menu is left out on purpose: its signs sway, its avatar breathes and its banners
+    /// cross, so it is never at rest; its count goes to the log for comparison.
     double IdleFrames()
     {
         StartPlaying();
@@ -23,11 +25,13 @@ public:
         Step(10);
         WaitForBackgroundWork();
         Step(5);
+        qInfo("idle: the main menu, which moves, drew %d frames in 10 s", FramesIn(10));
 
-        int frames = 0;
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
-        RunInRealTime(10);
-        return frames;
+        GoToPlace("school");
+        See("Classe Arc-en-ciel");
+        WaitForBackgroundWork();
+        Step(5);
+        return FramesIn(10);
     }
 
     /// Resident memory after the 50th quiz over that after the 5th.
@@ -46,6 +50,16 @@ public:
     }
 
 private:
+    int FramesIn(double seconds)
+    {
+        int frames = 0;
+        const auto counting =
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+        RunInRealTime(seconds);
+        QObject::disconnect(counting);
+        return frames;
+    }
+
     static void RunInRealTime(double seconds)
     {
         QElapsedTimer wall;
