@@ -141,7 +141,10 @@ Routine ActualityHandler::DoGetNews(bool asked)
 
 void ActualityHandler::Load(bool asked)
 {
-    // A load that is under way is replaced, so that each game has one page.
+    // A load that is under way is replaced, so that each game has one page; one that the child asked for
+    // stays asked for.
+    asked = asked || (m_load.IsRunning() && m_loadAsked);
+    m_loadAsked = asked;
     m_load.Stop();
     m_load = StartCoroutine(DoGetNews(asked));
 }

@@ -78,6 +78,7 @@ private:
 
     QList<QPointer<QQuickItem>> panelsFromPool;
     RoutineHandle m_load;
+    bool m_loadAsked = false;
     int currentPanel = 0;
     bool doneLoadingNews = false;
     bool m_loading = false;

@@ -1,5 +1,6 @@
 #include "news/course/NewsReaders.h"
 
+#include "news/Log.h"
 #include "quiz/content/Form.h"
 
 using namespace NewsReaders;
@@ -51,11 +52,14 @@ Result<PanelDraft> NewsReaders::ReadPanel(const DocumentSnapshot& game)
         for (const Form& entry : form.Maps("gameIntroMediaFiles")) {
             const QString type = entry.RequiredText("type");
             const QString url = entry.RequiredText("url");
+            qCInfo(logNews).noquote() << "<color=red>========== type 1 : </color>" + type;
             if (type == "image")
                 round.images << url;
             else if (type == "video")
                 round.videos << url;
         }
+        // The download addresses carry access tokens, so they are not logged.
+        qCInfo(logNews) << "QUIZ INTRO AUDIO: START";
         if (form.Has("introAudio")) {
             const Form sound = form.Map("introAudio");
             const QString type = sound.RequiredText("type");
@@ -64,10 +68,15 @@ Result<PanelDraft> NewsReaders::ReadPanel(const DocumentSnapshot& game)
             draft.files << FileLink{"Audio/" + sound.RequiredText("id") + "/audio", &round.urlSound,
                                     "$" + type.section('/', 1, 1)};
         }
-        if (form.Has("introPDF"))
+        qCInfo(logNews) << "QUIZ INTRO AUDIO: END";
+        qCInfo(logNews) << "QUIZ INTRO PDF: START";
+        if (form.Has("introPDF")) {
             draft.files << FileLink{"PDF/" + form.Map("introPDF").RequiredText("id") + "/pdf", &round.urlpdf};
-        else
+        } else if (form.Has("introPDFUrl")) {
             round.urlpdf = form.Text("introPDFUrl");
+            qCInfo(logNews).noquote() << "URL PDF INTRO: " + round.urlpdf;
+        }
+        qCInfo(logNews) << "QUIZ INTRO PDF: END";
         return draft;
     });
 }

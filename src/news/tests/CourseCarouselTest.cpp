@@ -163,3 +163,14 @@ TEST_F(CourseCarousel, AMalformedGameIsLeftOutAndAnEmptyCourseClosesTheNewsUnles
     See("news_none");
     Shots("news-carousel-empty");
 }
+
+TEST_F(CourseCarousel, ACheckDuringTheChildsOwnLoadLeavesTheNewsOpen)
+{
+    SetCourse("2027-01-05T10:00", {});
+    ShowCarousel();
+    cloud.SetLatency(200);
+    handler->OpenActualityPanel();
+    handler->CheckNews();
+    ASSERT_TRUE(WaitFor([this] { return log.Count("CHARGEMENT doGetNews") == 2 && !handler->IsLoading(); }));
+    See("news_none");
+}
