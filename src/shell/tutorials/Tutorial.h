@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void RepeatStep();
     /// Ends the tutorial at any step and records it.
     Q_INVOKABLE void EndTutorial();
+    /// Ends the tutorial without recording it, for a screen that goes away beneath it: it will start again.
+    Q_INVOKABLE void StopTutorial();
     /// Forgets every tutorial the selected child has done, so that each runs again.
     Q_INVOKABLE void ClearTutorial();
     Q_INVOKABLE void StopAudio();
@@ -60,7 +62,8 @@ public:
     Q_INVOKABLE int TextSideFor(QRectF target, QSizeF area, double boxHeight) const;
     Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size) const;
 
-    /// Whether `StartTutorial` may start anything in this run. Tests that are not about tutorials turn it off.
+    /// Whether `StartTutorial` may start anything in this run. Tests that are not about tutorials turn it
+    /// off.
     static void SetAutomaticStarts(bool allowed);
     static bool AutomaticStarts();
 
@@ -100,8 +103,14 @@ signals:
     void started();
     void ended();
 
+protected:
+    void Awake() override;
+
 private:
     bool IsFirstLaunchTutorial() const;
+    /// Takes the steps and the overlay away; false when there was nothing to end.
+    bool Finish();
+    QString StepText() const;
     void Begin();
     void Move(int jumps, bool goesOn);
     void LeaveStep();

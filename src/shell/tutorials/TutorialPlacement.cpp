@@ -13,7 +13,8 @@ TutorialStep::TextPosition TutorialPlacement::TextSide(QSizeF area, QRectF targe
         return wanted;
     const auto other = wanted == TutorialStep::Top ? TutorialStep::Bottom : TutorialStep::Top;
     const QRectF around = target.adjusted(-gap, -gap, gap, gap);
-    if (TextBand(area, boxHeight, wanted).intersects(around) && !TextBand(area, boxHeight, other).intersects(around))
+    if (TextBand(area, boxHeight, wanted).intersects(around) &&
+        !TextBand(area, boxHeight, other).intersects(around))
         return other;
     return wanted;
 }

@@ -21,6 +21,7 @@ struct TutorialPlacement {
         QRectF rect;
         int rotation = 0; ///< 0 points down, 180 up, 90 left and -90 right.
     };
-    /// Above the target, else below, left or right of it: the first place that stays on screen and off the text.
+    /// Above the target, else below, left or right of it: the first place that stays on screen and off the
+    /// text.
     static Pointer PointerAt(QSizeF area, QRectF target, QRectF text, double size);
 };

@@ -14,9 +14,19 @@ Item {
     readonly property alias tutorial: tutorial
     // A step that moves on when the child is ready names this as its `button`.
     readonly property alias nextButton: next
+    // Off: the next button only says that it was pressed, and the scene decides, after a check for example.
+    property bool nextMovesOn: true
+    // Shown above or below the text, beside the owl: a word about what went wrong.
+    property string hint
+
+    // While something more pressing covers the screen, a greeting for example, the tutorial keeps out of sight.
+    property bool held: false
+
+    signal nextClicked
 
     anchors.fill: parent
     z: 100
+    opacity: held ? 0 : 1
 
     Tutorial {
         id: tutorial
@@ -98,8 +108,9 @@ Item {
                 readonly property real pageHeight: Math.max(lineHeight, Math.floor(height / lineHeight) * lineHeight)
                 readonly property int pageCount: Math.max(1, Math.ceil((words.contentHeight - 1) / pageHeight))
 
-                anchors.left: previous.visible ? previous.right : owl.right
-                anchors.right: following.visible ? following.left : next.visible ? next.left : end.left
+                // The arrows keep their room whether they show or not, so the page count cannot move the text.
+                anchors.left: previous.right
+                anchors.right: following.left
                 anchors.margins: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height - 2 * Theme.gap
@@ -141,7 +152,7 @@ Item {
             PictureButton {
                 id: following
 
-                anchors.right: next.visible ? next.left : end.left
+                anchors.right: next.left
                 anchors.rightMargin: Theme.smallGap
                 anchors.verticalCenter: parent.verticalCenter
                 visible: tutorial.arrowsShown
@@ -158,12 +169,16 @@ Item {
                 anchors.right: end.left
                 anchors.rightMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
-                visible: enabled
+                opacity: enabled ? 1 : 0
                 enabled: false
                 glyph: "next"
                 color: Theme.green
                 text: Tr.text("tuto_next")
-                onClicked: tutorial.NextStep()
+                onClicked: {
+                    overlay.nextClicked();
+                    if (overlay.nextMovesOn)
+                        tutorial.NextStep();
+                }
             }
 
             Column {
@@ -192,6 +207,31 @@ Item {
                     color: Theme.paper
                     onClicked: tutorial.NextStep()
                 }
+            }
+        }
+
+        Rectangle {
+            objectName: "tutorialHint"
+            x: textArea.x + Theme.gap
+            y: panel.side === TutorialStep.Top ? textArea.y + textArea.height + Theme.smallGap
+                                               : textArea.y - height - Theme.smallGap
+            width: Math.min(hintText.implicitWidth + 2 * Theme.gap, textArea.width / 2)
+            height: 52
+            radius: height / 2
+            color: Theme.red
+            visible: overlay.hint && tutorial.stepShown && textArea.visible
+
+            Label {
+                id: hintText
+
+                anchors.fill: parent
+                anchors.leftMargin: Theme.gap
+                anchors.rightMargin: Theme.gap
+                text: overlay.hint
+                color: Theme.paper
+                bold: true
+                wrap: false
+                horizontalAlignment: Text.AlignHCenter
             }
         }
 
