@@ -317,9 +317,9 @@ void Tutorial::TurnPageLeft()
         SetPage(m_page - 1);
 }
 
-int Tutorial::TextSideFor(QRectF target, QSizeF area, double boxHeight) const
+int Tutorial::TextSideFor(QRectF target, QSizeF area, QSizeF box, int wanted) const
 {
-    return TutorialPlacement::TextSide(area, target, boxHeight, m_textPosition);
+    return TutorialPlacement::TextSide(area, target, box, TutorialStep::TextPosition(wanted));
 }
 
 QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double size) const

@@ -8,13 +8,13 @@
 struct TutorialPlacement {
     /// From the bottom edge and from the top edge.
     static constexpr double bottomOffset = 30;
-    static constexpr double topOffset = 80;
+    static constexpr double topOffset = 124; ///< Below a row of buttons along the top.
     static constexpr double gap = 12;
 
-    /// The band that the text area takes on that side.
-    static QRectF TextBand(QSizeF area, double boxHeight, TutorialStep::TextPosition side);
+    /// Where the text area stands on that side, across the middle.
+    static QRectF TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side);
     /// The side asked for, unless the text would cover the target there and not on the other side.
-    static TutorialStep::TextPosition TextSide(QSizeF area, QRectF target, double boxHeight,
+    static TutorialStep::TextPosition TextSide(QSizeF area, QRectF target, QSizeF box,
                                                TutorialStep::TextPosition wanted);
 
     struct Pointer {

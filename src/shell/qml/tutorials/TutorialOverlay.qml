@@ -27,6 +27,7 @@ Item {
     anchors.fill: parent
     z: 100
     opacity: held ? 0 : 1
+    enabled: !held
 
     Tutorial {
         id: tutorial
@@ -42,7 +43,8 @@ Item {
         readonly property TutorialStep step: tutorial.currentTutorialStep
         readonly property Item target: step && tutorial.stepShown ? step.target : null
         property rect targetRect: Qt.rect(0, 0, 0, 0)
-        readonly property int side: tutorial.TextSideFor(targetRect, Qt.size(width, height), textArea.height)
+        readonly property int side: tutorial.TextSideFor(targetRect, Qt.size(width, height),
+            Qt.size(textArea.width, textArea.height), tutorial.textPosition)
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
             Qt.rect(textArea.x, textArea.y, textArea.width, textArea.height), hand.width)
 
@@ -59,14 +61,15 @@ Item {
         onWidthChanged: locate()
         onHeightChanged: locate()
 
+        // Narrow enough to leave the corners, where the screens keep their own buttons, uncovered.
         Card {
             id: textArea
 
             objectName: "tutorialText"
             x: (panel.width - width) / 2
-            y: panel.side === TutorialStep.Top ? 80 : panel.height - 30 - height
-            width: Math.min(panel.width - 2 * Theme.margin, 1120)
-            height: 168
+            y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
+            width: 820
+            height: 140
             color: Theme.paper
             border.color: Theme.violet
             border.width: 4
@@ -84,36 +87,22 @@ Item {
                 anchors.leftMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 name: "owl"
-                size: 112
-            }
-
-            PictureButton {
-                id: previous
-
-                anchors.left: owl.right
-                anchors.leftMargin: Theme.smallGap
-                anchors.verticalCenter: parent.verticalCenter
-                visible: tutorial.arrowsShown
-                enabled: tutorial.page > 1
-                size: 64
-                glyph: "left"
-                text: Tr.text("tuto_previous_page")
-                onClicked: tutorial.TurnPageLeft()
+                size: 96
             }
 
             Item {
                 id: pager
 
-                readonly property real lineHeight: Math.max(1, words.font.pixelSize * 1.25)
-                readonly property real pageHeight: Math.max(lineHeight, Math.floor(height / lineHeight) * lineHeight)
-                readonly property int pageCount: Math.max(1, Math.ceil((words.contentHeight - 1) / pageHeight))
+                readonly property real lineHeight: words.font.pixelSize * 1.25
+                readonly property int pageCount: Math.max(1, Math.ceil((words.contentHeight - 1) / height))
 
-                // The arrows keep their room whether they show or not, so the page count cannot move the text.
-                anchors.left: previous.right
-                anchors.right: following.left
-                anchors.margins: Theme.gap
+                anchors.left: owl.right
+                anchors.right: next.left
+                anchors.leftMargin: Theme.gap
+                anchors.rightMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
-                height: parent.height - 2 * Theme.gap
+                // Whole lines only, so that no page shows half of the next one.
+                height: 3 * lineHeight
                 clip: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: tutorial.text
@@ -128,8 +117,8 @@ Item {
                     id: words
 
                     width: parent.width
-                    y: (parent.height - Math.min(contentHeight, pager.pageHeight)) / 2
-                        - (tutorial.page - 1) * pager.pageHeight
+                    y: (pager.pageCount > 1 ? 0 : (parent.height - contentHeight) / 2)
+                        - (tutorial.page - 1) * pager.height
                     text: direction.displayText
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -138,7 +127,7 @@ Item {
                     color: Theme.ink
                     font.family: direction.rightToLeft ? Theme.rtlFont : Theme.font
                     font.weight: direction.rightToLeft ? Font.Normal : Font.Medium
-                    font.pixelSize: Theme.headingSize - 4
+                    font.pixelSize: Theme.bodySize + 2
                     horizontalAlignment: direction.rightToLeft ? Text.AlignRight : Text.AlignLeft
                 }
 
@@ -150,23 +139,9 @@ Item {
             }
 
             PictureButton {
-                id: following
-
-                anchors.right: next.left
-                anchors.rightMargin: Theme.smallGap
-                anchors.verticalCenter: parent.verticalCenter
-                visible: tutorial.arrowsShown
-                enabled: tutorial.page < tutorial.pageCount
-                size: 64
-                glyph: "right"
-                text: Tr.text("tuto_next_page")
-                onClicked: tutorial.TurnPageRight()
-            }
-
-            PictureButton {
                 id: next
 
-                anchors.right: end.left
+                anchors.right: parent.right
                 anchors.rightMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: enabled ? 1 : 0
@@ -181,33 +156,56 @@ Item {
                 }
             }
 
-            Column {
-                id: end
+            // Pages turn on the lower edge, which keeps the text's width whatever their number.
+            Row {
+                anchors.horizontalCenter: pager.horizontalCenter
+                anchors.verticalCenter: parent.bottom
+                spacing: Theme.gap
+                visible: tutorial.arrowsShown
 
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.smallGap
-
-                Button {
-                    objectName: "tutorialEnd"
-                    anchors.right: parent.right
-                    visible: tutorial.running
-                    text: Tr.text("tuto_end")
-                    glyph: "close"
-                    onClicked: tutorial.EndTutorial()
+                PictureButton {
+                    size: 52
+                    glyph: "left"
+                    enabled: tutorial.page > 1
+                    text: Tr.text("tuto_previous_page")
+                    onClicked: tutorial.TurnPageLeft()
                 }
 
-                Button {
-                    objectName: "tutorialSkip"
-                    anchors.right: parent.right
-                    visible: tutorial.skipShown
-                    text: Tr.text("tuto_skip")
-                    glyph: "next"
-                    color: Theme.paper
-                    onClicked: tutorial.NextStep()
+                PictureButton {
+                    size: 52
+                    glyph: "right"
+                    enabled: tutorial.page < tutorial.pageCount
+                    text: Tr.text("tuto_next_page")
+                    onClicked: tutorial.TurnPageRight()
                 }
             }
+        }
+
+        // The way out stands on the card's corner, and skipping on its other side.
+        PictureButton {
+            objectName: "tutorialEnd"
+            anchors.horizontalCenter: textArea.right
+            anchors.verticalCenter: textArea.top
+            anchors.horizontalCenterOffset: -Theme.smallGap
+            anchors.verticalCenterOffset: Theme.smallGap
+            visible: tutorial.running
+            size: 56
+            glyph: "close"
+            color: Theme.violet
+            text: Tr.text("tuto_end")
+            onClicked: tutorial.EndTutorial()
+        }
+
+        Button {
+            objectName: "tutorialSkip"
+            anchors.right: textArea.right
+            anchors.rightMargin: Theme.margin + Theme.gap
+            anchors.verticalCenter: textArea.top
+            visible: tutorial.skipShown
+            text: Tr.text("tuto_skip")
+            glyph: "next"
+            color: Theme.paper
+            onClicked: tutorial.NextStep()
         }
 
         Rectangle {
