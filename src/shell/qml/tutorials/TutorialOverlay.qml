@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Pavira.Localisation
 import Pavira.Shell
 import Pavira.Ui
@@ -48,7 +49,7 @@ Item {
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
             Qt.rect(textArea.x, textArea.y, textArea.width, textArea.height), hand.width)
 
-        // The target may move with its screen; the hand's bounce looks again each time.
+        // The target may move with its screen, or with a change of size or language: it is found each frame.
         function locate() {
             targetRect = target && target.visible
                 ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
@@ -58,8 +59,15 @@ Item {
         anchors.fill: parent
         visible: false
         onTargetChanged: locate()
-        onWidthChanged: locate()
-        onHeightChanged: locate()
+
+        Connections {
+            target: panel.Window.window
+            enabled: panel.target !== null
+
+            function onAfterAnimating() {
+                panel.locate();
+            }
+        }
 
         // Narrow enough to leave the corners, where the screens keep their own buttons, uncovered.
         Card {
@@ -210,9 +218,9 @@ Item {
 
         Rectangle {
             objectName: "tutorialHint"
-            x: textArea.x + Theme.gap
-            y: panel.side === TutorialStep.Top ? textArea.y + textArea.height + Theme.smallGap
-                                               : textArea.y - height - Theme.smallGap
+            x: textArea.x + (textArea.width - width) / 2
+            // Astride the card's edge that faces the screen.
+            y: panel.side === TutorialStep.Top ? textArea.y + textArea.height - height / 2 : textArea.y - height / 2
             width: Math.min(hintText.implicitWidth + 2 * Theme.gap, textArea.width / 2)
             height: 52
             radius: height / 2
@@ -255,7 +263,6 @@ Item {
                     running: hand.visible
                     loops: Animation.Infinite
 
-                    ScriptAction { script: panel.locate() }
                     NumberAnimation { from: -10; to: 6; duration: Theme.slow; easing.type: Easing.InOutQuad }
                     NumberAnimation { from: 6; to: -10; duration: Theme.slow; easing.type: Easing.InOutQuad }
                 }
