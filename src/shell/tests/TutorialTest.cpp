@@ -244,7 +244,7 @@ Item {
 TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
 {
     const QSizeF screen{1280, 800};
-    const QSizeF box{820, 140};
+    const QSizeF box{820, 150};
     const struct {
         QRectF target;
         TutorialStep::TextPosition wanted;
@@ -271,6 +271,62 @@ TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
     const auto field = TutorialPlacement::PointerAt(screen, {400, 300, 480, 54}, {}, 96);
     EXPECT_EQ(field.rotation, -90);
     EXPECT_LT(field.rect.right(), 400);
+}
+
+} // namespace
+
+namespace {
+
+using TutorialViewTest = UiTest;
+
+// The overlay over a small screen: a long text in pages, a skippable step, and a field to point at.
+TEST_F(TutorialViewTest, TheOverlayPagesItsTextAndKeepsOffTheControlItPointsAt)
+{
+    LoadQml(R"(import Pavira.Shell
+Item {
+    Field { id: name; objectName: "name"; x: 80; y: 600; width: 420; placeholderText: "Prénom" }
+    PictureButton { id: send; objectName: "send"; anchors.right: parent.right; anchors.bottom: parent.bottom
+                    anchors.margins: 28; glyph: "check"; text: "send" }
+    TutorialOverlay {
+        id: overlay
+        translate: false
+        steps: [
+            TutorialStep {
+                delayBeforeShowing: 0.2; target: name; skipable: true
+                text: "Voici un texte bien trop long pour une seule page : il faut le lire en deux fois, en tournant la page avec les flèches du bas, comme dans un vrai livre d'images que l'on feuillette doucement."
+            },
+            TutorialStep { delayBeforeShowing: 0.2; target: send; button: overlay.nextButton; text: "Et ici, on envoie." }
+        ]
+    }
+})");
+    auto* tutorial = Get<Tutorial>();
+    const auto covers = [this](const QString& control, const QString& part) {
+        const QQuickItem* item = Find(part);
+        const QQuickItem* target = Find(control);
+        return item && target &&
+               item->mapRectToScene(item->boundingRect()).intersects(target->mapRectToScene(target->boundingRect()));
+    };
+
+    tutorial->StartTutorialButton();
+    See("tutorialPointer");
+    Step(1);
+    EXPECT_GT(tutorial->PageCount(), 1);
+    EXPECT_TRUE(IsShown("tuto_skip"));
+    Shots("tutorial-overlay-pages");
+    for (const QString part : {"tutorialPointer", "tutorialText"})
+        EXPECT_FALSE(covers("name", part)) << part.toStdString();
+    Tap("tuto_next_page");
+    EXPECT_EQ(tutorial->Page(), 2);
+
+    Tap("tuto_skip");
+    See("tuto_next");
+    Step(1);
+    Shots("tutorial-overlay-button");
+    for (const QString part : {"tutorialPointer", "tutorialText"})
+        EXPECT_FALSE(covers("send", part)) << part.toStdString();
+    Tap("tuto_next");
+    WaitUntilGone("tutorial");
+    EXPECT_FALSE(tutorial->IsRunning());
 }
 
 } // namespace
