@@ -108,7 +108,7 @@ Item {
 
         currentTutorial: createAccount.tutorial
         regex: emailCheck
-        errorPanels: emailWrong
+        errorPanels: [emailWrong]
     }
 
     RegexTutorial {
@@ -116,7 +116,7 @@ Item {
 
         currentTutorial: createAccount.tutorial
         regex: passwordCheck
-        errorPanels: passwordWrong
+        errorPanels: [passwordWrong]
     }
 
     RegexTutorial {
@@ -124,7 +124,7 @@ Item {
 
         currentTutorial: createPlayer.tutorial
         regex: firstNameCheck
-        errorPanels: firstNameWrong
+        errorPanels: [firstNameWrong]
     }
 
     // Leaving a field moves on once what it holds is right.
