@@ -364,4 +364,36 @@ Item {
         enabled: !house.tutorial.running
         onClicked: house.tutorial.StartTutorialButton()
     }
+
+    // For the adult: every guide plays again for the child who plays now.
+    SettingRow {
+        id: replayAll
+
+        property bool done: false
+
+        parent: tutorials.accounts.adultArea.extraRows
+        width: parent.width
+        visible: tutorials.menu.menu.playerNameText !== ""
+        iconName: "owl"
+        text: Tr.text("tuto_clear_hint", [tutorials.menu.menu.playerNameText])
+
+        Button {
+            objectName: "tutorialsClear"
+            width: 300
+            enabled: !replayAll.done
+            text: replayAll.done ? Tr.text("tuto_cleared") : Tr.text("tuto_clear")
+            onClicked: {
+                mainMenu.tutorial.ClearTutorial();
+                replayAll.done = true;
+            }
+        }
+
+        Connections {
+            target: tutorials.accounts.adultArea
+
+            function onShownChanged() {
+                replayAll.done = false;
+            }
+        }
+    }
 }
