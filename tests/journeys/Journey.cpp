@@ -4,6 +4,7 @@
 #include "news/course/NewsReaders.h"
 #include "platform/SceneStage.h"
 #include "platform/Settings.h"
+#include "shell/tutorials/Tutorial.h"
 
 void Journey::Launch()
 {
@@ -11,6 +12,7 @@ void Journey::Launch()
         Settings::Get().SetString(ActualityHandler::updateTimeKey,
                                   NewsReaders::VersionMark(cloud.Read("Courses/news")["updatedAt"]));
     }
+    Tutorial::SetAutomaticStarts(tutorials);
     m_app = std::make_unique<App>();
     Drive(m_app->Window());
 }

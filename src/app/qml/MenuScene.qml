@@ -57,6 +57,28 @@ Item {
 
     ActualityCarousel {
         id: news
+
+        // The news wait while the menu's tutorial shows, and are looked at again when it ends.
+        tutorialPanel: tutorialShown
+    }
+
+    Item {
+        id: tutorialShown
+
+        visible: tutorials.mainMenu.running
+    }
+
+    MenuTutorials {
+        id: tutorials
+
+        accounts: accounts
+        menu: menu
+    }
+
+    Connections {
+        target: tutorials.mainMenu
+
+        function onEnded() { news.handler.CheckNews(); }
     }
 
     Browser {}

@@ -1,0 +1,274 @@
+import QtQuick
+import QtQuick.Window
+import Pavira.Localisation
+import Pavira.Shell
+import Pavira.Ui
+
+// A tutorial laid over a screen: the owl's text at the top or the bottom, a hand that points at the control
+// the step speaks of, and the buttons to skip a step or end it all. Taps pass through to the screen.
+Item {
+    id: overlay
+
+    property alias tutoID: tutorial.tutoID
+    property alias translate: tutorial.translate
+    property alias steps: tutorial.steps
+    readonly property alias tutorial: tutorial
+    // A step that moves on when the child is ready names this as its `button`.
+    readonly property alias nextButton: next
+    // Off: the next button only says that it was pressed, and the scene decides, after a check for example.
+    property bool nextMovesOn: true
+    // Shown above or below the text, beside the owl: a word about what went wrong.
+    property string hint
+
+    // While something more pressing covers the screen, a greeting for example, the tutorial keeps out of sight.
+    property bool held: false
+
+    signal nextClicked
+
+    anchors.fill: parent
+    z: 100
+    opacity: held ? 0 : 1
+    enabled: !held
+
+    Tutorial {
+        id: tutorial
+
+        panel: panel.fade
+        pageCount: pager.pageCount
+    }
+
+    Item {
+        id: panel
+
+        readonly property FadeEffect fade: FadeEffect {}
+        readonly property TutorialStep step: tutorial.currentTutorialStep
+        readonly property Item target: step && tutorial.stepShown ? step.target : null
+        property rect targetRect: Qt.rect(0, 0, 0, 0)
+        readonly property int side: tutorial.TextSideFor(targetRect, Qt.size(width, height),
+            Qt.size(textArea.width, textArea.height), tutorial.textPosition)
+        readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
+            Qt.rect(textArea.x, textArea.y, textArea.width, textArea.height), hand.width)
+
+        // The target may move with its screen, or with a change of size or language: it is found each frame.
+        function locate() {
+            targetRect = target && target.visible
+                ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
+        }
+
+        objectName: "tutorial"
+        anchors.fill: parent
+        visible: false
+        onTargetChanged: locate()
+
+        Connections {
+            target: panel.Window.window
+            enabled: panel.target !== null
+
+            function onAfterAnimating() {
+                panel.locate();
+            }
+        }
+
+        // Narrow enough to leave the corners, where the screens keep their own buttons, uncovered.
+        Card {
+            id: textArea
+
+            objectName: "tutorialText"
+            x: (panel.width - width) / 2
+            y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
+            width: 820
+            height: 150
+            color: Theme.paper
+            border.color: Theme.violet
+            border.width: 4
+            visible: tutorial.textAreaShown
+            scale: visible ? 1 : 0.8
+
+            Behavior on scale {
+                NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack }
+            }
+
+            Icon {
+                id: owl
+
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                name: "owl"
+                size: 96
+            }
+
+            Item {
+                id: pager
+
+                readonly property real lineHeight: words.font.pixelSize * 1.25
+                readonly property int pageCount: Math.max(1, Math.ceil((words.contentHeight - 1) / height))
+
+                anchors.left: owl.right
+                anchors.right: next.left
+                anchors.leftMargin: Theme.gap
+                anchors.rightMargin: Theme.gap
+                anchors.top: parent.top
+                anchors.topMargin: (parent.height - height) / 2 - (tutorial.arrowsShown ? 8 : 0)
+                // Whole lines only, so that no page shows half of the next one.
+                height: 3 * lineHeight
+                clip: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: tutorial.text
+
+                RTLChecker {
+                    id: direction
+
+                    text: tutorial.text
+                }
+
+                Text {
+                    id: words
+
+                    width: parent.width
+                    y: (pager.pageCount > 1 ? 0 : (parent.height - contentHeight) / 2)
+                        - (tutorial.page - 1) * pager.height
+                    text: direction.displayText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: pager.lineHeight
+                    color: Theme.ink
+                    font.family: direction.rightToLeft ? Theme.rtlFont : Theme.font
+                    font.weight: direction.rightToLeft ? Font.Normal : Font.Medium
+                    font.pixelSize: Theme.bodySize + 2
+                    horizontalAlignment: direction.rightToLeft ? Text.AlignRight : Text.AlignLeft
+                    LayoutMirroring.enabled: false
+                }
+
+                WaitingDots {
+                    anchors.centerIn: parent
+                    visible: !tutorial.text
+                    size: 20
+                }
+            }
+
+            PictureButton {
+                id: next
+
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: enabled ? 1 : 0
+                enabled: false
+                glyph: "next"
+                color: Theme.green
+                text: Tr.text("tuto_next")
+                onClicked: {
+                    overlay.nextClicked();
+                    if (overlay.nextMovesOn)
+                        tutorial.NextStep();
+                }
+            }
+
+            // Pages turn on the lower edge, which keeps the text's width whatever their number.
+            Row {
+                anchors.horizontalCenter: pager.horizontalCenter
+                anchors.verticalCenter: parent.bottom
+                spacing: Theme.gap
+                visible: tutorial.arrowsShown
+
+                PictureButton {
+                    size: 52
+                    glyph: "back"
+                    enabled: tutorial.page > 1
+                    text: Tr.text("tuto_previous_page")
+                    onClicked: tutorial.TurnPageLeft()
+                }
+
+                PictureButton {
+                    size: 52
+                    glyph: "next"
+                    enabled: tutorial.page < tutorial.pageCount
+                    text: Tr.text("tuto_next_page")
+                    onClicked: tutorial.TurnPageRight()
+                }
+            }
+        }
+
+        // The way out stands on the card's corner, and skipping on its other side.
+        PictureButton {
+            objectName: "tutorialEnd"
+            anchors.horizontalCenter: textArea.right
+            anchors.verticalCenter: textArea.top
+            anchors.horizontalCenterOffset: -Theme.smallGap
+            anchors.verticalCenterOffset: Theme.smallGap
+            visible: tutorial.running
+            size: 56
+            glyph: "close"
+            color: Theme.violet
+            text: Tr.text("tuto_end")
+            onClicked: tutorial.EndTutorial()
+        }
+
+        Button {
+            objectName: "tutorialSkip"
+            anchors.right: textArea.right
+            y: panel.side === TutorialStep.Top ? textArea.y + textArea.height + Theme.gap
+                                               : textArea.y - height - Theme.gap
+            visible: tutorial.skipShown
+            text: Tr.text("tuto_skip")
+            glyph: "next"
+            color: Theme.paper
+            onClicked: tutorial.NextStep()
+        }
+
+        Rectangle {
+            objectName: "tutorialHint"
+            x: textArea.x + (textArea.width - width) / 2
+            // Astride the card's edge that faces the screen.
+            y: panel.side === TutorialStep.Top ? textArea.y + textArea.height - height / 2 : textArea.y - height / 2
+            width: Math.min(hintText.implicitWidth + 2 * Theme.gap, textArea.width / 2)
+            height: 52
+            radius: height / 2
+            color: Theme.red
+            visible: overlay.hint && tutorial.stepShown && textArea.visible
+
+            Label {
+                id: hintText
+
+                anchors.fill: parent
+                anchors.leftMargin: Theme.gap
+                anchors.rightMargin: Theme.gap
+                text: overlay.hint
+                color: Theme.paper
+                bold: true
+                wrap: false
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+
+        Item {
+            id: hand
+
+            objectName: "tutorialPointer"
+            x: panel.pointer.x
+            y: panel.pointer.y
+            width: 96
+            height: 96
+            rotation: panel.pointer.rotation
+            visible: panel.targetRect.width > 0
+
+            Icon {
+                id: finger
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "backhand-index-pointing-down"
+                size: parent.width
+
+                SequentialAnimation on y {
+                    running: hand.visible
+                    loops: Animation.Infinite
+
+                    NumberAnimation { from: -10; to: 6; duration: Theme.slow; easing.type: Easing.InOutQuad }
+                    NumberAnimation { from: 6; to: -10; duration: Theme.slow; easing.type: Easing.InOutQuad }
+                }
+            }
+        }
+    }
+}
