@@ -1,0 +1,299 @@
+#include "shell/tutorials/Tutorial.h"
+
+#include "accounts/Session.h"
+#include "audio/MusicManager.h"
+#include "localisation/LanguageManager.h"
+#include "platform/Settings.h"
+#include "shell/Log.h"
+#include "shell/tutorials/TutorialPlacement.h"
+#include "ui/effects/UIPopupEffect.h"
+
+namespace {
+
+struct TutorialStarts {
+    bool allowed = true;
+};
+
+} // namespace
+
+void Tutorial::SetAutomaticStarts(bool allowed)
+{
+    Platform::Get().Service<TutorialStarts>().allowed = allowed;
+}
+
+bool Tutorial::AutomaticStarts()
+{
+    return Platform::Get().Service<TutorialStarts>().allowed;
+}
+
+TutorialStep* Tutorial::CurrentTutorialStep() const
+{
+    return m_currentIndex >= 0 && m_currentIndex < m_steps.size() ? m_steps[m_currentIndex] : nullptr;
+}
+
+bool Tutorial::IsFirstLaunchTutorial() const
+{
+    return tutoID == createAccount || tutoID == createPlayer;
+}
+
+void Tutorial::StartTutorial()
+{
+    if (!AutomaticStarts())
+        return;
+    if (IsFirstLaunchTutorial()) {
+        if (Settings::Get().GetInt(firstTimeKey) != 0) {
+            qCInfo(logShell).noquote() << "Trying to autolaunch " + tutoID + " but NotFirsTimeLaunchingGame";
+            return;
+        }
+    } else if (!Session::player || Session::player->infoPlayer.CheckTutoStep(tutoID)) {
+        return;
+    }
+    Begin();
+}
+
+void Tutorial::StartTutorialButton()
+{
+    Begin();
+}
+
+void Tutorial::Begin()
+{
+    if (m_steps.isEmpty()) {
+        qCWarning(logShell).noquote() << "The tutorial" << tutoID << "has no step";
+        return;
+    }
+    if (m_running)
+        LeaveStep();
+    Assign(m_currentIndex, -1, &Tutorial::currentIndexChanged);
+    SetStepShown(false);
+    SetRunning(true);
+    if (panel)
+        panel->Show(true);
+    emit started();
+    NextStep();
+}
+
+void Tutorial::NextStep()
+{
+    Move(1, m_currentIndex < m_steps.size() - 1);
+}
+
+void Tutorial::JumpStep(int jumps)
+{
+    Move(jumps, jumps > 0 && m_currentIndex + jumps < m_steps.size() - 1);
+}
+
+void Tutorial::Move(int jumps, bool goesOn)
+{
+    if (!m_running)
+        return;
+    ++m_moves;
+    StopAllCoroutines();
+    SetSkipShown(false);
+    if (goesOn)
+        StartCoroutine(StepRoutine(jumps));
+    else
+        EndTutorial();
+}
+
+void Tutorial::LeaveStep()
+{
+    if (auto* step = CurrentTutorialStep()) {
+        if (step->button)
+            step->button->setEnabled(false);
+        if (step->popup)
+            step->popup->Hide();
+    }
+}
+
+Routine Tutorial::StepRoutine(int jumps)
+{
+    LeaveStep();
+    Assign(m_currentIndex, m_currentIndex + jumps, &Tutorial::currentIndexChanged);
+    StopAudio();
+    SetStepShown(false);
+    SetTextValue({});
+    auto* step = m_steps[m_currentIndex];
+
+    co_await WaitForSeconds(step->delayBeforeShowing);
+    SetText();
+    ShowArrowsForTextPagination();
+    SetAudio();
+    ShowStepParts();
+
+    co_await Timing(step, false);
+    qCInfo(logShell) << m_pageCount << m_page;
+}
+
+void Tutorial::RepeatStep()
+{
+    if (!m_running || !CurrentTutorialStep())
+        return;
+    ++m_moves;
+    StopAllCoroutines();
+    SetSkipShown(false);
+    StartCoroutine(RepeatRoutine());
+}
+
+Routine Tutorial::RepeatRoutine()
+{
+    auto* step = CurrentTutorialStep();
+    SetAudio();
+    ShowStepParts();
+    co_await Timing(step, true);
+}
+
+Routine Tutorial::Timing(TutorialStep* step, bool repeat)
+{
+    if (step->textDuration > 0 && m_pageCount > 1) {
+        co_await WaitForSeconds(step->textDuration);
+        SetPage(m_page + 1);
+    }
+    if (step->duration > 0) {
+        co_await WaitForSeconds(step->duration);
+        MoveLater(repeat ? &Tutorial::RepeatStep : &Tutorial::NextStep);
+    }
+}
+
+void Tutorial::MoveLater(void (Tutorial::*move)())
+{
+    // The move stops every routine, the one that asks for it among them: it must wait until that one is done.
+    QMetaObject::invokeMethod(
+        this,
+        [this, move, moves = m_moves] {
+            if (moves == m_moves)
+                (this->*move)();
+        },
+        Qt::QueuedConnection);
+}
+
+void Tutorial::SetText()
+{
+    SetPage(1);
+    SetTextAreaShown(true);
+    const auto* step = CurrentTutorialStep();
+    SetTextValue(translate ? LanguageManager::Get().GetText(QString("tuto_%1_%2").arg(tutoID).arg(m_currentIndex))
+                           : step->text);
+    SetTextPosition();
+}
+
+void Tutorial::SetTextPosition()
+{
+    Assign(m_textPosition, CurrentTutorialStep()->textPosition, &Tutorial::textPositionChanged);
+}
+
+void Tutorial::ShowArrowsForTextPagination()
+{
+    Assign(m_arrowsShown, m_pageCount > 1, &Tutorial::arrowsShownChanged);
+}
+
+void Tutorial::SetAudio()
+{
+    auto* step = CurrentTutorialStep();
+    if (!step->audio)
+        return;
+    if (auto* music = MusicManager::Instance()) {
+        music->MuteMusicMixer();
+        music->UnmuteTutorialMixer();
+    }
+    step->audio->Stop();
+    step->audio->Play();
+}
+
+void Tutorial::ShowStepParts()
+{
+    auto* step = CurrentTutorialStep();
+    SetStepShown(true);
+    if (step->popup)
+        step->popup->Show();
+    if (step->button)
+        step->button->setEnabled(true);
+    emit step->additionalAction();
+    SetSkipShown(step->skipable);
+}
+
+void Tutorial::StopAudio()
+{
+    if (auto* step = CurrentTutorialStep(); step && step->audio)
+        step->audio->Stop();
+    if (auto* music = MusicManager::Instance())
+        music->MuteTutorialMixer();
+}
+
+void Tutorial::EndTutorial()
+{
+    if (!m_running)
+        return;
+    ++m_moves;
+    StopAllCoroutines();
+    StopAudio();
+    if (auto* music = MusicManager::Instance())
+        music->UnmuteMusicMixer();
+    LeaveStep();
+    SetSkipShown(false);
+    SetStepShown(false);
+    SetTextAreaShown(false);
+    SetRunning(false);
+    if (panel)
+        panel->Show(false);
+
+    if (tutoID == createPlayer) {
+        if (Settings::Get().GetInt(firstTimeKey) == 0)
+            Settings::Get().SetInt(firstTimeKey, 1);
+    } else if (tutoID != createAccount) {
+        if (Session::player) {
+            Session::player->infoPlayer.AddTutoStep(tutoID);
+            StartCoroutine(Session::player->UpdateChild());
+        } else {
+            qCWarning(logShell).noquote() << "The tutorial" << tutoID << "ended with no child to record it";
+        }
+    }
+    emit ended();
+}
+
+void Tutorial::ClearTutorial()
+{
+    if (!Session::player) {
+        qCWarning(logShell) << "No child whose tutorials to forget";
+        return;
+    }
+    Session::player->infoPlayer.tutos.clear();
+    StartCoroutine(Session::player->UpdateChild());
+}
+
+void Tutorial::SetPage(int page)
+{
+    Assign(m_page, std::clamp(page, 1, std::max(1, m_pageCount)), &Tutorial::pageChanged);
+}
+
+void Tutorial::SetPageCount(int count)
+{
+    Assign(m_pageCount, std::max(1, count), &Tutorial::pageCountChanged);
+    if (m_page > m_pageCount)
+        SetPage(m_pageCount);
+    if (m_stepShown)
+        ShowArrowsForTextPagination();
+}
+
+void Tutorial::TurnPageRight()
+{
+    if (m_page < m_pageCount)
+        SetPage(m_page + 1);
+}
+
+void Tutorial::TurnPageLeft()
+{
+    if (m_page > 1)
+        SetPage(m_page - 1);
+}
+
+int Tutorial::TextSideFor(QRectF target, QSizeF area, double boxHeight) const
+{
+    return TutorialPlacement::TextSide(area, target, boxHeight, m_textPosition);
+}
+
+QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double size) const
+{
+    const auto pointer = TutorialPlacement::PointerAt(area, target, text, size);
+    return {{"x", pointer.rect.x()}, {"y", pointer.rect.y()}, {"rotation", pointer.rotation}};
+}

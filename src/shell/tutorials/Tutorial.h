@@ -1,0 +1,137 @@
+#pragma once
+
+#include "shell/tutorials/TutorialStep.h"
+#include "ui/effects/FadeEffect.h"
+
+/// Runs a tutorial: steps laid over a screen one after another, each with a text at the top or the bottom.
+///
+/// "create_account" and "create_player" belong to the first launch and run only while "FirstTime" is 0; the
+/// end of "create_player" sets it to 1. Any other tutorial runs once per child, who keeps its id in `tutos`.
+/// Every move first stops what the previous one started, so one step routine at most runs at a time.
+class Tutorial : public Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString tutoID MEMBER tutoID)
+    Q_PROPERTY(FadeEffect* panel MEMBER panel)
+    Q_PROPERTY(bool translate MEMBER translate)
+    Q_PROPERTY(QQmlListProperty<TutorialStep> steps READ Steps)
+    Q_PROPERTY(int currentIndex READ CurrentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(TutorialStep* currentTutorialStep READ CurrentTutorialStep NOTIFY currentIndexChanged)
+    Q_PROPERTY(bool running READ IsRunning NOTIFY runningChanged)
+    Q_PROPERTY(bool stepShown READ IsStepShown NOTIFY stepShownChanged)
+    Q_PROPERTY(QString text READ Text NOTIFY textChanged)
+    Q_PROPERTY(TutorialStep::TextPosition textPosition READ GetTextPosition NOTIFY textPositionChanged)
+    Q_PROPERTY(bool textAreaShown READ IsTextAreaShown WRITE SetTextAreaShown NOTIFY textAreaShownChanged)
+    Q_PROPERTY(bool skipShown READ IsSkipShown NOTIFY skipShownChanged)
+    Q_PROPERTY(int page READ Page WRITE SetPage NOTIFY pageChanged)
+    /// Set by the view that lays the text out; 1 until then.
+    Q_PROPERTY(int pageCount READ PageCount WRITE SetPageCount NOTIFY pageCountChanged)
+    Q_PROPERTY(bool arrowsShown READ AreArrowsShown NOTIFY arrowsShownChanged)
+
+public:
+    using Behaviour::Behaviour;
+
+    static constexpr auto createAccount = "create_account";
+    static constexpr auto createPlayer = "create_player";
+    static constexpr auto firstTimeKey = "FirstTime";
+
+    /// Starts the tutorial unless it is done: the first-launch ones once "FirstTime" is set, the others once
+    /// the selected child has its id.
+    Q_INVOKABLE void StartTutorial();
+    /// Starts from the first step whatever was done before: a replay.
+    Q_INVOKABLE void StartTutorialButton();
+    /// The next step, or the end after the last.
+    Q_INVOKABLE void NextStep();
+    /// `jumps` steps ahead. A jump never shows the last step: one that would reach it ends the tutorial.
+    Q_INVOKABLE void JumpStep(int jumps);
+    /// Shows the current step again, its text unchanged. A step with a `duration` repeats until moved on.
+    Q_INVOKABLE void RepeatStep();
+    /// Ends the tutorial at any step and records it.
+    Q_INVOKABLE void EndTutorial();
+    /// Forgets every tutorial the selected child has done, so that each runs again.
+    Q_INVOKABLE void ClearTutorial();
+    Q_INVOKABLE void StopAudio();
+    Q_INVOKABLE void TurnPageRight();
+    Q_INVOKABLE void TurnPageLeft();
+
+    /// For the view: the side of the text area this step, and the pointer's place and turn (`x`, `y`,
+    /// `rotation`), all in the view's coordinates.
+    Q_INVOKABLE int TextSideFor(QRectF target, QSizeF area, double boxHeight) const;
+    Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size) const;
+
+    /// Whether `StartTutorial` may start anything in this run. Tests that are not about tutorials turn it off.
+    static void SetAutomaticStarts(bool allowed);
+    static bool AutomaticStarts();
+
+    QQmlListProperty<TutorialStep> Steps() { return {this, &m_steps}; }
+    const QList<TutorialStep*>& StepList() const { return m_steps; }
+    int CurrentIndex() const { return m_currentIndex; }
+    TutorialStep* CurrentTutorialStep() const;
+    bool IsRunning() const { return m_running; }
+    bool IsStepShown() const { return m_stepShown; }
+    QString Text() const { return m_text; }
+    TutorialStep::TextPosition GetTextPosition() const { return m_textPosition; }
+    bool IsTextAreaShown() const { return m_textAreaShown; }
+    void SetTextAreaShown(bool shown) { Assign(m_textAreaShown, shown, &Tutorial::textAreaShownChanged); }
+    bool IsSkipShown() const { return m_skipShown; }
+    int Page() const { return m_page; }
+    void SetPage(int page);
+    int PageCount() const { return m_pageCount; }
+    void SetPageCount(int count);
+    bool AreArrowsShown() const { return m_arrowsShown; }
+
+    QString tutoID;
+    FadeEffect* panel = nullptr;
+    /// Texts come from the language tables under "tuto_<id>_<index>"; otherwise from the steps.
+    bool translate = true;
+
+signals:
+    void currentIndexChanged();
+    void runningChanged();
+    void stepShownChanged();
+    void textChanged();
+    void textPositionChanged();
+    void textAreaShownChanged();
+    void skipShownChanged();
+    void pageChanged();
+    void pageCountChanged();
+    void arrowsShownChanged();
+    void started();
+    void ended();
+
+private:
+    bool IsFirstLaunchTutorial() const;
+    void Begin();
+    void Move(int jumps, bool goesOn);
+    void LeaveStep();
+    void SetText();
+    void SetTextPosition();
+    void ShowArrowsForTextPagination();
+    void SetAudio();
+    void ShowStepParts();
+    void SetRunning(bool running) { Assign(m_running, running, &Tutorial::runningChanged); }
+    void SetStepShown(bool shown) { Assign(m_stepShown, shown, &Tutorial::stepShownChanged); }
+    void SetSkipShown(bool shown) { Assign(m_skipShown, shown, &Tutorial::skipShownChanged); }
+    void SetTextValue(const QString& text) { Assign(m_text, text, &Tutorial::textChanged); }
+    /// Calls a move once the routine that asks for it has returned, unless another move came first.
+    void MoveLater(void (Tutorial::*move)());
+
+    Routine StepRoutine(int jumps);
+    Routine RepeatRoutine();
+    /// The page turn and the wait before moving on, which showing and repeating share.
+    Routine Timing(TutorialStep* step, bool repeat);
+
+    QList<TutorialStep*> m_steps;
+    QString m_text;
+    int m_currentIndex = -1;
+    int m_page = 1;
+    int m_pageCount = 1;
+    int m_moves = 0;
+    TutorialStep::TextPosition m_textPosition = TutorialStep::Bottom;
+    bool m_running = false;
+    bool m_stepShown = false;
+    bool m_textAreaShown = false;
+    bool m_skipShown = false;
+    bool m_arrowsShown = false;
+};

@@ -1,0 +1,47 @@
+#include "shell/tutorials/TutorialPlacement.h"
+
+QRectF TutorialPlacement::TextBand(QSizeF area, double boxHeight, TutorialStep::TextPosition side)
+{
+    const double top = side == TutorialStep::Top ? topOffset : area.height() - bottomOffset - boxHeight;
+    return {0, top, area.width(), boxHeight};
+}
+
+TutorialStep::TextPosition TutorialPlacement::TextSide(QSizeF area, QRectF target, double boxHeight,
+                                                       TutorialStep::TextPosition wanted)
+{
+    if (target.isEmpty())
+        return wanted;
+    const auto other = wanted == TutorialStep::Top ? TutorialStep::Bottom : TutorialStep::Top;
+    const QRectF around = target.adjusted(-gap, -gap, gap, gap);
+    if (TextBand(area, boxHeight, wanted).intersects(around) && !TextBand(area, boxHeight, other).intersects(around))
+        return other;
+    return wanted;
+}
+
+TutorialPlacement::Pointer TutorialPlacement::PointerAt(QSizeF area, QRectF target, QRectF text, double size)
+{
+    const QPointF centre = target.center();
+    const Pointer places[] = {
+        {{centre.x() - size / 2, target.top() - gap - size, size, size}, 0},
+        {{centre.x() - size / 2, target.bottom() + gap, size, size}, 180},
+        {{target.left() - gap - size, centre.y() - size / 2, size, size}, -90},
+        {{target.right() + gap, centre.y() - size / 2, size, size}, 90},
+    };
+    const QRectF screen{QPointF(), area};
+    const Pointer* onScreen = nullptr;
+    for (const auto& place : places) {
+        if (!screen.contains(place.rect))
+            continue;
+        if (!place.rect.intersects(text))
+            return place;
+        if (!onScreen)
+            onScreen = &place;
+    }
+    // Over the text rather than over the target, which a place beside it never covers.
+    if (onScreen)
+        return *onScreen;
+    Pointer inside = places[0];
+    inside.rect.moveTop(std::clamp(inside.rect.top(), 0.0, area.height() - size));
+    inside.rect.moveLeft(std::clamp(inside.rect.left(), 0.0, area.width() - size));
+    return inside;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/tutorials/TutorialStep.h"
+
+#include <QRectF>
+
+/// Where a step's text and pointer go, so that neither covers the control the step speaks of.
+struct TutorialPlacement {
+    /// From the bottom edge and from the top edge.
+    static constexpr double bottomOffset = 30;
+    static constexpr double topOffset = 80;
+    static constexpr double gap = 12;
+
+    /// The band that the text area takes on that side.
+    static QRectF TextBand(QSizeF area, double boxHeight, TutorialStep::TextPosition side);
+    /// The side asked for, unless the text would cover the target there and not on the other side.
+    static TutorialStep::TextPosition TextSide(QSizeF area, QRectF target, double boxHeight,
+                                               TutorialStep::TextPosition wanted);
+
+    struct Pointer {
+        QRectF rect;
+        int rotation = 0; ///< 0 points down, 180 up, 90 left and -90 right.
+    };
+    /// Above the target, else below, left or right of it: the first place that stays on screen and off the text.
+    static Pointer PointerAt(QSizeF area, QRectF target, QRectF text, double size);
+};

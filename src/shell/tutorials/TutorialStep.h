@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/sound/AudioSource.h"
+#include "ui/effects/UIPopupEffect.h"
+
+/// One step of a tutorial: what it says, where, what it shows and points at, and how it moves on.
+class TutorialStep : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString desc MEMBER desc)
+    Q_PROPERTY(UIPopupEffect* popup MEMBER popup)
+    Q_PROPERTY(QQuickItem* button MEMBER button)
+    Q_PROPERTY(QQuickItem* target MEMBER target NOTIFY targetChanged)
+    Q_PROPERTY(TextPosition textPosition MEMBER textPosition)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(AudioSource* audio MEMBER audio)
+    Q_PROPERTY(bool skipable MEMBER skipable)
+    Q_PROPERTY(double delayBeforeShowing MEMBER delayBeforeShowing)
+    Q_PROPERTY(double duration MEMBER duration)
+    Q_PROPERTY(double textDuration MEMBER textDuration)
+
+public:
+    enum TextPosition { Bottom, Top };
+    Q_ENUM(TextPosition)
+
+    using QObject::QObject;
+
+    /// For whoever reads the scene; never shown.
+    QString desc;
+    /// Popped in while the step shows, out when it is left.
+    UIPopupEffect* popup = nullptr;
+    /// Made usable while the step shows, unusable when it is left.
+    QQuickItem* button = nullptr;
+    /// The control the step speaks of: the pointer shows it, and neither the pointer nor the text covers it.
+    QQuickItem* target = nullptr;
+    TextPosition textPosition = Bottom;
+    /// The text when the tutorial does not translate.
+    QString text;
+    AudioSource* audio = nullptr;
+    /// Shows the skip button.
+    bool skipable = false;
+    /// Seconds between leaving the previous step and showing this one.
+    double delayBeforeShowing = 1;
+    /// Above 0: the next step follows by itself this long after this one showed, or after its page turn.
+    double duration = 0;
+    /// Above 0, with a text of several pages: the text turns to its next page once, this long after showing.
+    double textDuration = 0;
+
+signals:
+    /// Each time the step shows.
+    void additionalAction();
+    void targetChanged();
+};
