@@ -9,6 +9,8 @@ LobbyPage {
 
     required property QuizGameManager hub
     property bool loading
+    property TutorialQuiz tuto: null
+    readonly property alias joinButton: join
     readonly property bool failed: !hub.classesLoaded && !loading
 
     signal joinRequested
@@ -18,6 +20,8 @@ LobbyPage {
     title: Tr.text(hub.titleKey)
     emptyText: hub.classesLoaded ? Tr.text(hub.noClassKey) : failed ? Tr.text("quiz_load_failed") : ""
     elements: hub.classesElements
+    leadElement: tuto ? tuto.classTutoElement : null
+    leadIcon: "owl"
     delegate: MenuTile {
         required property AMenuElement modelData
 
@@ -35,6 +39,17 @@ LobbyPage {
     }
 
     Button {
+        objectName: "tutoReplay"
+        visible: page.tuto && page.tuto.tutorial && page.hub.isHome && !page.tuto.tutorial.running
+        text: Tr.text("tuto_quiz_replay")
+        iconName: "owl"
+        color: Theme.paper
+        onClicked: page.tuto.tutorial.StartTutorialButton()
+    }
+
+    Button {
+        id: join
+
         objectName: "joinClass"
         large: true
         text: Tr.text(page.hub.joinClassKey)

@@ -1,4 +1,5 @@
 import QtQuick
+import Pavira.Quiz
 import Pavira.Ui
 
 // One of the lobby's lists: a title and tiles on the place's background. Its children are the buttons at its foot.
@@ -12,7 +13,11 @@ Item {
     property alias elements: tiles.model
     property alias delegate: tiles.delegate
     property string emptyText // Stands in for the tiles when there are none.
-    readonly property size tileSize: Qt.size(tiles.count > 4 ? 264 : 286, tiles.count > 4 ? 300 : 350) // qmllint disable type
+    property AMenuElement leadElement: null // A tile before the others, such as the quiz tutorial's.
+    property string leadIcon
+    readonly property Item leadTile: lead.item
+    readonly property bool crowded: tiles.count + (lead.active ? 1 : 0) > 4
+    readonly property size tileSize: Qt.size(crowded ? 264 : 286, crowded ? 300 : 350) // qmllint disable type
 
     anchors.fill: parent
     visible: shown
@@ -54,6 +59,18 @@ Item {
             columns: Math.max(1, (list.width - 2 * Theme.margin + spacing) / (page.tileSize.width + spacing))
             spacing: Theme.gap + Theme.smallGap
 
+            Loader {
+                id: lead
+
+                active: page.leadElement !== null
+                sourceComponent: MenuTile {
+                    objectName: "lead:" + page.objectName
+                    element: page.leadElement
+                    size: page.tileSize
+                    iconName: page.leadIcon
+                }
+            }
+
             Repeater { id: tiles }
         }
     }
@@ -62,7 +79,7 @@ Item {
         anchors.centerIn: parent
         width: 640
         height: 320
-        visible: tiles.count === 0 && page.emptyText
+        visible: tiles.count === 0 && !lead.active && page.emptyText
 
         Icon {
             id: owl
