@@ -34,9 +34,11 @@ protected:
         Add("Classrooms/tutoriel", R"("name": "Tutoriel", "organisationId": "home", "password": "PKD798")");
         Add("Courses/farm", R"("name": "Ferme", "classroomId": "tutoriel")");
         Add("Games/cow", R"("name": "Vache", "courseId": "farm", "description": "")");
-        cloud.PutJson("Games/cow/Questions/moo", R"({"type": "multiple", "statement": "Meuh ?", "feedbacks": [],
-            "answers": [{"answerId": "a", "answer": "La vache", "isCorrectAnswer": true},
-                        {"answerId": "b", "answer": "Le chat"}]})");
+        for (const QString question : {"moo", "milk"}) {
+            cloud.PutJson("Games/cow/Questions/" + question, R"({"type": "multiple", "statement": "Meuh ?",
+                "feedbacks": [], "answers": [{"answerId": "a", "answer": "La vache", "isCorrectAnswer": true},
+                                             {"answerId": "b", "answer": "Le chat"}]})");
+        }
     }
 
     void Add(const QString& path, const QString& members)
@@ -297,12 +299,14 @@ TEST_P(TutorialSteps, PointAtTheirControlsAndFollowTheChild)
     Tap("quiz_show_answers");
     AtStep(8, "8-shown");
     EXPECT_TRUE(tuto->SelectedButton()->property("answer").value<AnswerButton*>()->IsSelected());
-    AtStep(9);
+    AtStep(9, "9-choose");
+    EXPECT_FALSE(tuto->SelectedButton()->property("answer").value<AnswerButton*>()->IsSelected());
     Choose({"a"});
+    AtStep(10);
     Tap("quiz_submit");
-    AtStep(10, "10-next");
+    AtStep(11, "11-next");
     Tap("next");
-    AtStep(11, "11-end");
+    AtStep(12, "12-end");
     Until([this] { return !TutorialRuns(); });
     EXPECT_FALSE(FlagsRaised());
     EXPECT_TRUE(Session::player->infoPlayer.CheckTutoStep("quiz_mode"));

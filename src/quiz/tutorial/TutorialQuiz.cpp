@@ -110,6 +110,15 @@ void TutorialQuiz::SelectTutoAnswer(int pSelectedIndex)
     emit selectedButtonChanged();
 }
 
+void TutorialQuiz::UndoTutoAnswer()
+{
+    if (!m_selectedButton)
+        return;
+    const auto* answer = m_selectedButton->property("answer").value<AnswerButton*>();
+    if (answer && answer->IsSelected())
+        SimulateButtonClick(m_selectedButton);
+}
+
 void TutorialQuiz::SimulateButtonClick(QObject* pButton)
 {
     if (pButton)

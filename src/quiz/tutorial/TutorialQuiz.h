@@ -59,6 +59,9 @@ public:
     Q_INVOKABLE void InitListButtons();
     /// Taps the collected answer button at that index.
     Q_INVOKABLE void SelectTutoAnswer(int pSelectedIndex);
+    /// Taps the answer that the tutorial chose again, unless the child has chosen since, so that the child
+    /// chooses afresh.
+    Q_INVOKABLE void UndoTutoAnswer();
     /// Taps that button, usable or not.
     Q_INVOKABLE void SimulateButtonClick(QObject* pButton);
 

@@ -91,10 +91,16 @@ Item {
                 }
             },
             TutorialStep {
-                desc: "The child's own choice, then submit"
-                target: root.classic.submitButton
+                desc: "The child's own choice; the demo's tap is undone first"
                 textPosition: TutorialStep.Top
                 delayBeforeShowing: 0.3
+                onAdditionalAction: tuto.UndoTutoAnswer()
+            },
+            TutorialStep {
+                desc: "Submit"
+                target: root.classic.submitButton
+                textPosition: TutorialStep.Top
+                delayBeforeShowing: 0.5
             },
             TutorialStep {
                 desc: "The explanation's next button"
@@ -113,12 +119,22 @@ Item {
     Advance { step: 0; target: root.lobby.classPage.joinButton }
     Advance { step: 6; target: root.player.introScreen.startButton }
     Advance { step: 7; target: root.classic.showAnswersButton }
-    Advance { step: 10; target: root.player.explanationScreen.nextButton }
+    Advance { step: 11; target: root.player.explanationScreen.nextButton }
+
+    Connections {
+        target: root.classic.handler
+        enabled: root.tutorial.running && root.tutorial.currentIndex === 9
+
+        function onPanelsChanged() {
+            if (root.classic.handler.submitAllowed)
+                root.tutorial.NextStep();
+        }
+    }
 
     // After the submit, the marks show for a while before the explanation and its button.
     Connections {
         target: root.player.explanationScreen
-        enabled: root.tutorial.running && root.tutorial.currentIndex === 9
+        enabled: root.tutorial.running && root.tutorial.currentIndex === 10
 
         function onVisibleChanged() {
             if (root.player.explanationScreen.visible)
