@@ -1,9 +1,11 @@
 #include "Journey.h"
 
 #include "platform/SceneStage.h"
+#include "shell/tutorials/Tutorial.h"
 
 void Journey::Launch()
 {
+    Tutorial::SetAutomaticStarts(tutorials);
     m_app = std::make_unique<App>();
     Drive(m_app->Window());
 }

@@ -40,6 +40,10 @@ protected:
 
     static constexpr auto childPath = "Users/lea";
 
+    /// Whether the tutorials start by themselves, as on a real device. Journeys that are not about them
+    /// leave it off, as if each had been done; the help buttons still play them.
+    bool tutorials = false;
+
     /// The local services that the app finds, with the demo content.
     TestCloud cloud{TestCloud::Demo, TestCloud::MadeByTheApp};
 

@@ -13,6 +13,9 @@ Item {
 
     readonly property alias controller: controller
     readonly property alias adultArea: adultArea
+    readonly property alias accountPanel: account
+    readonly property alias childList: children
+    readonly property alias newChildForm: newChild
 
     signal playerSelected
     signal playerEdited

@@ -42,5 +42,10 @@ Item {
         onPlayerEdited: menu.menu.ShowPlayerName()
     }
 
+    MenuTutorials {
+        accounts: accounts
+        menu: menu
+    }
+
     Browser {}
 }

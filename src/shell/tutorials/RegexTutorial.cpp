@@ -5,7 +5,8 @@
 bool RegexTutorial::AnyMistake()
 {
     regex->Check();
-    return std::ranges::any_of(m_errorPanels, [](const QQuickItem* panel) { return panel && panel->isVisible(); });
+    return std::ranges::any_of(m_errorPanels,
+                               [](const QQuickItem* panel) { return panel && panel->isVisible(); });
 }
 
 void RegexTutorial::checkErrorPanels()

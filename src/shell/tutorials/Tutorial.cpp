@@ -38,6 +38,7 @@ bool Tutorial::IsFirstLaunchTutorial() const
 
 void Tutorial::StartTutorial()
 {
+    qCDebug(logShell).noquote() << "Auto" << tutoID << bool(Session::player);
     if (!AutomaticStarts())
         return;
     if (IsFirstLaunchTutorial()) {
@@ -64,6 +65,7 @@ void Tutorial::Begin()
     }
     if (m_running)
         LeaveStep();
+    qCInfo(logShell).noquote() << "Starting the tutorial" << tutoID;
     Assign(m_currentIndex, -1, &Tutorial::currentIndexChanged);
     SetStepShown(false);
     SetRunning(true);
@@ -167,13 +169,27 @@ void Tutorial::MoveLater(void (Tutorial::*move)())
         Qt::QueuedConnection);
 }
 
+void Tutorial::Awake()
+{
+    // A step that shows follows the language, which may change beneath it.
+    if (translate)
+        connect(&LanguageManager::Get(), &LanguageManager::languageChanged, this, [this] {
+            if (m_stepShown)
+                SetTextValue(StepText());
+        });
+}
+
+QString Tutorial::StepText() const
+{
+    return translate ? LanguageManager::Get().GetText(QString("tuto_%1_%2").arg(tutoID).arg(m_currentIndex))
+                     : CurrentTutorialStep()->text;
+}
+
 void Tutorial::SetText()
 {
     SetPage(1);
     SetTextAreaShown(true);
-    const auto* step = CurrentTutorialStep();
-    SetTextValue(translate ? LanguageManager::Get().GetText(QString("tuto_%1_%2").arg(tutoID).arg(m_currentIndex))
-                           : step->text);
+    SetTextValue(StepText());
     SetTextPosition();
 }
 
@@ -220,10 +236,10 @@ void Tutorial::StopAudio()
         music->MuteTutorialMixer();
 }
 
-void Tutorial::EndTutorial()
+bool Tutorial::Finish()
 {
     if (!m_running)
-        return;
+        return false;
     ++m_moves;
     StopAllCoroutines();
     StopAudio();
@@ -236,7 +252,21 @@ void Tutorial::EndTutorial()
     SetRunning(false);
     if (panel)
         panel->Show(false);
+    return true;
+}
 
+void Tutorial::StopTutorial()
+{
+    if (!Finish())
+        return;
+    qCInfo(logShell).noquote() << "Stopped the tutorial" << tutoID;
+    emit ended();
+}
+
+void Tutorial::EndTutorial()
+{
+    if (!Finish())
+        return;
     if (tutoID == createPlayer) {
         if (Settings::Get().GetInt(firstTimeKey) == 0)
             Settings::Get().SetInt(firstTimeKey, 1);
@@ -287,9 +317,9 @@ void Tutorial::TurnPageLeft()
         SetPage(m_page - 1);
 }
 
-int Tutorial::TextSideFor(QRectF target, QSizeF area, double boxHeight) const
+int Tutorial::TextSideFor(QRectF target, QSizeF area, QSizeF box, int wanted) const
 {
-    return TutorialPlacement::TextSide(area, target, boxHeight, m_textPosition);
+    return TutorialPlacement::TextSide(area, target, box, TutorialStep::TextPosition(wanted));
 }
 
 QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double size) const

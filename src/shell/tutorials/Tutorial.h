@@ -49,18 +49,21 @@ public:
     Q_INVOKABLE void RepeatStep();
     /// Ends the tutorial at any step and records it.
     Q_INVOKABLE void EndTutorial();
+    /// Ends the tutorial without recording it, for a screen that goes away beneath it: it will start again.
+    Q_INVOKABLE void StopTutorial();
     /// Forgets every tutorial the selected child has done, so that each runs again.
     Q_INVOKABLE void ClearTutorial();
     Q_INVOKABLE void StopAudio();
     Q_INVOKABLE void TurnPageRight();
     Q_INVOKABLE void TurnPageLeft();
 
-    /// For the view: the side of the text area this step, and the pointer's place and turn (`x`, `y`,
-    /// `rotation`), all in the view's coordinates.
-    Q_INVOKABLE int TextSideFor(QRectF target, QSizeF area, double boxHeight) const;
+    /// For the view: the side of the text area, from the side that the step wants, and the pointer's place and
+    /// turn (`x`, `y`, `rotation`), all in the view's coordinates.
+    Q_INVOKABLE int TextSideFor(QRectF target, QSizeF area, QSizeF box, int wanted) const;
     Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size) const;
 
-    /// Whether `StartTutorial` may start anything in this run. Tests that are not about tutorials turn it off.
+    /// Whether `StartTutorial` may start anything in this run. Tests that are not about tutorials turn it
+    /// off.
     static void SetAutomaticStarts(bool allowed);
     static bool AutomaticStarts();
 
@@ -100,8 +103,14 @@ signals:
     void started();
     void ended();
 
+protected:
+    void Awake() override;
+
 private:
     bool IsFirstLaunchTutorial() const;
+    /// Takes the steps and the overlay away; false when there was nothing to end.
+    bool Finish();
+    QString StepText() const;
     void Begin();
     void Move(int jumps, bool goesOn);
     void LeaveStep();

@@ -1,19 +1,22 @@
 #include "shell/tutorials/TutorialPlacement.h"
 
-QRectF TutorialPlacement::TextBand(QSizeF area, double boxHeight, TutorialStep::TextPosition side)
+#include <array>
+
+QRectF TutorialPlacement::TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side)
 {
-    const double top = side == TutorialStep::Top ? topOffset : area.height() - bottomOffset - boxHeight;
-    return {0, top, area.width(), boxHeight};
+    const double top = side == TutorialStep::Top ? topOffset : area.height() - bottomOffset - box.height();
+    return {(area.width() - box.width()) / 2, top, box.width(), box.height()};
 }
 
-TutorialStep::TextPosition TutorialPlacement::TextSide(QSizeF area, QRectF target, double boxHeight,
+TutorialStep::TextPosition TutorialPlacement::TextSide(QSizeF area, QRectF target, QSizeF box,
                                                        TutorialStep::TextPosition wanted)
 {
     if (target.isEmpty())
         return wanted;
     const auto other = wanted == TutorialStep::Top ? TutorialStep::Bottom : TutorialStep::Top;
     const QRectF around = target.adjusted(-gap, -gap, gap, gap);
-    if (TextBand(area, boxHeight, wanted).intersects(around) && !TextBand(area, boxHeight, other).intersects(around))
+    if (TextBox(area, box, wanted).intersects(around) &&
+        !TextBox(area, box, other).intersects(around))
         return other;
     return wanted;
 }
@@ -21,12 +24,12 @@ TutorialStep::TextPosition TutorialPlacement::TextSide(QSizeF area, QRectF targe
 TutorialPlacement::Pointer TutorialPlacement::PointerAt(QSizeF area, QRectF target, QRectF text, double size)
 {
     const QPointF centre = target.center();
-    const Pointer places[] = {
-        {{centre.x() - size / 2, target.top() - gap - size, size, size}, 0},
-        {{centre.x() - size / 2, target.bottom() + gap, size, size}, 180},
-        {{target.left() - gap - size, centre.y() - size / 2, size, size}, -90},
-        {{target.right() + gap, centre.y() - size / 2, size, size}, 90},
-    };
+    const Pointer above{{centre.x() - size / 2, target.top() - gap - size, size, size}, 0};
+    const Pointer below{{centre.x() - size / 2, target.bottom() + gap, size, size}, 180};
+    const Pointer left{{target.left() - gap - size, centre.y() - size / 2, size, size}, -90};
+    const Pointer right{{target.right() + gap, centre.y() - size / 2, size, size}, 90};
+    const bool wide = target.width() > 3 * target.height() && target.height() < size;
+    const std::array places = wide ? std::array{left, right, above, below} : std::array{above, below, left, right};
     const QRectF screen{QPointF(), area};
     const Pointer* onScreen = nullptr;
     for (const auto& place : places) {

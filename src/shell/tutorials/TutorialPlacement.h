@@ -8,19 +8,20 @@
 struct TutorialPlacement {
     /// From the bottom edge and from the top edge.
     static constexpr double bottomOffset = 30;
-    static constexpr double topOffset = 80;
+    static constexpr double topOffset = 124; ///< Below a row of buttons along the top.
     static constexpr double gap = 12;
 
-    /// The band that the text area takes on that side.
-    static QRectF TextBand(QSizeF area, double boxHeight, TutorialStep::TextPosition side);
+    /// Where the text area stands on that side, across the middle.
+    static QRectF TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side);
     /// The side asked for, unless the text would cover the target there and not on the other side.
-    static TutorialStep::TextPosition TextSide(QSizeF area, QRectF target, double boxHeight,
+    static TutorialStep::TextPosition TextSide(QSizeF area, QRectF target, QSizeF box,
                                                TutorialStep::TextPosition wanted);
 
     struct Pointer {
         QRectF rect;
         int rotation = 0; ///< 0 points down, 180 up, 90 left and -90 right.
     };
-    /// Above the target, else below, left or right of it: the first place that stays on screen and off the text.
+    /// Above the target, else below, left or right of it: the first place that stays on screen and off the
+    /// text.
     static Pointer PointerAt(QSizeF area, QRectF target, QRectF text, double size);
 };

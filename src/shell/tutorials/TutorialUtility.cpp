@@ -6,11 +6,18 @@
 void TutorialUtility::OnEnable()
 {
     switch (eventChosen) {
-    case Events::OnDeselectInput: OnDeselectInput(); break;
-    case Events::OnSelectInput: OnSelectInput(); break;
-    case Events::OnRegexInvalid: OnRegexInvalid(); break;
+    case Events::OnDeselectInput:
+        OnDeselectInput();
+        break;
+    case Events::OnSelectInput:
+        OnSelectInput();
+        break;
+    case Events::OnRegexInvalid:
+        OnRegexInvalid();
+        break;
     case Events::OnEndSound:
-    case Events::None: break;
+    case Events::None:
+        break;
     }
 }
 
@@ -106,7 +113,8 @@ void TutorialUtility::DoMultipleRegexChecker(QObject* form)
     if (!checker)
         return;
     qCInfo(logShell) << "Checking multiple regex";
-    m_invalid << connect(checker, &MultipleRegexChecker::regexInvalid, this, &TutorialUtility::eventToActivate);
+    m_invalid << connect(checker, &MultipleRegexChecker::regexInvalid, this,
+                         &TutorialUtility::eventToActivate);
 }
 
 void TutorialUtility::Remove(QList<QMetaObject::Connection>& listeners)

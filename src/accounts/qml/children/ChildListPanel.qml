@@ -11,6 +11,7 @@ StackPanel {
     required property AccountController controller
     required property PlayerCreator creator
     readonly property bool ready: !creator.loading && !creator.listError
+    readonly property alias addTile: addTile
 
     signal addRequested
     signal adultAreaRequested
@@ -85,6 +86,8 @@ StackPanel {
             }
 
             Tile {
+                id: addTile
+
                 width: grid.tileSize
                 height: width * 1.15
                 text: Tr.text("child_add")

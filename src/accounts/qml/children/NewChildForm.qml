@@ -11,6 +11,8 @@ Dialog {
     readonly property alias familyName: familyName
     readonly property DatePicker birthday: datePicker.picker
     readonly property alias afterSunset: afterSunset
+    readonly property alias datePicker: datePicker
+    readonly property alias createButton: createButton
 
     objectName: "addPlayerPanel"
     cardWidth: 1040
@@ -21,6 +23,8 @@ Dialog {
             onClicked: form.creator.ResetAddPlayerForm()
         },
         BusyButton {
+            id: createButton
+
             text: Tr.text("child_create")
             glyph: "check"
             color: Theme.green

@@ -12,6 +12,7 @@ Item {
     required property PanelLocker locker
     readonly property alias checker: checker
     readonly property FadeEffect fade: panel.fade
+    readonly property bool showing: panel.visible
 
     signal closed
 

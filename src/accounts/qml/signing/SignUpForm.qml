@@ -13,6 +13,7 @@ Column {
     readonly property alias teacher: teacher
     readonly property alias age: age
     readonly property alias gdpr: gdpr
+    readonly property alias submit: submit
 
     spacing: Theme.smallGap + 4
 
@@ -75,6 +76,8 @@ Column {
     }
 
     BusyButton {
+        id: submit
+
         width: parent.width
         text: Tr.text("account_sign_up")
         enabled: form.controller.canSignUp

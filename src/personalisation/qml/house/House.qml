@@ -13,6 +13,9 @@ Panel {
     readonly property RoomPersonalization hallPicker: hall.picker
     readonly property CharacterController resident: avatar.controller
     property RoomPersonalization picker: hall.picker
+    readonly property alias doors: doors
+    readonly property alias tray: tray
+    readonly property alias coins: coins
 
     signal finished
 
@@ -77,6 +80,8 @@ Panel {
     }
 
     Row {
+        id: doors
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.margin
         spacing: Theme.gap
@@ -87,6 +92,8 @@ Panel {
     }
 
     Coins {
+        id: coins
+
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.margin
@@ -94,6 +101,8 @@ Panel {
     }
 
     FurnitureTray {
+        id: tray
+
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap

@@ -13,6 +13,11 @@ Item {
     required property MusicManager musicManager
 
     readonly property alias menu: menu
+    readonly property alias controls: controls
+    readonly property alias landscape: landscape
+    readonly property alias house: house
+    // A greeting or a panel over the menu, which the menu's own tutorial waits for.
+    readonly property bool greeting: birthday.showing || announcements.visible
     readonly property alias locker: lock.locker
     readonly property ProfilePictureDisplay picture: controls.picture
     readonly property FadeEffect panel: controls.fade

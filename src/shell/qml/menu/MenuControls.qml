@@ -11,6 +11,9 @@ Item {
     required property MainMenu menu
     readonly property FadeEffect fade: FadeEffect {}
     readonly property ProfilePictureDisplay picture: picture.display
+    readonly property alias announcementsButton: announcementsButton
+    readonly property alias avatarButton: avatarButton
+    readonly property alias favouritesButton: favouritesButton
 
     signal profileRequested
     signal playersRequested
@@ -128,6 +131,8 @@ Item {
         spacing: Theme.gap
 
         PictureButton {
+            id: announcementsButton
+
             text: Tr.text("menu_announcements")
             iconName: "megaphone"
             onClicked: controls.menu.AnnouncementClick()
@@ -147,12 +152,16 @@ Item {
         spacing: Theme.gap
 
         PictureButton {
+            id: avatarButton
+
             text: Tr.text("menu_avatar")
             iconName: "t-shirt"
             onClicked: controls.shopRequested()
         }
 
         PictureButton {
+            id: favouritesButton
+
             text: Tr.text("menu_favourites")
             iconName: "star"
             color: Theme.violet

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Pavira.Localisation
 import Pavira.Shell
 import Pavira.Ui
@@ -14,9 +15,20 @@ Item {
     readonly property alias tutorial: tutorial
     // A step that moves on when the child is ready names this as its `button`.
     readonly property alias nextButton: next
+    // Off: the next button only says that it was pressed, and the scene decides, after a check for example.
+    property bool nextMovesOn: true
+    // Shown above or below the text, beside the owl: a word about what went wrong.
+    property string hint
+
+    // While something more pressing covers the screen, a greeting for example, the tutorial keeps out of sight.
+    property bool held: false
+
+    signal nextClicked
 
     anchors.fill: parent
     z: 100
+    opacity: held ? 0 : 1
+    enabled: !held
 
     Tutorial {
         id: tutorial
@@ -32,11 +44,12 @@ Item {
         readonly property TutorialStep step: tutorial.currentTutorialStep
         readonly property Item target: step && tutorial.stepShown ? step.target : null
         property rect targetRect: Qt.rect(0, 0, 0, 0)
-        readonly property int side: tutorial.TextSideFor(targetRect, Qt.size(width, height), textArea.height)
+        readonly property int side: tutorial.TextSideFor(targetRect, Qt.size(width, height),
+            Qt.size(textArea.width, textArea.height), tutorial.textPosition)
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
             Qt.rect(textArea.x, textArea.y, textArea.width, textArea.height), hand.width)
 
-        // The target may move with its screen; the hand's bounce looks again each time.
+        // The target may move with its screen, or with a change of size or language: it is found each frame.
         function locate() {
             targetRect = target && target.visible
                 ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
@@ -46,17 +59,25 @@ Item {
         anchors.fill: parent
         visible: false
         onTargetChanged: locate()
-        onWidthChanged: locate()
-        onHeightChanged: locate()
 
+        Connections {
+            target: panel.Window.window
+            enabled: panel.target !== null
+
+            function onAfterAnimating() {
+                panel.locate();
+            }
+        }
+
+        // Narrow enough to leave the corners, where the screens keep their own buttons, uncovered.
         Card {
             id: textArea
 
             objectName: "tutorialText"
             x: (panel.width - width) / 2
-            y: panel.side === TutorialStep.Top ? 80 : panel.height - 30 - height
-            width: Math.min(panel.width - 2 * Theme.margin, 1120)
-            height: 168
+            y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
+            width: 820
+            height: 140
             color: Theme.paper
             border.color: Theme.violet
             border.width: 4
@@ -74,35 +95,22 @@ Item {
                 anchors.leftMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 name: "owl"
-                size: 112
-            }
-
-            PictureButton {
-                id: previous
-
-                anchors.left: owl.right
-                anchors.leftMargin: Theme.smallGap
-                anchors.verticalCenter: parent.verticalCenter
-                visible: tutorial.arrowsShown
-                enabled: tutorial.page > 1
-                size: 64
-                glyph: "left"
-                text: Tr.text("tuto_previous_page")
-                onClicked: tutorial.TurnPageLeft()
+                size: 96
             }
 
             Item {
                 id: pager
 
-                readonly property real lineHeight: Math.max(1, words.font.pixelSize * 1.25)
-                readonly property real pageHeight: Math.max(lineHeight, Math.floor(height / lineHeight) * lineHeight)
-                readonly property int pageCount: Math.max(1, Math.ceil((words.contentHeight - 1) / pageHeight))
+                readonly property real lineHeight: words.font.pixelSize * 1.25
+                readonly property int pageCount: Math.max(1, Math.ceil((words.contentHeight - 1) / height))
 
-                anchors.left: previous.visible ? previous.right : owl.right
-                anchors.right: following.visible ? following.left : next.visible ? next.left : end.left
-                anchors.margins: Theme.gap
+                anchors.left: owl.right
+                anchors.right: next.left
+                anchors.leftMargin: Theme.gap
+                anchors.rightMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
-                height: parent.height - 2 * Theme.gap
+                // Whole lines only, so that no page shows half of the next one.
+                height: 3 * lineHeight
                 clip: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: tutorial.text
@@ -117,8 +125,8 @@ Item {
                     id: words
 
                     width: parent.width
-                    y: (parent.height - Math.min(contentHeight, pager.pageHeight)) / 2
-                        - (tutorial.page - 1) * pager.pageHeight
+                    y: (pager.pageCount > 1 ? 0 : (parent.height - contentHeight) / 2)
+                        - (tutorial.page - 1) * pager.height
                     text: direction.displayText
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -127,7 +135,7 @@ Item {
                     color: Theme.ink
                     font.family: direction.rightToLeft ? Theme.rtlFont : Theme.font
                     font.weight: direction.rightToLeft ? Font.Normal : Font.Medium
-                    font.pixelSize: Theme.headingSize - 4
+                    font.pixelSize: Theme.bodySize + 2
                     horizontalAlignment: direction.rightToLeft ? Text.AlignRight : Text.AlignLeft
                 }
 
@@ -139,59 +147,97 @@ Item {
             }
 
             PictureButton {
-                id: following
-
-                anchors.right: next.visible ? next.left : end.left
-                anchors.rightMargin: Theme.smallGap
-                anchors.verticalCenter: parent.verticalCenter
-                visible: tutorial.arrowsShown
-                enabled: tutorial.page < tutorial.pageCount
-                size: 64
-                glyph: "right"
-                text: Tr.text("tuto_next_page")
-                onClicked: tutorial.TurnPageRight()
-            }
-
-            PictureButton {
                 id: next
-
-                anchors.right: end.left
-                anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                visible: enabled
-                enabled: false
-                glyph: "next"
-                color: Theme.green
-                text: Tr.text("tuto_next")
-                onClicked: tutorial.NextStep()
-            }
-
-            Column {
-                id: end
 
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.smallGap
+                opacity: enabled ? 1 : 0
+                enabled: false
+                glyph: "next"
+                color: Theme.green
+                text: Tr.text("tuto_next")
+                onClicked: {
+                    overlay.nextClicked();
+                    if (overlay.nextMovesOn)
+                        tutorial.NextStep();
+                }
+            }
 
-                Button {
-                    objectName: "tutorialEnd"
-                    anchors.right: parent.right
-                    visible: tutorial.running
-                    text: Tr.text("tuto_end")
-                    glyph: "close"
-                    onClicked: tutorial.EndTutorial()
+            // Pages turn on the lower edge, which keeps the text's width whatever their number.
+            Row {
+                anchors.horizontalCenter: pager.horizontalCenter
+                anchors.verticalCenter: parent.bottom
+                spacing: Theme.gap
+                visible: tutorial.arrowsShown
+
+                PictureButton {
+                    size: 52
+                    glyph: "left"
+                    enabled: tutorial.page > 1
+                    text: Tr.text("tuto_previous_page")
+                    onClicked: tutorial.TurnPageLeft()
                 }
 
-                Button {
-                    objectName: "tutorialSkip"
-                    anchors.right: parent.right
-                    visible: tutorial.skipShown
-                    text: Tr.text("tuto_skip")
-                    glyph: "next"
-                    color: Theme.paper
-                    onClicked: tutorial.NextStep()
+                PictureButton {
+                    size: 52
+                    glyph: "right"
+                    enabled: tutorial.page < tutorial.pageCount
+                    text: Tr.text("tuto_next_page")
+                    onClicked: tutorial.TurnPageRight()
                 }
+            }
+        }
+
+        // The way out stands on the card's corner, and skipping on its other side.
+        PictureButton {
+            objectName: "tutorialEnd"
+            anchors.horizontalCenter: textArea.right
+            anchors.verticalCenter: textArea.top
+            anchors.horizontalCenterOffset: -Theme.smallGap
+            anchors.verticalCenterOffset: Theme.smallGap
+            visible: tutorial.running
+            size: 56
+            glyph: "close"
+            color: Theme.violet
+            text: Tr.text("tuto_end")
+            onClicked: tutorial.EndTutorial()
+        }
+
+        Button {
+            objectName: "tutorialSkip"
+            anchors.right: textArea.right
+            anchors.rightMargin: Theme.margin + Theme.gap
+            anchors.verticalCenter: textArea.top
+            visible: tutorial.skipShown
+            text: Tr.text("tuto_skip")
+            glyph: "next"
+            color: Theme.paper
+            onClicked: tutorial.NextStep()
+        }
+
+        Rectangle {
+            objectName: "tutorialHint"
+            x: textArea.x + (textArea.width - width) / 2
+            // Astride the card's edge that faces the screen.
+            y: panel.side === TutorialStep.Top ? textArea.y + textArea.height - height / 2 : textArea.y - height / 2
+            width: Math.min(hintText.implicitWidth + 2 * Theme.gap, textArea.width / 2)
+            height: 52
+            radius: height / 2
+            color: Theme.red
+            visible: overlay.hint && tutorial.stepShown && textArea.visible
+
+            Label {
+                id: hintText
+
+                anchors.fill: parent
+                anchors.leftMargin: Theme.gap
+                anchors.rightMargin: Theme.gap
+                text: overlay.hint
+                color: Theme.paper
+                bold: true
+                wrap: false
+                horizontalAlignment: Text.AlignHCenter
             }
         }
 
@@ -217,7 +263,6 @@ Item {
                     running: hand.visible
                     loops: Animation.Infinite
 
-                    ScriptAction { script: panel.locate() }
                     NumberAnimation { from: -10; to: 6; duration: Theme.slow; easing.type: Easing.InOutQuad }
                     NumberAnimation { from: 6; to: -10; duration: Theme.slow; easing.type: Easing.InOutQuad }
                 }

@@ -1,0 +1,367 @@
+import QtQuick
+import Pavira.Accounts
+import Pavira.Localisation
+import Pavira.Shell
+import Pavira.Ui
+
+// The tutorials of the menu scene. On the first launch, one over the sign-up form and one over the first
+// child's profile, for the adult; then, once per child, one when the main menu first shows and one when the
+// house first opens, each with a help button that plays it again.
+Item {
+    id: tutorials
+
+    required property AccountScreens accounts
+    required property MainMenuScreen menu
+
+    readonly property alias createAccount: createAccount.tutorial
+    readonly property alias createPlayer: createPlayer.tutorial
+    readonly property alias mainMenu: mainMenu.tutorial
+    readonly property alias house: house.tutorial
+
+    readonly property SignUpForm signUp: accounts.accountPanel.signUp
+    readonly property NewChildForm childForm: accounts.newChildForm
+    readonly property Item houseScreen: menu.house
+
+    anchors.fill: parent
+    z: 100
+
+    // A tutorial starts when the screen that it explains shows and is `ready`, and stops when that screen goes,
+    // to start again the next time.
+    component Watch: Item {
+        id: watch
+
+        required property Tutorial tutorial
+        property bool ready: true
+
+        onVisibleChanged: if (!visible) tutorial.StopTutorial()
+
+        Item {
+            visible: watch.ready
+
+            CheckTutorialAutoLaunch {
+                tutorial: watch.tutorial
+            }
+        }
+    }
+
+    Watch {
+        parent: tutorials.accounts.accountPanel
+        visible: tutorials.accounts.accountPanel.signingUp
+        tutorial: createAccount.tutorial
+    }
+
+    Watch {
+        parent: tutorials.accounts.childList
+        tutorial: createPlayer.tutorial
+    }
+
+    Watch {
+        parent: tutorials.menu.controls
+        ready: !tutorials.menu.greeting
+        tutorial: mainMenu.tutorial
+    }
+
+    Watch {
+        parent: tutorials.houseScreen
+        tutorial: house.tutorial
+    }
+
+    // The form's mistakes, which the checks below show by these marks.
+    Item { id: emailWrong; visible: false }
+    Item { id: passwordWrong; visible: false }
+    Item { id: firstNameWrong; visible: false }
+
+    MultipleRegexChecker {
+        id: emailCheck
+
+        regexCheckers: RegexChecker {
+            inputfield: tutorials.signUp.email
+            regex: "^[\\w\\-.+]+@[\\w\\-]+(\\.[\\w\\-]+)+$"
+            onRegexMatch: emailWrong.visible = false
+            onRegexUnmatch: emailWrong.visible = true
+        }
+    }
+
+    MultipleRegexChecker {
+        id: passwordCheck
+
+        regexCheckers: RegexChecker {
+            inputfield: tutorials.signUp.password
+            regex: "^.{6,}$"
+            onRegexMatch: passwordWrong.visible = false
+            onRegexUnmatch: passwordWrong.visible = true
+        }
+    }
+
+    MultipleRegexChecker {
+        id: firstNameCheck
+
+        regexCheckers: RegexChecker {
+            inputfield: tutorials.childForm.firstName
+            onRegexMatch: firstNameWrong.visible = false
+            onRegexUnmatch: firstNameWrong.visible = true
+        }
+    }
+
+    RegexTutorial {
+        id: emailStep
+
+        currentTutorial: createAccount.tutorial
+        regex: emailCheck
+        errorPanels: emailWrong
+    }
+
+    RegexTutorial {
+        id: passwordStep
+
+        currentTutorial: createAccount.tutorial
+        regex: passwordCheck
+        errorPanels: passwordWrong
+    }
+
+    RegexTutorial {
+        id: firstNameStep
+
+        currentTutorial: createPlayer.tutorial
+        regex: firstNameCheck
+        errorPanels: firstNameWrong
+    }
+
+    // Leaving a field moves on once what it holds is right.
+    TutorialUtility {
+        eventChosen: TutorialUtility.OnDeselectInput
+        objectTriggered: tutorials.signUp.email
+        currentTutorial: createAccount.tutorial
+        onEventToActivate: if (createAccount.tutorial.currentIndex === 1) emailStep.checkErrorPanelsRepeat()
+    }
+
+    TutorialUtility {
+        eventChosen: TutorialUtility.OnDeselectInput
+        objectTriggered: tutorials.signUp.password
+        currentTutorial: createAccount.tutorial
+        onEventToActivate: if (createAccount.tutorial.currentIndex === 2) passwordStep.checkErrorPanelsRepeat()
+    }
+
+    TutorialOverlay {
+        id: createAccount
+
+        tutoID: "create_account"
+        hint: emailWrong.visible ? Tr.text("tuto_hint_email")
+            : passwordWrong.visible ? Tr.text("tuto_hint_password") : ""
+        steps: [
+            TutorialStep {
+                desc: "Welcome"
+                delayBeforeShowing: 0.5
+                button: createAccount.nextButton
+                target: tutorials.signUp
+            },
+            TutorialStep {
+                desc: "E-mail, on until it is left with an address in it"
+                target: tutorials.signUp.email
+                delayBeforeShowing: 0.3
+                onAdditionalAction: tutorials.signUp.email.forceActiveFocus()
+            },
+            TutorialStep {
+                desc: "Password, on until it is left with six letters or more"
+                target: tutorials.signUp.password
+                delayBeforeShowing: 0.3
+            },
+            TutorialStep {
+                desc: "Confirmation, on once it matches"
+                target: tutorials.signUp.confirmation
+                delayBeforeShowing: 0.3
+            },
+            TutorialStep {
+                desc: "The three toggles, on once consent is given"
+                target: tutorials.signUp.teacher.parent
+                delayBeforeShowing: 0.3
+            },
+            TutorialStep {
+                desc: "Sign-up button; the form going away ends it"
+                target: tutorials.signUp.submit
+                delayBeforeShowing: 0.3
+            }
+        ]
+    }
+
+    Connections {
+        target: tutorials.signUp.confirmation
+
+        function onTextChanged() {
+            const form = tutorials.signUp;
+            if (createAccount.tutorial.currentIndex === 3 && form.confirmation.text === form.password.text)
+                createAccount.tutorial.NextStep();
+        }
+    }
+
+    Connections {
+        target: tutorials.accounts.controller
+
+        function onStatusChanged() {
+            if (createAccount.tutorial.currentIndex === 4 && tutorials.accounts.controller.canSignUp)
+                createAccount.tutorial.NextStep();
+        }
+    }
+
+    TutorialOverlay {
+        id: createPlayer
+
+        tutoID: "create_player"
+        nextMovesOn: false
+        hint: firstNameWrong.visible ? Tr.text("tuto_hint_first_name") : ""
+        onNextClicked: {
+            if (tutorial.currentIndex === 1)
+                firstNameStep.checkErrorPanelsRepeat();
+            else
+                tutorial.NextStep();
+        }
+        steps: [
+            TutorialStep {
+                desc: "The tile that adds a child; on once the form opens"
+                target: tutorials.accounts.childList.addTile
+            },
+            TutorialStep {
+                desc: "First name, then the next button, which checks it"
+                button: createPlayer.nextButton
+                target: tutorials.childForm.firstName
+                delayBeforeShowing: 0.6
+                onAdditionalAction: tutorials.childForm.firstName.forceActiveFocus()
+            },
+            TutorialStep {
+                desc: "Birthday and picture"
+                button: createPlayer.nextButton
+                target: tutorials.childForm.datePicker
+                delayBeforeShowing: 0.3
+            },
+            TutorialStep {
+                desc: "The create button; the form closing ends it"
+                textPosition: TutorialStep.Top
+                target: tutorials.childForm.createButton
+                delayBeforeShowing: 0.3
+            }
+        ]
+    }
+
+    Connections {
+        target: tutorials.childForm
+
+        function onVisibleChanged() {
+            const tutorial = createPlayer.tutorial;
+            if (tutorials.childForm.visible && tutorial.currentIndex === 0)
+                tutorial.NextStep();
+            else if (!tutorials.childForm.visible && tutorial.currentIndex > 0)
+                tutorial.EndTutorial();
+        }
+    }
+
+    TutorialOverlay {
+        id: mainMenu
+
+        tutoID: "main_menu"
+        held: tutorials.menu.greeting
+        steps: [
+            TutorialStep {
+                desc: "Hello, and the places"
+                delayBeforeShowing: 2
+                button: mainMenu.nextButton
+                target: tutorials.menu.landscape.places[1]
+            },
+            TutorialStep {
+                desc: "The house"
+                delayBeforeShowing: 0.3
+                button: mainMenu.nextButton
+                target: tutorials.menu.landscape.places[4]
+            },
+            TutorialStep {
+                desc: "Dressing up"
+                delayBeforeShowing: 0.3
+                button: mainMenu.nextButton
+                textPosition: TutorialStep.Top
+                target: tutorials.menu.controls.avatarButton
+            },
+            TutorialStep {
+                desc: "Favourites"
+                delayBeforeShowing: 0.3
+                button: mainMenu.nextButton
+                textPosition: TutorialStep.Top
+                target: tutorials.menu.controls.favouritesButton
+            },
+            TutorialStep {
+                desc: "Announcements"
+                delayBeforeShowing: 0.3
+                button: mainMenu.nextButton
+                textPosition: TutorialStep.Top
+                target: tutorials.menu.controls.announcementsButton
+            },
+            TutorialStep {
+                desc: "The help button that replays this"
+                delayBeforeShowing: 0.3
+                button: mainMenu.nextButton
+                target: menuHelp
+            }
+        ]
+    }
+
+    TutorialOverlay {
+        id: house
+
+        tutoID: "house"
+        steps: [
+            TutorialStep {
+                desc: "The doors"
+                delayBeforeShowing: 1.2
+                button: house.nextButton
+                target: tutorials.menu.house.doors
+            },
+            TutorialStep {
+                desc: "The tray of furniture"
+                delayBeforeShowing: 0.3
+                button: house.nextButton
+                textPosition: TutorialStep.Top
+                target: tutorials.menu.house.tray
+            },
+            TutorialStep {
+                desc: "Coins"
+                delayBeforeShowing: 0.3
+                button: house.nextButton
+                target: tutorials.menu.house.coins
+            },
+            TutorialStep {
+                desc: "The way out"
+                delayBeforeShowing: 0.3
+                button: house.nextButton
+                target: houseHelp
+            }
+        ]
+    }
+
+    PictureButton {
+        id: menuHelp
+
+        parent: tutorials.menu.controls
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: Theme.margin + 80 + Theme.depth + Theme.gap
+        anchors.rightMargin: Theme.margin
+        size: 80
+        iconName: "red-question-mark"
+        text: Tr.text("tuto_help")
+        enabled: !mainMenu.tutorial.running
+        onClicked: mainMenu.tutorial.StartTutorialButton()
+    }
+
+    PictureButton {
+        id: houseHelp
+
+        parent: tutorials.houseScreen
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: Theme.margin + tutorials.menu.house.coins.height + Theme.gap
+        anchors.rightMargin: Theme.margin
+        size: 80
+        iconName: "red-question-mark"
+        text: Tr.text("tuto_help")
+        enabled: !house.tutorial.running
+        onClicked: house.tutorial.StartTutorialButton()
+    }
+}

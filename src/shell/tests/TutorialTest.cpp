@@ -1,0 +1,276 @@
+#include "accounts/Session.h"
+#include "localisation/LanguageManager.h"
+#include "platform/Settings.h"
+#include "shell/tutorials/RegexTutorial.h"
+#include "shell/tutorials/Tutorial.h"
+#include "shell/tutorials/TutorialPlacement.h"
+#include "support/TestCloud.h"
+#include "support/UiTest.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class TutorialTest : public UiTest
+{
+protected:
+    /// A tutorial of `count` steps, each with `fields`, whose texts are "step 0", "step 1"…
+    Tutorial* Make(const QString& id, int count, const QString& fields = {}, bool translate = false)
+    {
+        QStringList steps;
+        for (int index = 0; index < count; ++index)
+            steps << QString(R"(TutorialStep { text: "step %1"; %2 })").arg(index).arg(fields);
+        LoadQml(QString("import Pavira.Shell\nItem { Tutorial { tutoID: \"%1\"; translate: %2; steps: [%3] } }")
+                    .arg(id, translate ? "true" : "false", steps.join(", "))
+                    .toUtf8());
+        return Get<Tutorial>();
+    }
+
+    /// Léa, the selected child, with these tutorials done.
+    void Choose(const QStringList& done)
+    {
+        cloud.SignIn();
+        PlayerInfo info;
+        info.tutos = done;
+        cloud.Put("Users/lea", {{"type", "student"}, {"email", TestCloud::adultEmail}, {"playerInfo", info.ToJson()}});
+        Session::player = Child::FromDocument(cloud.Read("Users/lea"));
+    }
+
+    QStringList Stored()
+    {
+        WaitForBackgroundWork();
+        return PlayerInfo::FromJson(cloud.Read("Users/lea")["playerInfo"].ToText()).value_or({}).tutos;
+    }
+
+    TestCloud cloud;
+};
+
+TEST_F(TutorialTest, StepsShowAfterTheirDelayAndFollowAfterTheirDuration)
+{
+    auto* tutorial = Make("main_menu", 3, "delayBeforeShowing: 1; duration: 2");
+    Choose({});
+    tutorial->StartTutorial();
+    // Each step shows 1 s after the previous one left, and leaves 2 s after it showed.
+    const struct {
+        double until;
+        int index;
+        bool shown;
+        bool running;
+    } moments[] = {{0.9, 0, false, true}, {1.1, 0, true, true}, {3.9, 1, false, true}, {4.1, 1, true, true},
+                   {6.9, 2, false, true}, {7.1, 2, true, true},  {8.9, 2, true, true},   {9.1, 2, false, false}};
+    double now = 0;
+    for (const auto& moment : moments) {
+        Step(moment.until - now);
+        now = moment.until;
+        EXPECT_EQ(tutorial->CurrentIndex(), moment.index) << now;
+        EXPECT_EQ(tutorial->IsStepShown(), moment.shown) << now;
+        EXPECT_EQ(tutorial->IsRunning(), moment.running) << now;
+    }
+    EXPECT_FALSE(tutorial->IsTextAreaShown());
+}
+
+TEST_F(TutorialTest, AJumpNeverShowsTheLastStep)
+{
+    for (const auto [from, shown] : {std::pair{0, 2}, {1, -1}}) {
+        auto* tutorial = Make("main_menu", 4, "delayBeforeShowing: 0");
+        Choose({});
+        tutorial->StartTutorial();
+        for (int index = 0; index < from; ++index)
+            tutorial->NextStep();
+        Step();
+        tutorial->JumpStep(2);
+        Step();
+        EXPECT_EQ(tutorial->IsRunning(), shown >= 0) << from;
+        if (shown >= 0)
+            EXPECT_EQ(tutorial->Text(), "step " + QString::number(shown));
+    }
+}
+
+TEST_F(TutorialTest, ALongTextTurnsItsPageOnceAndOnlyThenCountsItsDuration)
+{
+    auto* tutorial = Make("main_menu", 2, "delayBeforeShowing: 0; textDuration: 4");
+    Choose({});
+    tutorial->SetPageCount(3);
+    tutorial->StartTutorial();
+    Step(3.9);
+    EXPECT_EQ(tutorial->Page(), 1);
+    EXPECT_TRUE(tutorial->AreArrowsShown());
+    Step(0.2);
+    EXPECT_EQ(tutorial->Page(), 2);
+    Step(20);
+    EXPECT_EQ(tutorial->Page(), 2);
+    EXPECT_EQ(tutorial->CurrentIndex(), 0);
+
+    // With a duration too, the step waits for it after the turn.
+    tutorial = Make("main_menu", 2, "delayBeforeShowing: 0; textDuration: 4; duration: 3");
+    tutorial->SetPageCount(2);
+    tutorial->StartTutorial();
+    Step(6.9);
+    EXPECT_EQ(tutorial->CurrentIndex(), 0);
+    Step(0.2);
+    EXPECT_EQ(tutorial->CurrentIndex(), 1);
+}
+
+TEST_F(TutorialTest, ARepeatedStepShowsItselfAgainEachDurationUntilMovedOn)
+{
+    auto* tutorial = Make("main_menu", 2, "delayBeforeShowing: 0; duration: 5");
+    Choose({});
+    tutorial->StartTutorial();
+    Step();
+    const QSignalSpy shown(tutorial->StepList()[0], &TutorialStep::additionalAction);
+    tutorial->RepeatStep();
+    EXPECT_EQ(shown.count(), 1);
+    for (const int expected : {2, 3, 4}) {
+        Step(5);
+        EXPECT_EQ(shown.count(), expected);
+        EXPECT_EQ(tutorial->CurrentIndex(), 0);
+    }
+    tutorial->NextStep();
+    Step(12);
+    EXPECT_EQ(shown.count(), 4);
+}
+
+TEST_F(TutorialTest, TheFirstLaunchTutorialsRunOnlyUntilTheFirstChildIsMade)
+{
+    Choose({});
+    const struct {
+        QString id;
+        int firstTime;
+        bool runs;
+        int firstTimeAfter;
+    } cases[] = {{Tutorial::createPlayer, 1, false, 1},
+                 {Tutorial::createPlayer, 0, true, 1},
+                 {Tutorial::createAccount, 0, true, 0},
+                 {Tutorial::createAccount, 1, false, 1}};
+    for (const auto& example : cases) {
+        log.Clear();
+        Settings::Get().SetInt("FirstTime", example.firstTime);
+        auto* tutorial = Make(example.id, 2, "delayBeforeShowing: 0");
+        tutorial->StartTutorial();
+        EXPECT_EQ(tutorial->IsRunning(), example.runs) << example.id.toStdString();
+        EXPECT_EQ(log.Count("Trying to autolaunch " + example.id + " but NotFirsTimeLaunchingGame"), !example.runs);
+        tutorial->EndTutorial();
+        EXPECT_EQ(Settings::Get().GetInt("FirstTime"), example.firstTimeAfter) << example.id.toStdString();
+    }
+    EXPECT_THAT(Session::player->infoPlayer.tutos, testing::IsEmpty());
+    EXPECT_FALSE(log.Has("Tutorial done"));
+}
+
+TEST_F(TutorialTest, AChildsTutorialIsRecordedOnceAndCanBePlayedAgainOrForgotten)
+{
+    Choose({"house"});
+    auto* tutorial = Make("house", 2, "delayBeforeShowing: 0");
+    tutorial->StartTutorial();
+    EXPECT_FALSE(tutorial->IsRunning());
+
+    tutorial->StartTutorialButton();
+    EXPECT_TRUE(tutorial->IsRunning());
+    tutorial->EndTutorial();
+    EXPECT_EQ(log.Count("Tutorial done : house"), 1);
+    EXPECT_THAT(Stored(), testing::ElementsAre("house"));
+
+    // Stopped by a screen that went away, a tutorial is not done and comes again.
+    auto* menu = Make("main_menu", 2, "delayBeforeShowing: 0");
+    menu->StartTutorial();
+    menu->StopTutorial();
+    menu->StartTutorial();
+    EXPECT_TRUE(menu->IsRunning());
+    menu->EndTutorial();
+    EXPECT_THAT(Stored(), testing::ElementsAre("house", "main_menu"));
+
+    menu->ClearTutorial();
+    EXPECT_THAT(Stored(), testing::IsEmpty());
+    menu->StartTutorial();
+    EXPECT_TRUE(menu->IsRunning());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(TutorialTest, ATranslatedStepShowsItsTableTextInTheLanguageOfTheMoment)
+{
+    Settings::Get().SetInt("FirstTime", 0);
+    auto* tutorial = Make(Tutorial::createAccount, 6, "delayBeforeShowing: 0", true);
+    tutorial->StartTutorial();
+    tutorial->JumpStep(3);
+    Step();
+    auto& languages = LanguageManager::Get();
+    EXPECT_EQ(tutorial->Text(), languages.GetText("tuto_create_account_3"));
+    EXPECT_NE(tutorial->Text(), "tuto_create_account_3");
+    languages.SetLanguage(2);
+    EXPECT_EQ(tutorial->Text(), languages.GetText("tuto_create_account_3"));
+
+    // A table without the text shows its key.
+    tutorial = Make(Tutorial::createAccount, 2, "delayBeforeShowing: 0", true);
+    tutorial->setProperty("tutoID", "unknown");
+    tutorial->StartTutorialButton();
+    Step();
+    EXPECT_EQ(tutorial->Text(), "tuto_unknown_0");
+}
+
+TEST_F(TutorialTest, AFormCheckBranchesOnTheErrorPanelsItShows)
+{
+    Settings::Get().SetInt("FirstTime", 0);
+    LoadQml(R"(import Pavira.Accounts
+import Pavira.Shell
+Item {
+    Field { id: field; placeholderText: "password" }
+    Item { id: wrong; visible: false }
+    MultipleRegexChecker {
+        id: form
+        regexCheckers: RegexChecker { inputfield: field; regex: "^.{6,}$"; onRegexMatch: wrong.visible = false; onRegexUnmatch: wrong.visible = true }
+    }
+    Tutorial { id: tutorial; tutoID: "create_account"; translate: false
+               steps: [TutorialStep { delayBeforeShowing: 0 }, TutorialStep { delayBeforeShowing: 0 }, TutorialStep { delayBeforeShowing: 0 }] }
+    RegexTutorial { currentTutorial: tutorial; regex: form; errorPanels: wrong }
+})");
+    auto* tutorial = Get<Tutorial>();
+    auto* check = Get<RegexTutorial>();
+    tutorial->StartTutorial();
+    Step();
+
+    check->checkErrorPanelsRepeat();
+    Step();
+    EXPECT_EQ(tutorial->CurrentIndex(), 0);
+    EXPECT_TRUE(log.Has("Panels invalid repeat"));
+    Type("password", "secret!");
+    check->checkErrorPanelsRepeat();
+    Step();
+    EXPECT_EQ(tutorial->CurrentIndex(), 1);
+
+    check->checkErrorPanels();
+    EXPECT_FALSE(tutorial->IsRunning());
+    EXPECT_TRUE(log.Has("Panels valid"));
+}
+
+TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
+{
+    const QSizeF screen{1280, 800};
+    const QSizeF box{820, 140};
+    const struct {
+        QRectF target;
+        TutorialStep::TextPosition wanted;
+        TutorialStep::TextPosition side;
+    } cases[] = {
+        {{600, 700, 80, 80}, TutorialStep::Bottom, TutorialStep::Top},   // a button along the bottom
+        {{600, 150, 80, 80}, TutorialStep::Top, TutorialStep::Bottom},   // under a row along the top
+        {{600, 380, 80, 80}, TutorialStep::Bottom, TutorialStep::Bottom}, // in the middle
+        {{20, 700, 80, 80}, TutorialStep::Bottom, TutorialStep::Bottom},  // in a corner, beside the text
+        {{100, 100, 1080, 620}, TutorialStep::Top, TutorialStep::Top},    // too big to miss: as asked
+        {{400, 600, 480, 54}, TutorialStep::Bottom, TutorialStep::Top},   // a field
+    };
+    for (const auto& example : cases) {
+        const auto side = TutorialPlacement::TextSide(screen, example.target, box, example.wanted);
+        EXPECT_EQ(side, example.side) << example.target.y();
+        const QRectF text = TutorialPlacement::TextBox(screen, box, side);
+        if (example.side != example.wanted || example.target.height() < 600)
+            EXPECT_FALSE(text.intersects(example.target)) << example.target.y();
+        const auto pointer = TutorialPlacement::PointerAt(screen, example.target, text, 96);
+        EXPECT_FALSE(pointer.rect.intersects(example.target)) << example.target.y();
+        EXPECT_TRUE(QRectF(QPointF(), screen).contains(pointer.rect)) << example.target.y();
+    }
+    // A field is pointed at from its side, and the hand turns towards it.
+    const auto field = TutorialPlacement::PointerAt(screen, {400, 300, 480, 54}, {}, 96);
+    EXPECT_EQ(field.rotation, -90);
+    EXPECT_LT(field.rect.right(), 400);
+}
+
+} // namespace

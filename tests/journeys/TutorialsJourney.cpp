@@ -1,0 +1,107 @@
+#include "Journey.h"
+
+#include "accounts/Session.h"
+#include "platform/Settings.h"
+
+namespace {
+
+// From the very first launch, each tutorial is followed doing only what its steps ask.
+TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
+{
+    tutorials = true;
+    Launch();
+    ReachScene("Menu");
+    Tap("next");
+    WaitUntilGone("Language");
+
+    See("tuto_create_account_0");
+    EXPECT_TRUE(IsShown("tutorialPointer"));
+    Shots("tutorial-create-account");
+    Tap("tuto_next");
+    See("tuto_create_account_1");
+    Type("email", "dana@example.org");
+    Tap("password");
+    See("tuto_create_account_2");
+    Type("password", "abc");
+    Tap("account_confirm_password");
+    // Too short: the step stays and says why.
+    See("tuto_hint_password");
+    Shots("tutorial-create-account-hint");
+    Type("password", TestCloud::adultPassword);
+    Tap("account_confirm_password");
+    See("tuto_create_account_3");
+    Type("account_confirm_password", TestCloud::adultPassword);
+    See("tuto_create_account_4");
+    Tap("account_age");
+    Tap("account_consent");
+    See("tuto_create_account_5");
+    Shots("tutorial-create-account-last");
+    Tap("account_sign_up");
+    WaitUntilGone("Account");
+
+    See("tuto_create_player_0");
+    Shots("tutorial-create-player");
+    Tap("child_add");
+    See("tuto_create_player_1");
+    Tap("tuto_next");
+    See("tuto_hint_first_name");
+    Type("first_name", "Noa");
+    Tap("tuto_next");
+    See("tuto_create_player_2");
+    Shots("tutorial-create-player-birthday");
+    Tap("tuto_next");
+    See("tuto_create_player_3");
+    Shots("tutorial-create-player-last");
+    EXPECT_EQ(Settings::Get().GetInt("FirstTime"), 0);
+    Tap("child_create");
+    WaitUntilGone("addPlayerPanel");
+    WaitUntilGone("tutorial");
+    EXPECT_EQ(Settings::Get().GetInt("FirstTime"), 1);
+
+    // Noa was born today, by the form's first date: the greeting comes first, and the menu's tutorial waits.
+    ChooseChild("Noa");
+    See("birthday_thanks");
+    Step(3);
+    EXPECT_FALSE(IsShown("tutorial"));
+    Tap("birthday_thanks");
+    for (int step = 0; step < 6; ++step) {
+        See("tuto_main_menu_" + QString::number(step));
+        if (step == 0 || step == 2)
+            Shots("tutorial-main-menu-" + QString::number(step));
+        Tap("tuto_next");
+    }
+    WaitUntilGone("tutorial");
+    EXPECT_TRUE(Session::player->infoPlayer.CheckTutoStep("main_menu"));
+
+    Tap("place:house");
+    for (int step = 0; step < 4; ++step) {
+        See("tuto_house_" + QString::number(step));
+        if (step == 1)
+            Shots("tutorial-house-1");
+        Tap("tuto_next");
+    }
+    WaitUntilGone("tutorial");
+
+    // Played again, and ended at its first step.
+    Tap("tuto_help");
+    See("tuto_house_0");
+    Tap("tuto_end");
+    WaitUntilGone("tutorial");
+    WaitForBackgroundWork();
+    EXPECT_THAT(Session::player->infoPlayer.tutos, testing::ElementsAre("main_menu", "house"));
+
+    // Recorded for the child: neither starts again.
+    Restart();
+    ReachScene("Menu");
+    ChooseChild("Noa");
+    Step(4);
+    EXPECT_FALSE(IsShown("tutorial"));
+    if (IsShown("birthday_thanks"))
+        Tap("birthday_thanks");
+    Tap("place:house");
+    Step(8);
+    EXPECT_FALSE(IsShown("tutorial"));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+} // namespace
