@@ -10,6 +10,8 @@ namespace {
 class QuizTutorialJourney : public Journey
 {
 protected:
+    QuizTutorialJourney() { tutorials = true; }
+
     /// Waits until the tutorial asks for its step `index`.
     void Asked(int index)
     {
@@ -30,7 +32,10 @@ protected:
 
 TEST_F(QuizTutorialJourney, FromTheMainMenuToTheEndOfTheDemoQuiz)
 {
-    StartPlaying();
+    // The main menu's and the house's tutorials were seen on another day.
+    PlayerInfo seen;
+    seen.tutos = {"main_menu", "house"};
+    StartPlaying({{"playerInfo", seen.ToJson()}});
     GoToPlace("home");
 
     Asked(0);

@@ -258,7 +258,8 @@ void QuizGameManager::DisplayClassList()
     emit selectionChanged();
     // The demo class has a tile of its own while the quiz tutorial runs.
     QList<ClassPtr> shown = Classes;
-    shown.removeIf([](const ClassPtr& classroom) { return classroom->name_class == TutorialQuiz::tutoClassName; });
+    shown.removeIf(
+        [](const ClassPtr& classroom) { return classroom->name_class == TutorialQuiz::tutoClassName; });
     Display<ClassElement>(ClassList, shown, m_classesElements, &QuizGameManager::classesChanged);
     if (localisation.name == "youthMovement" && Session::player->Gan.isEmpty())
         emit organisationRequested();

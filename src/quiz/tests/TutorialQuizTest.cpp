@@ -1,10 +1,10 @@
+#include "quiz/tutorial/TutorialQuiz.h"
 #include "QuizTest.h"
 #include "audio/MusicManager.h"
-#include "media/sounds/AutoPlay.h"
-#include "quiz/questions/AnswerButton.h"
 #include "localisation/Constants.h"
 #include "localisation/LanguageManager.h"
-#include "quiz/tutorial/TutorialQuiz.h"
+#include "media/sounds/AutoPlay.h"
+#include "quiz/questions/AnswerButton.h"
 
 #include <QQmlComponent>
 
@@ -15,7 +15,7 @@ namespace {
 TEST(TutoCode, IsTheDemoCodeInAnyCase)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"PKD798", true}, {"pkd798", true}, {"Pkd798", true}, {"PKD79", false},
+        {"PKD798", true},   {"pkd798", true},   {"Pkd798", true}, {"PKD79", false},
         {"PKD7988", false}, {" PKD798", false}, {"", false},
     };
     for (const auto& [typed, accepted] : cases)
@@ -106,7 +106,8 @@ TEST_F(TutorialQuizTest, TheDemoCodeShowsTheDemoTilesFirstAndQuietensTheSounds)
     JoinDemoClass();
     const QQuickItem* demo = See("lead:classes");
     const QQuickItem* other = See("Cuisine");
-    EXPECT_LT(std::pair(PointOf(demo).y(), PointOf(demo).x()), std::pair(PointOf(other).y(), PointOf(other).x()));
+    EXPECT_LT(std::pair(PointOf(demo).y(), PointOf(demo).x()),
+              std::pair(PointOf(other).y(), PointOf(other).x()));
     EXPECT_EQ(demo->property("text"), "Ma classe d'essai");
     EXPECT_TRUE(FlagsRaised());
 
@@ -119,11 +120,13 @@ TEST_F(TutorialQuizTest, EndingTheTutorialOrLeavingTheSceneLowersTheFlags)
 {
     ShowTutorialScene();
     JoinDemoClass();
-    tuto->tutorial->EndTutorial();
+    Tap("tutorialEnd");
+    EXPECT_FALSE(TutorialRuns());
     EXPECT_FALSE(FlagsRaised());
     EXPECT_FALSE(tuto->ClassTutoElement());
 
-    tuto->tutorial->StartTutorialButton();
+    Tap("tutoReplay");
+    EXPECT_TRUE(TutorialRuns());
     JoinDemoClass();
     Close();
     EXPECT_FALSE(AutoPlay::Get().isTutorialOn);
@@ -172,11 +175,14 @@ TEST_F(TutorialQuizTest, ACourseWithoutAQuizLeadsToThePackagedOne)
 TEST_F(TutorialQuizTest, WhatCannotComeEndsTheTutorial)
 {
     using Fault = std::function<void(TestCloud&)>;
-    const auto remove = [](const char* path) { return [path](TestCloud& cloud) { cloud.services().documents().Remove(path); }; };
+    const auto remove = [](const char* path) {
+        return [path](TestCloud& cloud) { cloud.services().documents().Remove(path); };
+    };
     const std::tuple<const char*, Fault, Fault, const char*> cases[] = {
         {"no demo class", remove("Classrooms/tutoriel"), [](TestCloud&) {}, "its class"},
         {"no course", remove("Courses/farm"), [](TestCloud&) {}, "its course"},
-        {"courses fail", [](TestCloud&) {}, [](TestCloud& cloud) { cloud.FailRequest(1, 403); }, "its course"},
+        {"courses fail", [](TestCloud&) {}, [](TestCloud& cloud) { cloud.FailRequest(1, 403); },
+         "its course"},
     };
     for (const auto& [name, before, after, missing] : cases) {
         SCOPED_TRACE(name);
@@ -237,7 +243,12 @@ class TutorialSteps : public TutorialQuizTest, public testing::WithParamInterfac
 protected:
     static std::string Describe(const QRectF& rect)
     {
-        return QString("(%1, %2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+        return QString("(%1, %2 %3x%4)")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height())
+            .toStdString();
     }
 
     /// Waits until the step shows, and checks that its text and pointer leave its control uncovered.
@@ -255,7 +266,8 @@ protected:
         if (QQuickItem* target = tutorial->CurrentTutorialStep()->target) {
             const QRectF control = target->mapRectToScene(target->boundingRect());
             const QRectF words = text->mapRectToScene(text->boundingRect());
-            EXPECT_FALSE(words.intersects(control)) << index << ' ' << Describe(words) << ' ' << Describe(control);
+            EXPECT_FALSE(words.intersects(control))
+                << index << ' ' << Describe(words) << ' ' << Describe(control);
             const QQuickItem* pointer = See("tutorialPointer");
             const QRectF hand = pointer->mapRectToScene(pointer->boundingRect());
             EXPECT_FALSE(hand.intersects(control)) << index << ' ' << Describe(hand);

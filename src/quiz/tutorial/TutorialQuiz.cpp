@@ -63,9 +63,10 @@ bool TutorialQuiz::JoinTutoClass()
         return false;
     const auto& texts = LanguageManager::Get();
     const ClassPtr found = FindTutoClass();
-    Replace(m_classTutoElement, new TutoElement(texts.GetText("tuto_quiz_mode_class_title"),
-                                                found ? found->urlImage : QString(),
-                                                [this] { SelectClassTuto(); }, this));
+    Replace(m_classTutoElement,
+            new TutoElement(
+                texts.GetText("tuto_quiz_mode_class_title"), found ? found->urlImage : QString(),
+                [this] { SelectClassTuto(); }, this));
     SetFlags(true);
     tutorial->NextStep();
     return true;
@@ -185,7 +186,8 @@ Task<bool> TutorialQuiz::Listed(std::function<bool()> ready, void (QuizGameManag
 
 ClassPtr TutorialQuiz::FindTutoClass() const
 {
-    const auto found = std::ranges::find(quizGameManager->Classes, QString(tutoClassName), &Class::name_class);
+    const auto found =
+        std::ranges::find(quizGameManager->Classes, QString(tutoClassName), &Class::name_class);
     return found == quizGameManager->Classes.end() ? nullptr : *found;
 }
 
@@ -197,13 +199,15 @@ Routine TutorialQuiz::doSelectClass()
     tutoClass = FindTutoClass();
     quizGameManager->SelectClass(tutoClass);
     const ClassPtr classroom = tutoClass;
-    if (!co_await Listed([classroom] { return !classroom->courses.isEmpty(); }, &QuizGameManager::coursesChanged) ||
+    if (!co_await Listed([classroom] { return !classroom->courses.isEmpty(); },
+                         &QuizGameManager::coursesChanged) ||
         classroom->courses.isEmpty()) {
         co_return GiveUp("course");
     }
     const CoursePtr course = classroom->courses.first();
-    Replace(m_courseTutoElement, new TutoElement(LanguageManager::Get().GetText("tuto_quiz_mode_course_title"),
-                                                 course->urlImage, [this] { SelectCourseTuto(); }, this));
+    Replace(m_courseTutoElement, new TutoElement(
+                                     LanguageManager::Get().GetText("tuto_quiz_mode_course_title"),
+                                     course->urlImage, [this] { SelectCourseTuto(); }, this));
     tutorial->NextStep();
 }
 
@@ -218,8 +222,9 @@ Routine TutorialQuiz::doSelectCourse()
     if (!co_await Listed([course] { return !course->quizs.isEmpty(); }, &QuizGameManager::quizsChanged))
         co_return GiveUp("quiz list");
     const QString cover = course->quizs.isEmpty() ? QString() : course->quizs.first()->urlImage;
-    Replace(m_quizTutoElement, new TutoElement(LanguageManager::Get().GetText("tuto_quiz_mode_quiz_title"), cover,
-                                               [this] { SelectQuizTuto(); }, this));
+    Replace(m_quizTutoElement, new TutoElement(
+                                   LanguageManager::Get().GetText("tuto_quiz_mode_quiz_title"), cover,
+                                   [this] { SelectQuizTuto(); }, this));
     tutorial->NextStep();
 }
 

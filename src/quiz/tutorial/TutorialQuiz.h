@@ -6,9 +6,9 @@
 
 #include <QQuickItem>
 
-/// What the quiz tutorial's steps and the lobby's controls call: it checks the demo class's code, lays the demo
-/// class, course and quiz tiles among the lobby's, selects them in the hub as a child would, and taps answers.
-/// While the demo runs, sounds do not start by themselves and the music stays muted in the quiz.
+/// What the quiz tutorial's steps and the lobby's controls call: it checks the demo class's code, lays the
+/// demo class, course and quiz tiles among the lobby's, selects them in the hub as a child would, and taps
+/// answers. While the demo runs, sounds do not start by themselves and the music stays muted in the quiz.
 ///
 /// Each selection moves the tutorial on once what the next step shows has arrived, and ends the tutorial when
 /// it cannot arrive. Ending the tutorial, or leaving the scene, lowers both flags.
@@ -98,8 +98,8 @@ private:
     void Run(Routine routine);
     /// Ends the tutorial, with the reason in the log.
     void GiveUp(const char* missing);
-    /// True once `ready` holds or the hub has shown its next list of that kind; false when the hub's load fails,
-    /// or when none runs that could bring it.
+    /// True once `ready` holds or the hub has shown its next list of that kind; false when the hub's load
+    /// fails, or when none runs that could bring it.
     Task<bool> Listed(std::function<bool()> ready, void (QuizGameManager::*listed)());
     ClassPtr FindTutoClass() const;
 

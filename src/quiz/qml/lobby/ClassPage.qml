@@ -38,12 +38,17 @@ LobbyPage {
         onClicked: page.hub.GetOrga()
     }
 
-    Button {
+    PictureButton {
         objectName: "tutoReplay"
-        visible: page.tuto && page.tuto.tutorial && page.hub.isHome && !page.tuto.tutorial.running
-        text: Tr.text("tuto_quiz_replay")
-        iconName: "owl"
-        color: Theme.paper
+        parent: page
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: Theme.margin + Theme.childControl + Theme.gap
+        visible: page.tuto !== null && page.hub.isHome
+        enabled: visible && !page.tuto.tutorial.running
+        size: 80
+        iconName: "red-question-mark"
+        text: Tr.text("tuto_help")
         onClicked: page.tuto.tutorial.StartTutorialButton()
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pavira.Quiz
 import Pavira.Ui
@@ -15,8 +16,8 @@ Item {
     property string emptyText // Stands in for the tiles when there are none.
     property AMenuElement leadElement: null // A tile before the others, such as the quiz tutorial's.
     property string leadIcon
-    readonly property Item leadTile: lead.item
-    readonly property bool crowded: tiles.count + (lead.active ? 1 : 0) > 4
+    readonly property Item leadTile: lead.count > 0 ? lead.itemAt(0) : null
+    readonly property bool crowded: tiles.count + lead.count > 4
     readonly property size tileSize: Qt.size(crowded ? 264 : 286, crowded ? 300 : 350) // qmllint disable type
 
     anchors.fill: parent
@@ -59,13 +60,16 @@ Item {
             columns: Math.max(1, (list.width - 2 * Theme.margin + spacing) / (page.tileSize.width + spacing))
             spacing: Theme.gap + Theme.smallGap
 
-            Loader {
+            Repeater {
                 id: lead
 
-                active: page.leadElement !== null
-                sourceComponent: MenuTile {
+                model: page.leadElement ? [page.leadElement] : []
+
+                MenuTile {
+                    required property AMenuElement modelData
+
                     objectName: "lead:" + page.objectName
-                    element: page.leadElement
+                    element: modelData
                     size: page.tileSize
                     iconName: page.leadIcon
                 }
@@ -79,7 +83,7 @@ Item {
         anchors.centerIn: parent
         width: 640
         height: 320
-        visible: tiles.count === 0 && !lead.active && page.emptyText
+        visible: tiles.count === 0 && lead.count === 0 && page.emptyText
 
         Icon {
             id: owl

@@ -16,11 +16,12 @@ Item {
 
     // Moves the tutorial on when the child taps the control of the step `step`.
     component Advance: Connections {
+        required property Tutorial runner
         required property int step
 
-        function onClicked() { root.tutorial.NextStep(); }
+        function onClicked() { runner.NextStep(); }
 
-        enabled: root.tutorial.running && root.tutorial.currentIndex === step
+        enabled: runner.running && runner.currentIndex === step
     }
 
     anchors.fill: parent
@@ -116,10 +117,10 @@ Item {
         ]
     }
 
-    Advance { step: 0; target: root.lobby.classPage.joinButton }
-    Advance { step: 6; target: root.player.introScreen.startButton }
-    Advance { step: 7; target: root.classic.showAnswersButton }
-    Advance { step: 11; target: root.player.explanationScreen.nextButton }
+    Advance { runner: root.tutorial; step: 0; target: root.lobby.classPage.joinButton }
+    Advance { runner: root.tutorial; step: 6; target: root.player.introScreen.startButton }
+    Advance { runner: root.tutorial; step: 7; target: root.classic.showAnswersButton }
+    Advance { runner: root.tutorial; step: 11; target: root.player.explanationScreen.nextButton }
 
     Connections {
         target: root.classic.handler
