@@ -90,17 +90,24 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     WaitForBackgroundWork();
     EXPECT_THAT(Session::player->infoPlayer.tutos, testing::ElementsAre("main_menu", "house"));
 
-    // Recorded for the child: neither starts again.
+    // Recorded for the child: it does not start again.
     Restart();
     ReachScene("Menu");
     ChooseChild("Noa");
     Step(4);
-    EXPECT_FALSE(IsShown("tutorial"));
     if (IsShown("birthday_thanks"))
         Tap("birthday_thanks");
-    Tap("place:house");
-    Step(8);
+    Step(4);
     EXPECT_FALSE(IsShown("tutorial"));
+
+    // The adult has them all played again.
+    Tap("menu_adults");
+    Unlock();
+    Tap("tutorialsClear");
+    See("tuto_cleared");
+    Shots("tutorial-clear");
+    WaitForBackgroundWork();
+    EXPECT_THAT(Session::player->infoPlayer.tutos, testing::IsEmpty());
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -10,6 +10,8 @@ Item {
     required property AccountController controller
 
     readonly property bool shown: panel.visible || childrenPage.shown
+    // The first page's place for rows that other screens add, for what an adult would look for there.
+    readonly property Item extraRows: extras
 
     // A child was edited or deleted.
     signal profilesEdited
@@ -96,6 +98,13 @@ Item {
                         picture: "envelope"
                         onClicked: contactPage.contact.OpenContactPanel()
                     }
+                }
+
+                Column {
+                    id: extras
+
+                    width: parent.width
+                    spacing: Theme.gap
                 }
 
                 SettingRow {

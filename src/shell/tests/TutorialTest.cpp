@@ -1,8 +1,8 @@
+#include "shell/tutorials/Tutorial.h"
 #include "accounts/Session.h"
 #include "localisation/LanguageManager.h"
 #include "platform/Settings.h"
 #include "shell/tutorials/RegexTutorial.h"
-#include "shell/tutorials/Tutorial.h"
 #include "shell/tutorials/TutorialPlacement.h"
 #include "support/TestCloud.h"
 #include "support/UiTest.h"
@@ -20,9 +20,10 @@ protected:
         QStringList steps;
         for (int index = 0; index < count; ++index)
             steps << QString(R"(TutorialStep { text: "step %1"; %2 })").arg(index).arg(fields);
-        LoadQml(QString("import Pavira.Shell\nItem { Tutorial { tutoID: \"%1\"; translate: %2; steps: [%3] } }")
-                    .arg(id, translate ? "true" : "false", steps.join(", "))
-                    .toUtf8());
+        LoadQml(
+            QString("import Pavira.Shell\nItem { Tutorial { tutoID: \"%1\"; translate: %2; steps: [%3] } }")
+                .arg(id, translate ? "true" : "false", steps.join(", "))
+                .toUtf8());
         return Get<Tutorial>();
     }
 
@@ -32,7 +33,8 @@ protected:
         cloud.SignIn();
         PlayerInfo info;
         info.tutos = done;
-        cloud.Put("Users/lea", {{"type", "student"}, {"email", TestCloud::adultEmail}, {"playerInfo", info.ToJson()}});
+        cloud.Put("Users/lea",
+                  {{"type", "student"}, {"email", TestCloud::adultEmail}, {"playerInfo", info.ToJson()}});
         Session::player = Child::FromDocument(cloud.Read("Users/lea"));
     }
 
@@ -56,8 +58,9 @@ TEST_F(TutorialTest, StepsShowAfterTheirDelayAndFollowAfterTheirDuration)
         int index;
         bool shown;
         bool running;
-    } moments[] = {{0.9, 0, false, true}, {1.1, 0, true, true}, {3.9, 1, false, true}, {4.1, 1, true, true},
-                   {6.9, 2, false, true}, {7.1, 2, true, true},  {8.9, 2, true, true},   {9.1, 2, false, false}};
+    } moments[] = {{0.9, 0, false, true}, {1.1, 0, true, true},  {3.9, 1, false, true},
+                   {4.1, 1, true, true},  {6.9, 2, false, true}, {7.1, 2, true, true},
+                   {8.9, 2, true, true},  {9.1, 2, false, false}};
     double now = 0;
     for (const auto& moment : moments) {
         Step(moment.until - now);
@@ -148,7 +151,8 @@ TEST_F(TutorialTest, TheFirstLaunchTutorialsRunOnlyUntilTheFirstChildIsMade)
         auto* tutorial = Make(example.id, 2, "delayBeforeShowing: 0");
         tutorial->StartTutorial();
         EXPECT_EQ(tutorial->IsRunning(), example.runs) << example.id.toStdString();
-        EXPECT_EQ(log.Count("Trying to autolaunch " + example.id + " but NotFirsTimeLaunchingGame"), !example.runs);
+        EXPECT_EQ(log.Count("Trying to autolaunch " + example.id + " but NotFirsTimeLaunchingGame"),
+                  !example.runs);
         tutorial->EndTutorial();
         EXPECT_EQ(Settings::Get().GetInt("FirstTime"), example.firstTimeAfter) << example.id.toStdString();
     }
@@ -244,14 +248,14 @@ Item {
 TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
 {
     const QSizeF screen{1280, 800};
-    const QSizeF box{820, 140};
+    const QSizeF box{820, 150};
     const struct {
         QRectF target;
         TutorialStep::TextPosition wanted;
         TutorialStep::TextPosition side;
     } cases[] = {
-        {{600, 700, 80, 80}, TutorialStep::Bottom, TutorialStep::Top},   // a button along the bottom
-        {{600, 150, 80, 80}, TutorialStep::Top, TutorialStep::Bottom},   // under a row along the top
+        {{600, 700, 80, 80}, TutorialStep::Bottom, TutorialStep::Top},    // a button along the bottom
+        {{600, 150, 80, 80}, TutorialStep::Top, TutorialStep::Bottom},    // under a row along the top
         {{600, 380, 80, 80}, TutorialStep::Bottom, TutorialStep::Bottom}, // in the middle
         {{20, 700, 80, 80}, TutorialStep::Bottom, TutorialStep::Bottom},  // in a corner, beside the text
         {{100, 100, 1080, 620}, TutorialStep::Top, TutorialStep::Top},    // too big to miss: as asked
@@ -271,6 +275,63 @@ TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
     const auto field = TutorialPlacement::PointerAt(screen, {400, 300, 480, 54}, {}, 96);
     EXPECT_EQ(field.rotation, -90);
     EXPECT_LT(field.rect.right(), 400);
+}
+
+} // namespace
+
+namespace {
+
+using TutorialViewTest = UiTest;
+
+// The overlay over a small screen: a long text in pages, a skippable step, and a field to point at.
+TEST_F(TutorialViewTest, TheOverlayPagesItsTextAndKeepsOffTheControlItPointsAt)
+{
+    LoadQml(R"(import Pavira.Shell
+Item {
+    Field { id: name; objectName: "name"; x: 80; y: 600; width: 420; placeholderText: "Prénom" }
+    PictureButton { id: send; objectName: "send"; anchors.right: parent.right; anchors.bottom: parent.bottom
+                    anchors.margins: 28; glyph: "check"; text: "send" }
+    TutorialOverlay {
+        id: overlay
+        translate: false
+        steps: [
+            TutorialStep {
+                delayBeforeShowing: 0.2; target: name; skipable: true
+                text: "Voici un texte bien trop long pour une seule page : il faut le lire en deux fois, en tournant la page avec les flèches du bas, comme dans un vrai livre d'images que l'on feuillette doucement."
+            },
+            TutorialStep { delayBeforeShowing: 0.2; target: send; button: overlay.nextButton; text: "Et ici, on envoie." }
+        ]
+    }
+})");
+    auto* tutorial = Get<Tutorial>();
+    const auto covers = [this](const QString& control, const QString& part) {
+        const QQuickItem* item = Find(part);
+        const QQuickItem* target = Find(control);
+        return item && target &&
+               item->mapRectToScene(item->boundingRect())
+                   .intersects(target->mapRectToScene(target->boundingRect()));
+    };
+
+    tutorial->StartTutorialButton();
+    See("tutorialPointer");
+    Step(1);
+    EXPECT_GT(tutorial->PageCount(), 1);
+    EXPECT_TRUE(IsShown("tuto_skip"));
+    Shots("tutorial-overlay-pages");
+    for (const QString part : {"tutorialPointer", "tutorialText"})
+        EXPECT_FALSE(covers("name", part)) << part.toStdString();
+    Tap("tuto_next_page");
+    EXPECT_EQ(tutorial->Page(), 2);
+
+    Tap("tuto_skip");
+    See("tuto_next");
+    Step(1);
+    Shots("tutorial-overlay-button");
+    for (const QString part : {"tutorialPointer", "tutorialText"})
+        EXPECT_FALSE(covers("send", part)) << part.toStdString();
+    Tap("tuto_next");
+    WaitUntilGone("tutorial");
+    EXPECT_FALSE(tutorial->IsRunning());
 }
 
 } // namespace

@@ -57,8 +57,8 @@ public:
     Q_INVOKABLE void TurnPageRight();
     Q_INVOKABLE void TurnPageLeft();
 
-    /// For the view: the side of the text area, from the side that the step wants, and the pointer's place and
-    /// turn (`x`, `y`, `rotation`), all in the view's coordinates.
+    /// For the view: the side of the text area, from the side that the step wants, and the pointer's place
+    /// and turn (`x`, `y`, `rotation`), all in the view's coordinates.
     Q_INVOKABLE int TextSideFor(QRectF target, QSizeF area, QSizeF box, int wanted) const;
     Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size) const;
 

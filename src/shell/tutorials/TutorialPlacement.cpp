@@ -15,8 +15,7 @@ TutorialStep::TextPosition TutorialPlacement::TextSide(QSizeF area, QRectF targe
         return wanted;
     const auto other = wanted == TutorialStep::Top ? TutorialStep::Bottom : TutorialStep::Top;
     const QRectF around = target.adjusted(-gap, -gap, gap, gap);
-    if (TextBox(area, box, wanted).intersects(around) &&
-        !TextBox(area, box, other).intersects(around))
+    if (TextBox(area, box, wanted).intersects(around) && !TextBox(area, box, other).intersects(around))
         return other;
     return wanted;
 }
@@ -29,7 +28,8 @@ TutorialPlacement::Pointer TutorialPlacement::PointerAt(QSizeF area, QRectF targ
     const Pointer left{{target.left() - gap - size, centre.y() - size / 2, size, size}, -90};
     const Pointer right{{target.right() + gap, centre.y() - size / 2, size, size}, 90};
     const bool wide = target.width() > 3 * target.height() && target.height() < size;
-    const std::array places = wide ? std::array{left, right, above, below} : std::array{above, below, left, right};
+    const std::array places =
+        wide ? std::array{left, right, above, below} : std::array{above, below, left, right};
     const QRectF screen{QPointF(), area};
     const Pointer* onScreen = nullptr;
     for (const auto& place : places) {

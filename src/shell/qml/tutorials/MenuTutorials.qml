@@ -108,7 +108,7 @@ Item {
 
         currentTutorial: createAccount.tutorial
         regex: emailCheck
-        errorPanels: emailWrong
+        errorPanels: [emailWrong]
     }
 
     RegexTutorial {
@@ -116,7 +116,7 @@ Item {
 
         currentTutorial: createAccount.tutorial
         regex: passwordCheck
-        errorPanels: passwordWrong
+        errorPanels: [passwordWrong]
     }
 
     RegexTutorial {
@@ -124,7 +124,7 @@ Item {
 
         currentTutorial: createPlayer.tutorial
         regex: firstNameCheck
-        errorPanels: firstNameWrong
+        errorPanels: [firstNameWrong]
     }
 
     // Leaving a field moves on once what it holds is right.
@@ -363,5 +363,37 @@ Item {
         text: Tr.text("tuto_help")
         enabled: !house.tutorial.running
         onClicked: house.tutorial.StartTutorialButton()
+    }
+
+    // For the adult: every guide plays again for the child who plays now.
+    SettingRow {
+        id: replayAll
+
+        property bool done: false
+
+        parent: tutorials.accounts.adultArea.extraRows
+        width: parent.width
+        visible: tutorials.menu.menu.playerNameText !== ""
+        iconName: "owl"
+        text: Tr.text("tuto_clear_hint", [tutorials.menu.menu.playerNameText])
+
+        Button {
+            objectName: "tutorialsClear"
+            width: 300
+            enabled: !replayAll.done
+            text: replayAll.done ? Tr.text("tuto_cleared") : Tr.text("tuto_clear")
+            onClicked: {
+                mainMenu.tutorial.ClearTutorial();
+                replayAll.done = true;
+            }
+        }
+
+        Connections {
+            target: tutorials.accounts.adultArea
+
+            function onShownChanged() {
+                replayAll.done = false;
+            }
+        }
     }
 }

@@ -77,7 +77,7 @@ Item {
             x: (panel.width - width) / 2
             y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
             width: 820
-            height: 140
+            height: 150
             color: Theme.paper
             border.color: Theme.violet
             border.width: 4
@@ -108,7 +108,8 @@ Item {
                 anchors.right: next.left
                 anchors.leftMargin: Theme.gap
                 anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.top: parent.top
+                anchors.topMargin: (parent.height - height) / 2 - (tutorial.arrowsShown ? 8 : 0)
                 // Whole lines only, so that no page shows half of the next one.
                 height: 3 * lineHeight
                 clip: true
@@ -137,6 +138,7 @@ Item {
                     font.weight: direction.rightToLeft ? Font.Normal : Font.Medium
                     font.pixelSize: Theme.bodySize + 2
                     horizontalAlignment: direction.rightToLeft ? Text.AlignRight : Text.AlignLeft
+                    LayoutMirroring.enabled: false
                 }
 
                 WaitingDots {
@@ -173,7 +175,7 @@ Item {
 
                 PictureButton {
                     size: 52
-                    glyph: "left"
+                    glyph: "back"
                     enabled: tutorial.page > 1
                     text: Tr.text("tuto_previous_page")
                     onClicked: tutorial.TurnPageLeft()
@@ -181,7 +183,7 @@ Item {
 
                 PictureButton {
                     size: 52
-                    glyph: "right"
+                    glyph: "next"
                     enabled: tutorial.page < tutorial.pageCount
                     text: Tr.text("tuto_next_page")
                     onClicked: tutorial.TurnPageRight()
@@ -207,8 +209,8 @@ Item {
         Button {
             objectName: "tutorialSkip"
             anchors.right: textArea.right
-            anchors.rightMargin: Theme.margin + Theme.gap
-            anchors.verticalCenter: textArea.top
+            y: panel.side === TutorialStep.Top ? textArea.y + textArea.height + Theme.gap
+                                               : textArea.y - height - Theme.gap
             visible: tutorial.skipShown
             text: Tr.text("tuto_skip")
             glyph: "next"
