@@ -298,6 +298,12 @@ TEST_P(TutorialSteps, PointAtTheirControlsAndFollowTheChild)
     EXPECT_EQ(tuto->tutorial->CurrentIndex(), 1);
     Type("class_code", "pkd798");
     AtStep(2);
+    // A dialog closed before the code was accepted takes the tutorial back to the join button.
+    Tap("cancel");
+    AtStep(0);
+    Tap("joinClass");
+    Type("class_code", "PKD798");
+    AtStep(2);
     Tap("class_join");
     AtStep(3, "3-class");
     Tap("lead:classes");

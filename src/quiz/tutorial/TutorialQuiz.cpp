@@ -133,6 +133,8 @@ bool TutorialQuiz::IsTutorialOn() const
 
 void TutorialQuiz::Start()
 {
+    // A replay starts afresh, also from the middle of a run.
+    connect(tutorial, &Tutorial::started, this, &TutorialQuiz::LeaveTutoClass);
     connect(tutorial, &Tutorial::ended, this, &TutorialQuiz::LeaveTutoClass);
 }
 
