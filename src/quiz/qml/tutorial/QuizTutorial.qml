@@ -83,7 +83,6 @@ Item {
             TutorialStep {
                 desc: "A tap on the first answer, to show how"
                 target: tuto.selectedButton
-                textPosition: TutorialStep.Top
                 delayBeforeShowing: 1.5
                 duration: 4
                 onAdditionalAction: {
