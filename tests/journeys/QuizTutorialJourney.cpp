@@ -45,6 +45,7 @@ TEST_F(QuizTutorialJourney, FromTheMainMenuToTheEndOfTheDemoQuiz)
     Asked(2);
     Tap("class_join");
     Asked(3);
+    Shots("quiz-tutorial-demo-class");
     Tap("lead:classes");
     Asked(4);
     Tap("lead:courses");
@@ -57,6 +58,7 @@ TEST_F(QuizTutorialJourney, FromTheMainMenuToTheEndOfTheDemoQuiz)
     Tap("quiz_show_answers");
     Asked(8); // The tutorial shows a tap, then takes it back.
     Asked(9);
+    Shots("quiz-tutorial-demo-question");
     Tap(PointOf(See("answer:a"), {0.5, 0.85}));
     Asked(10);
     Tap("quiz_submit");
