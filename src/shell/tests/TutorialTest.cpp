@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "shell/tutorials/RegexTutorial.h"
 #include "shell/tutorials/TutorialPlacement.h"
+#include "shell/tutorials/TutorialUtility.h"
 #include "support/TestCloud.h"
 #include "support/UiTest.h"
 
@@ -243,6 +244,37 @@ Item {
     check->checkErrorPanels();
     EXPECT_FALSE(tutorial->IsRunning());
     EXPECT_TRUE(log.Has("Panels valid"));
+}
+
+TEST_F(TutorialTest, AHookedFieldMovesTheStepOnEachTimeItLosesTheFocusUntilRemoved)
+{
+    LoadQml(R"(import Pavira.Shell
+Item {
+    Field { id: first; placeholderText: "first" }
+    Field { y: 100; placeholderText: "second" }
+    Tutorial { id: tutorial; tutoID: "main_menu"; translate: false
+               steps: [TutorialStep { delayBeforeShowing: 0 }, TutorialStep { delayBeforeShowing: 0 },
+                       TutorialStep { delayBeforeShowing: 0 }] }
+    TutorialUtility { eventChosen: TutorialUtility.OnDeselectInput; currentTutorial: tutorial
+                      objectTriggered: first
+                      onEventToActivate: NextTutorialStep() }
+})");
+    Choose({});
+    auto* tutorial = Get<Tutorial>();
+    tutorial->StartTutorial();
+    Step();
+    Tap("first");
+    Tap("second");
+    Step();
+    EXPECT_EQ(tutorial->CurrentIndex(), 1);
+    EXPECT_TRUE(log.Has("next"));
+
+    Get<TutorialUtility>()->RemoveListenerInput();
+    EXPECT_TRUE(log.Has("Removing listener"));
+    Tap("first");
+    Tap("second");
+    Step();
+    EXPECT_EQ(tutorial->CurrentIndex(), 1);
 }
 
 TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)

@@ -38,7 +38,6 @@ bool Tutorial::IsFirstLaunchTutorial() const
 
 void Tutorial::StartTutorial()
 {
-    qCDebug(logShell).noquote() << "Auto" << tutoID << bool(Session::player);
     if (!AutomaticStarts())
         return;
     if (IsFirstLaunchTutorial()) {

@@ -27,7 +27,7 @@ TutorialPlacement::Pointer TutorialPlacement::PointerAt(QSizeF area, QRectF targ
     const Pointer below{{centre.x() - size / 2, target.bottom() + gap, size, size}, 180};
     const Pointer left{{target.left() - gap - size, centre.y() - size / 2, size, size}, -90};
     const Pointer right{{target.right() + gap, centre.y() - size / 2, size, size}, 90};
-    const bool wide = target.width() > 3 * target.height() && target.height() < size;
+    const bool wide = target.width() > 5 * target.height() && target.height() < size;
     const std::array places =
         wide ? std::array{left, right, above, below} : std::array{above, below, left, right};
     const QRectF screen{QPointF(), area};
