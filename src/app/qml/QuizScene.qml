@@ -17,6 +17,7 @@ Item {
 
         player: player
         music: audio.musicManager
+        tuto: quizTutorial.tuto
     }
 
     ReportScreens { hub: lobby.hub }
@@ -49,6 +50,14 @@ Item {
         target: lobby.hub
 
         function onOrganisationRequested() { settings.open(true); }
+    }
+
+    QuizTutorial {
+        id: quizTutorial
+
+        lobby: lobby
+        player: player
+        classic: classic
     }
 
     Browser {}

@@ -10,6 +10,7 @@
 #include "quiz/lobby/ClassElement.h"
 #include "quiz/lobby/CourseElement.h"
 #include "quiz/lobby/QuizElement.h"
+#include "quiz/tutorial/TutorialQuiz.h"
 #include "shell/scenes/SceneSelector.h"
 
 #include <QScopeGuard>
@@ -74,10 +75,15 @@ Routine QuizGameManager::SelectQuiz(QuizPtr pQuiz)
     qCInfo(logQuiz) << "FINISH";
 
     pQuiz->loadedData = *content;
+    PlayQuiz(pQuiz);
+    qCInfo(logQuiz) << "CALLED";
+}
+
+void QuizGameManager::PlayQuiz(const QuizPtr& pQuiz)
+{
     quizGame.currentQuiz = pQuiz;
     EnterQuiz(pQuiz);
     backgroundMusic->JoinQuizMusic();
-    qCInfo(logQuiz) << "CALLED";
 }
 
 void QuizGameManager::SelectQuiz()
@@ -250,7 +256,11 @@ void QuizGameManager::DisplayClassList()
     quizGame = {.classes = Classes};
     m_classesLoaded = true;
     emit selectionChanged();
-    Display<ClassElement>(ClassList, Classes, m_classesElements, &QuizGameManager::classesChanged);
+    // The demo class has a tile of its own while the quiz tutorial runs.
+    QList<ClassPtr> shown = Classes;
+    shown.removeIf(
+        [](const ClassPtr& classroom) { return classroom->name_class == TutorialQuiz::tutoClassName; });
+    Display<ClassElement>(ClassList, shown, m_classesElements, &QuizGameManager::classesChanged);
     if (localisation.name == "youthMovement" && Session::player->Gan.isEmpty())
         emit organisationRequested();
 }

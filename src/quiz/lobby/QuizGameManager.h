@@ -54,6 +54,8 @@ public:
     void SelectCourse(CoursePtr pCourse);
     /// Loads the quiz's content and enters its intro. It does nothing while another quiz is loading.
     Routine SelectQuiz(QuizPtr pQuiz);
+    /// Enters the intro of a quiz whose content is there already.
+    void PlayQuiz(const QuizPtr& pQuiz);
     /// Enters the intro of the quiz in `jsontest`.
     Q_INVOKABLE void SelectQuiz();
     /// Back to the course's list, which is loaded again, and to the place's music.
@@ -76,6 +78,8 @@ public:
     /// Fills the course's `quizs` and, unless it is for a `report`, shows them.
     Task<> doGetQuiz(CoursePtr pCourse, bool report);
 
+    /// Whether a list is being loaded.
+    bool IsLoading() const { return m_load.IsRunning(); }
     bool IsHome() const { return localisation.IsHome(); }
     QString TitleKey() const { return "q_Menu_" + localisation.name; }
     QString JoinClassKey() const { return localisation.joinClassKey; }

@@ -9,6 +9,8 @@ LobbyPage {
 
     required property QuizGameManager hub
     property bool loading
+    property TutorialQuiz tuto: null
+    readonly property alias joinButton: join
     readonly property bool failed: !hub.classesLoaded && !loading
 
     signal joinRequested
@@ -18,6 +20,8 @@ LobbyPage {
     title: Tr.text(hub.titleKey)
     emptyText: hub.classesLoaded ? Tr.text(hub.noClassKey) : failed ? Tr.text("quiz_load_failed") : ""
     elements: hub.classesElements
+    leadElement: tuto ? tuto.classTutoElement : null
+    leadIcon: "owl"
     delegate: MenuTile {
         required property AMenuElement modelData
 
@@ -34,7 +38,23 @@ LobbyPage {
         onClicked: page.hub.GetOrga()
     }
 
+    PictureButton {
+        objectName: "tutoReplay"
+        parent: page
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: Theme.margin + Theme.childControl + Theme.gap
+        visible: page.tuto !== null && page.hub.isHome
+        enabled: visible && !page.tuto.tutorial.running
+        size: 80
+        iconName: "red-question-mark"
+        text: Tr.text("tuto_help")
+        onClicked: page.tuto.tutorial.StartTutorialButton()
+    }
+
     Button {
+        id: join
+
         objectName: "joinClass"
         large: true
         text: Tr.text(page.hub.joinClassKey)

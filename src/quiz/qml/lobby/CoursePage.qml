@@ -8,6 +8,7 @@ LobbyPage {
     id: page
 
     required property QuizGameManager hub
+    property TutorialQuiz tuto: null
 
     signal leaveRequested
     signal reportRequested
@@ -17,7 +18,10 @@ LobbyPage {
     shown: hub.shownList === QuizGameManager.CourseList
     title: hub.selectedClassName
     emptyText: Tr.text("no_course")
-    elements: hub.coursesElements
+    // The demo course stands alone while the tutorial leads to it.
+    elements: leadElement ? [] : hub.coursesElements
+    leadElement: tuto ? tuto.courseTutoElement : null
+    leadIcon: "books"
     delegate: MenuTile {
         required property AMenuElement modelData
 

@@ -9,6 +9,8 @@ Dialog {
 
     required property QuizGameManager hub
     readonly property alias codeField: code
+    readonly property alias joinButton: join
+    property TutorialQuiz tuto: null
     property bool refused: false
 
     function open() {
@@ -20,7 +22,9 @@ Dialog {
 
     function join() {
         refused = false;
-        if (code.text)
+        if (tuto && tuto.JoinTutoClass())
+            fade.Show(false);
+        else if (code.text)
             hub.JoinClass(code.text);
     }
 
@@ -30,6 +34,8 @@ Dialog {
     buttons: [
         CancelButton { onClicked: dialog.fade.Show(false) },
         Button {
+            id: join
+
             text: Tr.text("class_join")
             color: Theme.green
             enabled: code.text
@@ -45,7 +51,11 @@ Dialog {
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         invalid: dialog.refused
         onAccepted: dialog.join()
-        onTextEdited: dialog.refused = false
+        onTextEdited: {
+            dialog.refused = false;
+            if (dialog.tuto)
+                dialog.tuto.OnValueChangedCheckInput();
+        }
 
         Connections {
             target: dialog.hub

@@ -12,6 +12,10 @@ Item {
     required property MusicManager music
     readonly property alias hub: hub
     readonly property alias joinDialog: joining
+    readonly property alias classPage: classes
+    readonly property alias coursePage: courses
+    readonly property alias quizPage: quizzes
+    property TutorialQuiz tuto: null
 
     anchors.fill: parent
 
@@ -47,14 +51,20 @@ Item {
         visible: lobby.player.stateMachine.idle
 
         ClassPage {
+            id: classes
+
             hub: hub
+            tuto: lobby.tuto
             background: backgrounds.classeBackground
             loading: loading.visible
             onJoinRequested: joining.open()
         }
 
         CoursePage {
+            id: courses
+
             hub: hub
+            tuto: lobby.tuto
             background: backgrounds.courseBackground
             onLeaveRequested: leaving.fade.Show(true)
             onReportRequested: hub.ShowReportPanel(true)
@@ -62,7 +72,10 @@ Item {
         }
 
         QuizPage {
+            id: quizzes
+
             hub: hub
+            tuto: lobby.tuto
             background: backgrounds.quizBackground
             onReportRequested: hub.ShowReportPanel(false)
         }
@@ -79,7 +92,7 @@ Item {
             iconName: "coin"
         }
 
-        JoinDialog { id: joining; hub: hub }
+        JoinDialog { id: joining; hub: hub; tuto: lobby.tuto }
         UnlockDialog { unlock: unlock }
 
         Dialog {

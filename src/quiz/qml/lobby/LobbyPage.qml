@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Pavira.Quiz
 import Pavira.Ui
 
 // One of the lobby's lists: a title and tiles on the place's background. Its children are the buttons at its foot.
@@ -12,7 +14,11 @@ Item {
     property alias elements: tiles.model
     property alias delegate: tiles.delegate
     property string emptyText // Stands in for the tiles when there are none.
-    readonly property size tileSize: Qt.size(tiles.count > 4 ? 264 : 286, tiles.count > 4 ? 300 : 350) // qmllint disable type
+    property AMenuElement leadElement: null // A tile before the others, such as the quiz tutorial's.
+    property string leadIcon
+    readonly property Item leadTile: lead.count > 0 ? lead.itemAt(0) : null
+    readonly property bool crowded: tiles.count + lead.count > 4
+    readonly property size tileSize: Qt.size(crowded ? 264 : 286, crowded ? 300 : 350) // qmllint disable type
 
     anchors.fill: parent
     visible: shown
@@ -54,6 +60,21 @@ Item {
             columns: Math.max(1, (list.width - 2 * Theme.margin + spacing) / (page.tileSize.width + spacing))
             spacing: Theme.gap + Theme.smallGap
 
+            Repeater {
+                id: lead
+
+                model: page.leadElement ? [page.leadElement] : []
+
+                MenuTile {
+                    required property AMenuElement modelData
+
+                    objectName: "lead:" + page.objectName
+                    element: modelData
+                    size: page.tileSize
+                    iconName: page.leadIcon
+                }
+            }
+
             Repeater { id: tiles }
         }
     }
@@ -62,7 +83,7 @@ Item {
         anchors.centerIn: parent
         width: 640
         height: 320
-        visible: tiles.count === 0 && page.emptyText
+        visible: tiles.count === 0 && lead.count === 0 && page.emptyText
 
         Icon {
             id: owl

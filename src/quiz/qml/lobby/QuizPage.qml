@@ -7,6 +7,7 @@ LobbyPage {
     id: page
 
     required property QuizGameManager hub
+    property TutorialQuiz tuto: null
 
     signal reportRequested
 
@@ -14,7 +15,9 @@ LobbyPage {
     shown: hub.shownList === QuizGameManager.QuizList
     title: hub.selectedCourseName
     emptyText: Tr.text("no_quiz")
-    elements: hub.quizsElements
+    elements: leadElement ? [] : hub.quizsElements
+    leadElement: tuto ? tuto.quizTutoElement : null
+    leadIcon: "game-die"
     delegate: QuizTile {
         required property QuizElement modelData
 

@@ -11,6 +11,7 @@ Item {
     required property Explanation_State explanation
     readonly property alias mediaRow: carousel.row
     readonly property alias characterController: avatar.controller
+    readonly property alias nextButton: next
 
     objectName: "explanation"
     anchors.fill: parent
@@ -123,6 +124,8 @@ Item {
     }
 
     MainAction {
+        id: next
+
         text: Tr.text("next")
         onClicked: screen.explanation.Next()
     }

@@ -9,6 +9,7 @@ Item {
 
     required property Initialize_Quiz_State intro
     readonly property alias mediaRow: presentation.mediaRow
+    readonly property alias startButton: start
 
     objectName: "intro"
     anchors.fill: parent
@@ -65,6 +66,8 @@ Item {
     }
 
     MainAction {
+        id: start
+
         visible: screen.intro.canStart
         text: Tr.text("quiz_start")
         glyph: "play"

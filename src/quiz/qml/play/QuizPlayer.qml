@@ -13,6 +13,8 @@ Item {
     readonly property alias controller: controller
     readonly property alias stateMachine: machine
     readonly property alias introState: intro
+    readonly property alias introScreen: introScreen
+    readonly property alias explanationScreen: explanationScreen
     property alias background: ground.source
 
     // The child has left the quiz, at its end or before.

@@ -6,6 +6,8 @@ import Pavira.Ui
 
 // Multiple choice.
 QuestionFrame {
+    readonly property alias answersContainer: answers
+
     handler: QuestionClassicHandler { id: classic }
     tools: Pill {
         anchors.verticalCenter: parent.verticalCenter

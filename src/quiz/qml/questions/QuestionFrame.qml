@@ -23,6 +23,8 @@ Item {
     property bool statementRepeated: true
     // Whether the submit button shows, greyed, while it cannot be used.
     property bool submitAlwaysShown: false
+    readonly property alias showAnswersButton: showAnswers
+    readonly property alias submitButton: submit
 
     anchors.fill: parent
 
@@ -64,6 +66,8 @@ Item {
             }
 
             MainAction {
+                id: showAnswers
+
                 text: Tr.text("quiz_show_answers")
                 color: Theme.violet
                 onClicked: frame.handler.DisplayAnswer()
