@@ -57,7 +57,8 @@ protected:
         WaitUntilGone("loadingBar");
     }
 
-    /// Presses back, and signs in or chooses the child where the app asks for it, until the main menu shows.
+    /// Presses back, tries again, signs in or chooses the child where the app asks for it, until the main menu
+    /// shows.
     bool BackToTheMainMenu()
     {
         for (int tries = 0; tries < 8; ++tries) {
@@ -65,7 +66,9 @@ protected:
             Step(1);
             if (IsShown("place:school"))
                 return true;
-            if (IsShown("child_play") || IsShown("child_add"))
+            if (IsShown("retry"))
+                Tap("retry");
+            else if (IsShown("child_play") || IsShown("child_add"))
                 ChooseChild("Léa");
             else if (IsShown("account_tab_sign_in"))
                 SignIn(TestCloud::adultEmail);
@@ -121,8 +124,9 @@ TEST_P(FailingJourney, EndsInAUsableScreenAndLosesNoCoinOnceTheServiceIsBack)
     WaitForBackgroundWork();
     Step(3);
     EXPECT_FALSE(IsShown("loadingBar")) << stoppedAt;
-    if (made >= failure.nth)
-        EXPECT_FALSE(log.Warnings().isEmpty()) << "The failure went unnoticed";
+    // A write that was tried again and went through is no failure, but what stopped the child is.
+    if (!stoppedAt.empty() && made >= failure.nth)
+        EXPECT_FALSE(log.Warnings().isEmpty()) << "The failure went unnoticed: " << stoppedAt;
 
     cloud.Reset();
     ASSERT_TRUE(BackToTheMainMenu()) << stoppedAt;

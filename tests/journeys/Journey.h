@@ -41,13 +41,14 @@ protected:
     /// From a multiple choice's statement to its tiles, of which it selects those with these answer ids.
     void ChooseAnswers(const QStringList& answerIds);
 
+    /// Closes the app.
+    void Quit();
+
     static constexpr auto childPath = "Users/lea";
 
     /// The local services that the app finds, with the demo content.
     TestCloud cloud{TestCloud::Demo, TestCloud::MadeByTheApp};
 
 private:
-    void Quit();
-
     std::unique_ptr<App> m_app;
 };
