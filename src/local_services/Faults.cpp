@@ -51,7 +51,7 @@ int Faults::Meet(const QString& request)
     std::unique_lock lock(m_mutex);
     m_requests << request;
     const bool isLasting = m_failingFrom > 0 && m_requests.size() >= m_failingFrom;
-    const int failure = m_down     ? dropRequest
+    const int failure = m_down      ? dropRequest
                         : isLasting ? m_lastingFailure
                                     : m_failures.take(m_requests.size());
     const int latency = m_latency;

@@ -57,8 +57,8 @@ protected:
         WaitUntilGone("loadingBar");
     }
 
-    /// Presses back, tries again, signs in or chooses the child where the app asks for it, until the main menu
-    /// shows.
+    /// Presses back, tries again, signs in or chooses the child where the app asks for it, until the main
+    /// menu shows.
     bool BackToTheMainMenu()
     {
         for (int tries = 0; tries < 8; ++tries) {
@@ -95,7 +95,6 @@ protected:
 class FailingJourney : public MainJourney, public testing::WithParamInterface<Failure>
 {
 };
-
 
 TEST_F(MainJourney, TheCasesCoverEveryRequestOfTheJourney)
 {

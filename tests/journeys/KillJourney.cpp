@@ -118,7 +118,8 @@ protected:
             return false;
         for (int tries = 0; tries < 300; ++tries, std::this_thread::sleep_for(100ms)) {
             QProcess search;
-            search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(m_program.processId())});
+            search.start("xdotool",
+                         {"search", "--onlyvisible", "--pid", QString::number(m_program.processId())});
             search.waitForFinished();
             m_window = QString::fromUtf8(search.readAllStandardOutput()).section('\n', 0, 0).trimmed();
             if (!m_window.isEmpty())
@@ -259,7 +260,8 @@ TEST_F(KillJourney, TheProgramStartsWholeAfterEveryKillDuringPlay)
             else
                 TapProgram({std::uniform_int_distribution(0, screen.width() - 1)(random),
                             std::uniform_int_distribution(0, screen.height() - 1)(random)});
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(50, 400)(random)));
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::uniform_int_distribution(50, 400)(random)));
         }
         Kill();
         // Choosing the child writes to her document.
@@ -294,7 +296,9 @@ TEST_F(KillJourney, TheProgramStartsWholeAfterEveryKillDuringPlay)
     TapProgram(play);
     EXPECT_TRUE(WaitForRequest("GET /converter/")) << "The main menu never came";
     std::this_thread::sleep_for(2s);
-    QGuiApplication::primaryScreen()->grabWindow(m_window.toULongLong()).save(TEST_FOLDER "/../../build/shots/killed-program-menu.png");
+    QGuiApplication::primaryScreen()
+        ->grabWindow(m_window.toULongLong())
+        .save(TEST_FOLDER "/../../build/shots/killed-program-menu.png");
     EXPECT_EQ(cloud.Read(childPath)["kills"], 1);
     Stop();
 }
