@@ -57,7 +57,7 @@ protected:
         WaitUntilGone("loadingBar");
     }
 
-    /// Presses back, tries again, signs in or chooses the child where the app asks for it, until the main
+    /// Closes notices, presses back, tries again, signs in or chooses the child where the app asks for it, until the main
     /// menu shows.
     bool BackToTheMainMenu()
     {
@@ -66,7 +66,10 @@ protected:
             Step(1);
             if (IsShown("place:school"))
                 return true;
-            if (IsShown("retry"))
+            // A notice of the failure covers the button that tries again.
+            if (IsShown("ok"))
+                Tap("ok");
+            else if (IsShown("retry"))
                 Tap("retry");
             else if (IsShown("child_play") || IsShown("child_add"))
                 ChooseChild("Léa");

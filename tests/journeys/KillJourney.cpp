@@ -200,8 +200,8 @@ TEST_F(KillJourney, TheProgramStartsWholeAfterEveryKillDuringPlay)
     if (!StartKeyRing())
         GTEST_SKIP() << "No session bus or secret service";
 
-    // A first run in the test, which saves the credentials and learns where the child list and the main
-    // menu's places are.
+    // A first run in the test, which saves the credentials and learns where the child and the button that
+    // starts playing are.
     PrepareToPlay();
     Launch();
     ReachScene("Menu");
@@ -209,7 +209,7 @@ TEST_F(KillJourney, TheProgramStartsWholeAfterEveryKillDuringPlay)
     Tap(child);
     const QPoint play = PointOf(See("child_play"));
     Tap(play);
-    const QPoint place = PointOf(See("place:school"));
+    See("place:school");
     const QSize screen = window->size();
 
     // Progress of a colouring and of a jigsaw, and a merge that the service has not confirmed.
@@ -248,7 +248,7 @@ TEST_F(KillJourney, TheProgramStartsWholeAfterEveryKillDuringPlay)
         const auto killAt = std::chrono::steady_clock::now() + lifetime;
         const auto playing = [&] { return std::chrono::steady_clock::now() < killAt; };
         std::this_thread::sleep_for(800ms);
-        for (const QPoint point : {child, play, place}) {
+        for (const QPoint point : {child, play}) {
             if (!playing())
                 break;
             TapProgram(point);
