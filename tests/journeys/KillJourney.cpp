@@ -270,7 +270,7 @@ TEST_F(KillJourney, TheProgramStartsWholeAfterEveryKillDuringPlay)
         const QJsonObject settings = StoredSettings();
         ASSERT_FALSE(settings.isEmpty()) << "The settings are gone or torn";
         for (const QString& key : seeded.keys()) {
-            if (key.contains("History") || key.startsWith("jigsaw_farm"))
+            if (key.startsWith("Album2-Shape3") || key.startsWith("jigsaw_farm"))
                 EXPECT_EQ(settings[key], seeded[key]) << key.toStdString();
         }
         Zult::FillForms::History replayed;
