@@ -57,8 +57,8 @@ protected:
         WaitUntilGone("loadingBar");
     }
 
-    /// Closes notices, presses back, tries again, signs in or chooses the child where the app asks for it, until the main
-    /// menu shows.
+    /// Closes notices, presses back, tries again, signs in or chooses the child where the app asks for it,
+    /// until the main menu shows.
     bool BackToTheMainMenu()
     {
         for (int tries = 0; tries < 8; ++tries) {
