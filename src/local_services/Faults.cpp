@@ -16,6 +16,13 @@ void Faults::FailRequest(int nth, int status)
     m_failures[m_requests.size() + nth] = status;
 }
 
+void Faults::FailFrom(int nth, int status)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_failingFrom = m_requests.size() + nth;
+    m_lastingFailure = status;
+}
+
 void Faults::SetDown(bool down)
 {
     const std::scoped_lock lock(m_mutex);
@@ -33,6 +40,8 @@ void Faults::Reset()
     const std::scoped_lock lock(m_mutex);
     m_requests.clear();
     m_failures.clear();
+    m_failingFrom = 0;
+    m_lastingFailure = 0;
     m_latency = 0;
     m_down = false;
 }
@@ -41,7 +50,10 @@ int Faults::Meet(const QString& request)
 {
     std::unique_lock lock(m_mutex);
     m_requests << request;
-    const int failure = m_down ? dropRequest : m_failures.take(m_requests.size());
+    const bool isLasting = m_failingFrom > 0 && m_requests.size() >= m_failingFrom;
+    const int failure = m_down      ? dropRequest
+                        : isLasting ? m_lastingFailure
+                                    : m_failures.take(m_requests.size());
     const int latency = m_latency;
     lock.unlock();
     QThread::msleep(latency);

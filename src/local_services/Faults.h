@@ -18,6 +18,8 @@ public:
     void SetLatency(int milliseconds);
     /// The nth request from now, counted from 1, ends with this status.
     void FailRequest(int nth, int status = 503);
+    /// The nth request from now, and every one after it, ends with this status.
+    void FailFrom(int nth, int status);
     /// While down, every request is dropped.
     void SetDown(bool down);
 
@@ -32,6 +34,8 @@ private:
     mutable std::mutex m_mutex;
     QStringList m_requests;
     QMap<qsizetype, int> m_failures;
+    qsizetype m_failingFrom = 0;
+    int m_lastingFailure = 0;
     int m_latency = 0;
     bool m_down = false;
 };

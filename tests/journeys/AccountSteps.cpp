@@ -52,6 +52,14 @@ void Journey::Unlock(const QString& password)
 
 void Journey::StartPlaying(const Fields& child, const QString& adultType)
 {
+    const QString firstName = PrepareToPlay(child, adultType);
+    Launch();
+    ReachScene("Menu");
+    ChooseChild(firstName);
+}
+
+QString Journey::PrepareToPlay(const Fields& child, const QString& adultType)
+{
     // Half a year from today, so that no birthday greeting is in the way.
     const QDateTime birthday = Clock::Get().Now().date().addYears(-7).addMonths(-6).startOfDay();
     Fields fields{{"type", "student"},    {"email", TestCloud::adultEmail},
@@ -63,8 +71,5 @@ void Journey::StartPlaying(const Fields& child, const QString& adultType)
     cloud.Put(childPath, fields);
     if (!Await(SaveSystem::Save(Auth{TestCloud::adultEmail, TestCloud::adultPassword}, Auth::saveName)))
         throw std::runtime_error("The credentials could not be saved");
-
-    Launch();
-    ReachScene("Menu");
-    ChooseChild(fields["firstName"].ToText());
+    return fields["firstName"].ToText();
 }

@@ -20,6 +20,9 @@ protected:
     /// Launches the app for an adult who is signed in already, and plays as Léa, who has 5000 coins, as far
     /// as the main menu. `child` adds to or replaces the fields of her document, `childPath`.
     void StartPlaying(const Fields& child = {}, const QString& adultType = "parent");
+    /// What `StartPlaying` finds before the launch: the adult, the child's document and the saved
+    /// credentials. Gives the child's first name.
+    QString PrepareToPlay(const Fields& child = {}, const QString& adultType = "parent");
     /// From the account screen to the child list, with `TestCloud::adultPassword`.
     void SignUp(const QString& email, bool asTeacher = false);
     /// Fills in and sends the account screen's other form.
@@ -38,6 +41,9 @@ protected:
     /// From a multiple choice's statement to its tiles, of which it selects those with these answer ids.
     void ChooseAnswers(const QStringList& answerIds);
 
+    /// Closes the app.
+    void Quit();
+
     static constexpr auto childPath = "Users/lea";
 
     /// Whether the tutorials start by themselves, as on a real device. Journeys that are not about them
@@ -51,7 +57,5 @@ protected:
     bool newsSeen = true;
 
 private:
-    void Quit();
-
     std::unique_ptr<App> m_app;
 };

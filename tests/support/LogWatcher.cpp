@@ -29,11 +29,18 @@ QStringList LogWatcher::Errors() const
     return m_errors;
 }
 
+QStringList LogWatcher::Warnings() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_warnings;
+}
+
 void LogWatcher::Clear()
 {
     const QMutexLocker lock(&m_mutex);
     m_lines.clear();
     m_errors.clear();
+    m_warnings.clear();
 }
 
 void LogWatcher::Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -48,4 +55,6 @@ void LogWatcher::Record(QtMsgType type, const QMessageLogContext& context, const
     watcher->m_lines << message;
     if (type == QtCriticalMsg)
         watcher->m_errors << message;
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        watcher->m_warnings << message;
 }

@@ -15,6 +15,8 @@ public:
     bool Has(const QString& text) const { return Count(text) > 0; }
     /// The lines logged as errors.
     QStringList Errors() const;
+    /// The lines logged as warnings or errors.
+    QStringList Warnings() const;
     void Clear();
 
 private:
@@ -23,5 +25,6 @@ private:
     mutable QMutex m_mutex;
     QStringList m_lines;
     QStringList m_errors;
+    QStringList m_warnings;
     QtMessageHandler m_previous;
 };

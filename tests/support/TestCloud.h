@@ -53,6 +53,8 @@ public:
     void SetLatency(int milliseconds) { m_faults->SetLatency(milliseconds); }
     /// Counted from 1, from now. A write is tried again after a 503; a 403 fails it for good.
     void FailRequest(int nth, int status = 503) { m_faults->FailRequest(nth, status); }
+    /// The same for that request and every one after it, until `Reset`.
+    void FailFrom(int nth, int status) { m_faults->FailFrom(nth, status); }
     void SetDown(bool down) { m_faults->SetDown(down); }
     /// "<method> <path> <body>" of each.
     QStringList Requests() const { return m_faults->Requests(); }

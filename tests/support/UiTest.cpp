@@ -313,7 +313,10 @@ void UiTest::Shots(const QString& name)
 
 void UiTest::GiveUp(const QString& reason)
 {
-    if (window)
-        Shot(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    if (window) {
+        // A parameterised test's name holds a slash.
+        const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        Shot("failed-" + QString(test).replace('/', '-'));
+    }
     throw std::runtime_error(reason.toStdString());
 }
