@@ -45,6 +45,19 @@ std::optional<Error> FailureOf(QNetworkReply* reply)
     return std::nullopt;
 }
 
+/// A connection that closes early can pass for the end of its answer: what came is held against what was
+/// announced.
+std::optional<Error> CutShort(const QNetworkReply* reply, qint64 received)
+{
+    bool announced = false;
+    const qint64 expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    if (!announced || reply->hasRawHeader("Content-Encoding") || received >= expected ||
+        reply->operation() == QNetworkAccessManager::HeadOperation)
+        return std::nullopt;
+    return Error{QString("The answer was cut short: %1 of %2 bytes came").arg(received).arg(expected),
+                 Error::Kind::Connection};
+}
+
 } // namespace
 
 QByteArray HttpResponse::Header(const QByteArray& name) const
@@ -100,9 +113,14 @@ Task<HttpResponse> Http::Send(HttpRequest request)
         co_return finished.error();
     if (const auto failure = FailureOf(reply))
         co_return *failure;
-    if (file.isOpen() && (file.write(reply->readAll()) < 0 || !file.flush() || !file.commit()))
+    QByteArray body = reply->readAll();
+    if (file.isOpen() && file.write(std::exchange(body, {})) < 0)
         co_return cannotWrite();
-    co_return HttpResponse{StatusOf(reply), reply->rawHeaderPairs(), reply->readAll()};
+    if (const auto cut = CutShort(reply, file.isOpen() ? file.pos() : body.size()))
+        co_return *cut;
+    if (file.isOpen() && (!file.flush() || !file.commit()))
+        co_return cannotWrite();
+    co_return HttpResponse{StatusOf(reply), reply->rawHeaderPairs(), std::move(body)};
 }
 
 Task<HttpResponse> Http::Get(QString url, double timeout)

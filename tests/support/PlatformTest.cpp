@@ -79,4 +79,6 @@ void PlatformTest::WaitForBackgroundWork()
 {
     for (const QDeadlineTimer patience(patienceMs); Pump(), BackgroundWork::Any(); QThread::msleep(1))
         ASSERT_FALSE(patience.hasExpired()) << "Background work never ended";
+    // What the last of it posted on its way out, the answer to a request for example, is delivered too.
+    Pump();
 }
