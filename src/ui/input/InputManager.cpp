@@ -17,6 +17,11 @@ void InputManager::Back()
         ButtonExtensions::Click(m_activeBackButtons.last());
 }
 
+bool InputManager::HasBackButton() const
+{
+    return std::ranges::any_of(m_activeBackButtons, [](const auto& button) { return !button.isNull(); });
+}
+
 void InputManager::Awake()
 {
     ServiceLocator::AddService<InputManager>(this);

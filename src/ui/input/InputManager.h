@@ -15,6 +15,8 @@ public:
     Q_INVOKABLE void UnregisterBackButton(QQuickItem* pButton) { m_activeBackButtons.removeAll(pButton); }
     /// Clicks the last button, even a disabled one.
     Q_INVOKABLE void Back();
+    /// Whether the back key would press anything: false on a screen that nothing covers.
+    bool HasBackButton() const;
 
 protected:
     void Awake() override;

@@ -1,0 +1,131 @@
+#include "Journey.h"
+
+#include "platform/SceneStage.h"
+#include "support/LongRun.h"
+#include "ui/input/InputManager.h"
+
+#include <random>
+
+namespace {
+
+const QStringList places{"school", "home", "youthMovement", "synagogue"};
+/// What a parent presses where the back key is held on purpose: to leave a quiz, or past the details that
+/// a place needs once.
+const QStringList waysOn{"quiz_leave", "settings_next"};
+
+/// Sends a child's idea of input, from a seed that replays it: PAVIRA_MONKEY_SEED=<seed> and the test's name.
+class MonkeyJourney : public Journey
+{
+protected:
+    static std::uint32_t ChooseSeed()
+    {
+        bool given = false;
+        const auto seed = qEnvironmentVariable("PAVIRA_MONKEY_SEED").toUInt(&given);
+        return given ? seed : std::random_device()();
+    }
+
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
+    bool OneIn(int chances) { return Between(1, chances) == 1; }
+    QPoint AnyPoint() { return {Between(0, window->width() - 1), Between(0, window->height() - 1)}; }
+
+    static QString Scene() { return SceneStage::Current()->ActiveScene(); }
+
+    /// The main menu, with nothing over it and nothing on its way.
+    bool AtTheMainMenu() const
+    {
+        return Scene() == "Menu" && !IsShown("exitTransition") && IsShown("menu_avatar") &&
+               !Get<InputManager>()->HasBackButton();
+    }
+
+    /// One input: mostly taps, then drags, back keys and pauses. Now and then it heads for the quiz scene,
+    /// where a child spends most of the time.
+    QString Act()
+    {
+        const int roll = Between(1, 100);
+        if (roll <= 4 && Scene() == "Menu") {
+            const QString place = places[Between(0, 3)];
+            const auto* button = Find("place:" + place);
+            if (button && window->contentItem()->contains(PointOf(button))) {
+                Tap(PointOf(button));
+                return "tap place:" + place;
+            }
+        }
+        if (roll <= 55) {
+            const QPoint point = AnyPoint();
+            Tap(point);
+            return QString("tap %1,%2").arg(point.x()).arg(point.y());
+        }
+        if (roll <= 75) {
+            const QPoint from = AnyPoint(), to = AnyPoint();
+            Drag(from, to, Between(2, 12));
+            return QString("drag %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+        }
+        if (roll <= 88) {
+            PressBack();
+            return "back";
+        }
+        const double seconds = Between(1, 20) / 10.0;
+        Step(seconds);
+        return "wait " + QString::number(seconds);
+    }
+
+    /// Goes back the way a parent would: the back key, and the way on where a screen holds it.
+    bool FindTheWayBack()
+    {
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            // A change of scene waits for the network, and a loading bar holds the back key meanwhile.
+            (void)WaitFor([this] { return !IsShown("exitTransition") && !IsShown("loadingBar"); });
+            Step(0.5);
+            if (AtTheMainMenu())
+                return true;
+            const auto on = std::ranges::find_if(waysOn, [this](const QString& name) { return IsShown(name); });
+            if (on != waysOn.end())
+                Tap(PointOf(Find(*on)));
+            else
+                PressBack();
+        }
+        Shot("monkey-lost");
+        return false;
+    }
+
+    std::string Where() const
+    {
+        return QString("scene %1, main menu %2, back button %3")
+            .arg(Scene())
+            .arg(IsShown("menu_avatar") ? "shown" : "hidden")
+            .arg(Get<InputManager>()->HasBackButton() ? "yes" : "no")
+            .toStdString();
+    }
+
+    const std::uint32_t seed = ChooseSeed();
+    std::mt19937 random{seed};
+};
+
+TEST_F(MonkeyJourney, RandomInputAlwaysLeavesAWayBackToTheMainMenu)
+{
+    const int inputs = Rounds(10'000, 300);
+    constexpr int checkEvery = 50;
+    std::printf("Seed %u, %d inputs\n", seed, inputs);
+    RecordProperty("seed", std::to_string(seed));
+    StartPlaying();
+
+    QStringList recent;
+    QSet<QString> scenes;
+    for (int input = 1; input <= inputs && !HasFailure(); ++input) {
+        recent << Act();
+        if (recent.size() > 8)
+            recent.removeFirst();
+        Step(Between(0, 10) * Clock::frameTime);
+        scenes << Scene();
+        if (input % checkEvery == 0 || input == inputs) {
+            ASSERT_TRUE(FindTheWayBack()) << "No way back after input " << input << " of seed " << seed
+                                          << "; the last were: " << recent.join(", ").toStdString() << "; " << Where();
+        }
+        ASSERT_FALSE(HasFailure()) << "At input " << input << " of seed " << seed
+                                   << "; the last were: " << recent.join(", ").toStdString();
+    }
+    EXPECT_TRUE(scenes.contains("Quiz")) << "The quiz scene was never reached with seed " << seed;
+    Shot("monkey-end");
+}
+
+} // namespace
