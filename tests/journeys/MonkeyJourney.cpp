@@ -78,22 +78,28 @@ protected:
             Step(0.5);
             if (AtTheMainMenu())
                 return true;
+            // After a few back keys, the arrow on screen, as a parent who sees it would.
             const auto on = std::ranges::find_if(waysOn, [this](const QString& name) { return IsShown(name); });
             if (on != waysOn.end())
                 Tap(PointOf(Find(*on)));
+            else if (attempt >= 10 && attempt % 2 == 0 && IsShown("back"))
+                Tap(PointOf(Find("back")));
             else
                 PressBack();
         }
-        Shot("monkey-lost");
+        Shot(QString("monkey-lost-%1").arg(seed));
         return false;
     }
 
     std::string Where() const
     {
-        return QString("scene %1, main menu %2, back button %3")
-            .arg(Scene())
-            .arg(IsShown("menu_avatar") ? "shown" : "hidden")
-            .arg(Get<InputManager>()->HasBackButton() ? "yes" : "no")
+        QStringList shown;
+        for (const char* name : {"menu_avatar", "loadingBar", "inputBlocker", "exitTransition"}) {
+            if (IsShown(name))
+                shown << name;
+        }
+        return QString("scene %1, shown: %2, back button: %3")
+            .arg(Scene(), shown.join(' '), Get<InputManager>()->HasBackButton() ? "yes" : "no")
             .toStdString();
     }
 
