@@ -10,7 +10,7 @@ namespace {
 
 const QStringList places{"school", "home", "youthMovement", "synagogue"};
 /// What a parent presses where the back key is held on purpose: to leave a quiz, or past the details that
-/// a place needs once.
+/// a place needs once. From the child list, the way on is to choose Léa again.
 const QStringList waysOn{"quiz_leave", "settings_next"};
 
 /// Sends a child's idea of input, from a seed that replays it: PAVIRA_MONKEY_SEED=<seed> and the test's name.
@@ -21,7 +21,8 @@ protected:
     {
         bool given = false;
         const auto seed = qEnvironmentVariable("PAVIRA_MONKEY_SEED").toUInt(&given);
-        return given ? seed : std::random_device()();
+        // The short slice keeps to one seed, so that every run sends the same input; a long run finds new.
+        return given ? seed : LongRun() ? std::random_device()() : 1;
     }
 
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
@@ -73,19 +74,26 @@ protected:
     bool FindTheWayBack()
     {
         for (int attempt = 0; attempt < 30; ++attempt) {
-            // A change of scene waits for the network, and a loading bar holds the back key meanwhile.
-            (void)WaitFor([this] { return !IsShown("exitTransition") && !IsShown("loadingBar"); });
+            // A change of scene waits for the network, and a loading bar or a blocker holds the back key
+            // meanwhile.
+            (void)WaitFor([this] {
+                return !IsShown("exitTransition") && !IsShown("loadingBar") && !IsShown("inputBlocker");
+            });
+            WaitForBackgroundWork();
             Step(0.5);
             if (AtTheMainMenu())
                 return true;
-            // After a few back keys, the arrow on screen, as a parent who sees it would.
+            // After a few back keys, also the arrow on screen, as a parent who sees it would.
             const auto on = std::ranges::find_if(waysOn, [this](const QString& name) { return IsShown(name); });
-            if (on != waysOn.end())
+            if (on != waysOn.end()) {
                 Tap(PointOf(Find(*on)));
-            else if (attempt >= 10 && attempt % 2 == 0 && IsShown("back"))
+            } else if (IsShown("child_add") && IsShown("Léa") && !Get<InputManager>()->HasBackButton()) {
+                Tap(PointOf(Find(IsShown("child_play") ? "child_play" : "Léa")));
+            } else if (attempt >= 10 && attempt % 2 == 0 && IsShown("back")) {
                 Tap(PointOf(Find("back")));
-            else
+            } else {
                 PressBack();
+            }
         }
         Shot(QString("monkey-lost-%1").arg(seed));
         return false;
@@ -111,24 +119,40 @@ TEST_F(MonkeyJourney, RandomInputAlwaysLeavesAWayBackToTheMainMenu)
 {
     const int inputs = Rounds(10'000, 300);
     constexpr int checkEvery = 50;
+    // A long run goes on past a lost way, in a fresh start, so that the rest of its input is still sent.
+    constexpr int lostWaysToGoOnFrom = 5;
     std::printf("Seed %u, %d inputs\n", seed, inputs);
     RecordProperty("seed", std::to_string(seed));
-    StartPlaying();
+    // With no limit on her screen time: once it is up, only an adult can bring her back to the menu.
+    const Fields unlimited{{"lastLoginDate", Clock::Get().Now()}, {"timerMaxValue", 0}, {"remainingTime", 0}};
+    StartPlaying(unlimited);
 
     QStringList recent;
     QSet<QString> scenes;
-    for (int input = 1; input <= inputs && !HasFailure(); ++input) {
+    int lostWays = 0;
+    for (int input = 1; input <= inputs; ++input) {
+        const int failures = lostWays > 0 ? 0 : -1;
+        const int qmlWarnings = log.Count(".qml:");
         recent << Act();
         if (recent.size() > 8)
             recent.removeFirst();
         Step(Between(0, 10) * Clock::frameTime);
         scenes << Scene();
-        if (input % checkEvery == 0 || input == inputs) {
-            ASSERT_TRUE(FindTheWayBack()) << "No way back after input " << input << " of seed " << seed
-                                          << "; the last were: " << recent.join(", ").toStdString() << "; " << Where();
+        const auto last = [&] { return recent.join(", ").toStdString(); };
+        ASSERT_TRUE(failures == 0 ? log.Count(".qml:") == qmlWarnings : !HasFailure())
+            << "At input " << input << " of seed " << seed << "; the last were: " << last();
+
+        if (input % checkEvery != 0 && input != inputs)
+            continue;
+        if (!FindTheWayBack()) {
+            ADD_FAILURE() << "No way back after input " << input << " of seed " << seed
+                          << "; the last were: " << last() << "; " << Where();
+            if (!LongRun() || ++lostWays > lostWaysToGoOnFrom)
+                return;
+            Restart();
+            ReachScene("Menu");
+            ChooseChild("Léa");
         }
-        ASSERT_FALSE(HasFailure()) << "At input " << input << " of seed " << seed
-                                   << "; the last were: " << recent.join(", ").toStdString();
     }
     EXPECT_TRUE(scenes.contains("Quiz")) << "The quiz scene was never reached with seed " << seed;
     Shot("monkey-end");
