@@ -26,8 +26,8 @@ inline QByteArray Bytes(const std::uint8_t* data, std::size_t size)
 
 } // namespace fuzz
 
-#define FUZZ_EXPECT(condition)                                                                                 \
-    do {                                                                                                       \
-        if (!(condition))                                                                                      \
-            fuzz::Broken(#condition);                                                                          \
+#define FUZZ_EXPECT(condition)                                                                               \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            fuzz::Broken(#condition);                                                                        \
     } while (false)

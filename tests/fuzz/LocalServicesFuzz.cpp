@@ -15,12 +15,17 @@ std::pair<LocalServices*, QByteArray> Services()
     static const auto services = [] {
         static QTemporaryDir folder;
         const QString demo = QCoreApplication::applicationDirPath() + "/demo";
-        auto started = LocalServices::Start({folder.filePath("services"), folder.filePath("outbox"), demo, true});
+        auto started =
+            LocalServices::Start({folder.filePath("services"), folder.filePath("outbox"), demo, true});
         if (!started)
             qFatal("%s", qPrintable(started.error().message));
         const QJsonObject account{{"email", "fuzz@example.org"}, {"password", "a long password"}};
-        const auto signedUp = (*started)->Answer(
-            {"POST", "/auth/v1/accounts:signUp", {}, "application/json", {}, QJsonDocument(account).toJson()});
+        const auto signedUp = (*started)->Answer({"POST",
+                                                  "/auth/v1/accounts:signUp",
+                                                  {},
+                                                  "application/json",
+                                                  {},
+                                                  QJsonDocument(account).toJson()});
         if (!signedUp)
             qFatal("%s", qPrintable(signedUp.error().message));
         const QByteArray token = QJsonDocument::fromJson(signedUp->body)["idToken"].toString().toUtf8();

@@ -84,7 +84,8 @@ protected:
             if (AtTheMainMenu())
                 return true;
             // After a few back keys, also the arrow on screen, as a parent who sees it would.
-            const auto on = std::ranges::find_if(waysOn, [this](const QString& name) { return IsShown(name); });
+            const auto on =
+                std::ranges::find_if(waysOn, [this](const QString& name) { return IsShown(name); });
             if (on != waysOn.end()) {
                 Tap(PointOf(Find(*on)));
             } else if (IsShown("child_add") && IsShown("Léa") && !Get<InputManager>()->HasBackButton()) {

@@ -76,7 +76,8 @@ void DataManager::LoadHistory(int album, int shape, History& history)
         return;
 
     // Each element has keys of its own: a size beyond their number is damage, and would take the memory.
-    const int size = int(std::clamp<qsizetype>(settings.GetInt(prefix + "-HistorySize"), 0, settings.KeyCount()));
+    const int size =
+        int(std::clamp<qsizetype>(settings.GetInt(prefix + "-HistorySize"), 0, settings.KeyCount()));
     for (int index = 0; index < size; ++index) {
         const QString key = ElementPrefix(prefix, index);
         history.elements.push_back({.position = StringToVector2(settings.GetString(key + "-position")),
