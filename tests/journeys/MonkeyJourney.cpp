@@ -35,7 +35,7 @@ protected:
     bool AtTheMainMenu() const
     {
         return Scene() == "Menu" && !IsShown("exitTransition") && IsShown("menu_avatar") &&
-               !Get<InputManager>()->HasBackButton();
+               !Get<InputManager>()->BackButton();
     }
 
     /// One input: mostly taps, then drags, back keys and pauses. Now and then it heads for the quiz scene,
@@ -88,7 +88,7 @@ protected:
                 std::ranges::find_if(waysOn, [this](const QString& name) { return IsShown(name); });
             if (on != waysOn.end()) {
                 Tap(PointOf(Find(*on)));
-            } else if (IsShown("child_add") && IsShown("Léa") && !Get<InputManager>()->HasBackButton()) {
+            } else if (IsShown("child_add") && IsShown("Léa") && !Get<InputManager>()->BackButton()) {
                 Tap(PointOf(Find(IsShown("child_play") ? "child_play" : "Léa")));
             } else if (attempt >= 10 && attempt % 2 == 0 && IsShown("back")) {
                 Tap(PointOf(Find("back")));
@@ -107,8 +107,12 @@ protected:
             if (IsShown(name))
                 shown << name;
         }
+        const QQuickItem* back = Get<InputManager>()->BackButton();
         return QString("scene %1, shown: %2, back button: %3")
-            .arg(Scene(), shown.join(' '), Get<InputManager>()->HasBackButton() ? "yes" : "no")
+            .arg(Scene(), shown.join(' '),
+                 !back                ? "none"
+                 : back->parentItem() ? back->parentItem()->objectName()
+                                      : "?")
             .toStdString();
     }
 

@@ -17,9 +17,13 @@ void InputManager::Back()
         ButtonExtensions::Click(m_activeBackButtons.last());
 }
 
-bool InputManager::HasBackButton() const
+QQuickItem* InputManager::BackButton() const
 {
-    return std::ranges::any_of(m_activeBackButtons, [](const auto& button) { return !button.isNull(); });
+    for (auto button = m_activeBackButtons.crbegin(); button != m_activeBackButtons.crend(); ++button) {
+        if (*button)
+            return *button;
+    }
+    return nullptr;
 }
 
 void InputManager::Awake()
