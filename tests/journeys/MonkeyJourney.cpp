@@ -100,6 +100,18 @@ protected:
         return false;
     }
 
+    /// The items that hold the back key now, with their opacity: one that has faded out still holds it.
+    static QStringList BackKeyHolders(const QQuickItem* item, QStringList found = {})
+    {
+        for (const QObject* child : item->children()) {
+            if (child->inherits("BackKeyBlocker") && item->isVisible())
+                found << QString("%1 (%2)").arg(item->objectName(), QString::number(item->opacity()));
+        }
+        for (const QQuickItem* child : item->childItems())
+            found = BackKeyHolders(child, found);
+        return found;
+    }
+
     std::string Where() const
     {
         QStringList shown;
@@ -108,11 +120,9 @@ protected:
                 shown << name;
         }
         const QQuickItem* back = Get<InputManager>()->BackButton();
-        return QString("scene %1, shown: %2, back button: %3")
-            .arg(Scene(), shown.join(' '),
-                 !back                ? "none"
-                 : back->parentItem() ? back->parentItem()->objectName()
-                                      : "?")
+        const QString button = !back ? "none" : back->parentItem() ? back->parentItem()->objectName() : "?";
+        return QString("scene %1, shown: %2, back button: %3, back key held by: %4")
+            .arg(Scene(), shown.join(' '), button, BackKeyHolders(window->contentItem()).join(", "))
             .toStdString();
     }
 
