@@ -33,10 +33,11 @@ public:
     local::Documents& documents() { return m_documents; }
     local::Bucket& bucket() { return m_bucket; }
 
+    /// Answers a call as one that came through the web server.
+    Result<local::Reply> Answer(local::Call call);
+
 private:
     LocalServices(const Options& options, std::unique_ptr<local::WebServer> server);
-
-    Result<local::Reply> Answer(local::Call call);
 
     QString m_origin;
     local::Sqlite m_sqlite;

@@ -12,6 +12,8 @@ public:
     static Settings& Get();
 
     bool HasKey(const QString& key) const { return m_values.contains(key); }
+    /// How many keys are stored.
+    qsizetype KeyCount() const { return m_values.size(); }
     int GetInt(const QString& key, int fallback = 0) const { return m_values[key].toInt(fallback); }
     double GetFloat(const QString& key, double fallback = 0) const
     {

@@ -195,3 +195,20 @@ TEST_F(SettingsJourney, AFailedListAsksNothingAndAConfirmedAddressIsStored)
     WaitUntilGone("settingsPanel");
     EXPECT_EQ(StoredChild()["email"], "other@example.org");
 }
+
+TEST_F(SettingsJourney, TheBlockerGoesWithTheRequestThatWasStoppedOnItsWay)
+{
+    StartPlaying();
+    GoToPlace("school");
+    WaitForBackgroundWork();
+    auto* settings = Get<SettingsPanel>();
+    QQuickItem* screen = settings->inputBlocker->parentItem();
+    cloud.SetLatency(2000);
+    settings->Open(false);
+    ASSERT_TRUE(settings->inputBlocker->isVisible());
+
+    screen->setVisible(false);
+    Step();
+    screen->setVisible(true);
+    EXPECT_FALSE(settings->inputBlocker->isVisible());
+}

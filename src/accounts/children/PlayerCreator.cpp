@@ -38,6 +38,12 @@ void PlayerCreator::GetPlayersSuccess(QList<PGChildData> pGChildDatas)
     emit success();
 }
 
+void PlayerCreator::OnEnable()
+{
+    if (m_loading)
+        GetPlayers();
+}
+
 void PlayerCreator::Start()
 {
     TogglePicture(QRandomGenerator::global()->bounded(2) == 1);

@@ -55,6 +55,8 @@ signals:
 
 protected:
     void Start() override;
+    /// A load that was stopped on its way, as the screen was hidden, starts again.
+    void OnEnable() override;
 
 private:
     Routine Create();

@@ -3,6 +3,30 @@
 #include "accounts/Users.h"
 #include "foundation/Extension.h"
 
+namespace {
+
+/// Blocks the screen until it ends or goes out of scope, even when the routine that holds it is stopped on
+/// its way: a blocker left behind would hold the child there for good.
+class InputBlock
+{
+public:
+    explicit InputBlock(QQuickItem* blocker) : m_blocker(blocker) { blocker->setVisible(true); }
+    ~InputBlock() { End(); }
+    Q_DISABLE_COPY_MOVE(InputBlock)
+
+    void End()
+    {
+        if (m_blocker)
+            m_blocker->setVisible(false);
+        m_blocker = nullptr;
+    }
+
+private:
+    QPointer<QQuickItem> m_blocker;
+};
+
+} // namespace
+
 void SettingsPanel::Open(bool showGanSelection)
 {
     if (m_isOpen)
@@ -14,9 +38,9 @@ void SettingsPanel::Open(bool showGanSelection)
 Routine SettingsPanel::RefreshAsync(bool showGanSelection)
 {
     if (m_availableGan.isEmpty()) {
-        inputBlocker->setVisible(true);
+        InputBlock blocked(inputBlocker);
         const auto found = co_await FirebaseSetup::db->Collection("Campora").Get();
-        inputBlocker->setVisible(false);
+        blocked.End();
         if (!found)
             qCCritical(logAccounts) << "Could not load the organisations:" << found.error();
         if (!found && showGanSelection) {
@@ -105,14 +129,13 @@ void SettingsPanel::KeepEmail()
 
 Routine SettingsPanel::CloseAsync()
 {
+    const InputBlock blocked(inputBlocker);
     if (PlayerChanged() || m_forceSave) {
-        inputBlocker->setVisible(true);
         *Session::player = Edited();
         co_await Session::player->UpdateChild();
     }
     Audio()->saveAll();
     Assign(m_isOpen, false, &SettingsPanel::isOpenChanged);
     settingsPanel->setVisible(false);
-    inputBlocker->setVisible(false);
     emit closed();
 }

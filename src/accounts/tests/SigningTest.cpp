@@ -1,5 +1,6 @@
 #include "ScreensTest.h"
 
+#include "accounts/children/PlayerCreator.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 
@@ -193,3 +194,22 @@ TEST_F(SigningTest, TheListSurvivesBrokenProfilesAndAFailedLoad)
 }
 
 } // namespace
+
+TEST_F(SigningTest, AChildListStoppedOnItsWayLoadsWhenShownAgain)
+{
+    PutChild("Noa");
+    OpenChildList();
+    See("Noa");
+    auto* creator = Get<PlayerCreator>();
+    QQuickItem* screens = creator->Item();
+    cloud.SetLatency(2000);
+    creator->GetPlayers();
+    ASSERT_TRUE(creator->property("loading").toBool());
+
+    screens->setVisible(false);
+    Step();
+    screens->setVisible(true);
+    cloud.SetLatency(0);
+    ASSERT_TRUE(WaitFor([&] { return !creator->property("loading").toBool(); }));
+    See("Noa");
+}

@@ -75,7 +75,9 @@ void DataManager::LoadHistory(int album, int shape, History& history)
     if (settings.GetString(prefix + "-HistoryOwner") != history.owner)
         return;
 
-    const int size = std::max(settings.GetInt(prefix + "-HistorySize"), 0);
+    // Each element has keys of its own: a size beyond their number is damage, and would take the memory.
+    const int size =
+        int(std::clamp<qsizetype>(settings.GetInt(prefix + "-HistorySize"), 0, settings.KeyCount()));
     for (int index = 0; index < size; ++index) {
         const QString key = ElementPrefix(prefix, index);
         history.elements.push_back({.position = StringToVector2(settings.GetString(key + "-position")),

@@ -168,4 +168,10 @@ TEST_F(Fills, ADamagedStoreIsReadAsFarAsItGoes)
     EXPECT_EQ(history.pointer, 1);
     EXPECT_EQ(history.elements[0].position, QPointF());
     EXPECT_EQ(history.elements[0].newColor, 0u);
+
+    // Written over by something else, the size alone would have had it read for minutes.
+    settings.SetInt("Album0-Shape0-HistorySize", 2'000'000'000);
+    DataManager::LoadHistory(0, 0, history);
+    EXPECT_LE(history.elements.size(), 10u);
+    EXPECT_EQ(history.pointer, qsizetype(history.elements.size()) - 1);
 }

@@ -17,6 +17,15 @@ void InputManager::Back()
         ButtonExtensions::Click(m_activeBackButtons.last());
 }
 
+QQuickItem* InputManager::BackButton() const
+{
+    for (auto button = m_activeBackButtons.crbegin(); button != m_activeBackButtons.crend(); ++button) {
+        if (*button)
+            return *button;
+    }
+    return nullptr;
+}
+
 void InputManager::Awake()
 {
     ServiceLocator::AddService<InputManager>(this);

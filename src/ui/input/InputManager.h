@@ -15,6 +15,8 @@ public:
     Q_INVOKABLE void UnregisterBackButton(QQuickItem* pButton) { m_activeBackButtons.removeAll(pButton); }
     /// Clicks the last button, even a disabled one.
     Q_INVOKABLE void Back();
+    /// The button that the back key would press, if any: none on a screen that nothing covers.
+    QQuickItem* BackButton() const;
 
 protected:
     void Awake() override;
