@@ -1,6 +1,7 @@
 #include "quiz/questions/AQuestionHandler.h"
 
 #include "foundation/ServiceLocator.h"
+#include "localisation/LanguageManager.h"
 #include "foundation/TaskExtensions.h"
 #include "quiz/play/QuizController.h"
 #include "quiz/rules/Scoring.h"
@@ -22,7 +23,7 @@ void AQuestionHandler::DisplayQuestion_Base(const QuestionData& pCurrentQuestion
     m_quizTitle = quizController->CurrentQuiz()->name_quiz;
     m_questionText = pCurrentQuestion.questionText;
     m_questionAudio = pCurrentQuestion.questionAudio;
-    m_pointsText = QString::number(quizController->GetPoints()) + " points";
+    m_pointsText = LanguageManager::Get().GetText("points_value", {QString::number(quizController->GetPoints())});
     // Before the first answer no star is lost yet.
     const auto percent = Scoring::Percent(quizController->GetPoints(), quizController->GetMaxPoints());
     m_stars = Scoring::Stars(percent.value_or(100));
@@ -101,7 +102,8 @@ void AQuestionHandler::FreezeTimer(bool freeze)
 void AQuestionHandler::SetTimer(double pValue, double secondValue)
 {
     m_timerProgress = pValue;
-    m_timerText = QString("Temps restant : %1''").arg(std::llround(secondValue), 2, 10, QChar('0'));
+    m_timerText = LanguageManager::Get().GetText(
+        "time_left", {QString("%1").arg(std::llround(secondValue), 2, 10, QChar('0'))});
     emit timerChanged();
 }
 
