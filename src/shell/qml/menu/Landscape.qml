@@ -98,6 +98,7 @@ Item {
 
             name: "school"
             movement: "walkToSchool"
+            view: landscape
             centre: -1100
             color: Theme.red
             onClicked: landscape.menu.MenuQuizButtonClick(0)
@@ -109,6 +110,7 @@ Item {
 
             name: "home"
             movement: "walkToHome"
+            view: landscape
             centre: -545
             color: Theme.pink
             onClicked: landscape.menu.MenuQuizButtonClick(1)
@@ -120,6 +122,7 @@ Item {
 
             name: "youthMovement"
             movement: "walkToYouthMovement"
+            view: landscape
             centre: 560
             color: Theme.orange
             onClicked: landscape.menu.MenuQuizButtonClick(2)
@@ -131,6 +134,7 @@ Item {
 
             name: "synagogue"
             movement: "walkToSynagogue"
+            view: landscape
             centre: 1105
             color: Theme.blue
             onClicked: landscape.menu.MenuQuizButtonClick(3)
@@ -144,6 +148,7 @@ Item {
             picture: "treehouse"
             pictureHeight: 540
             movement: "walkToHouse"
+            view: landscape
             centre: 0
             color: Theme.violet
             onClicked: landscape.menu.MenuQuizButtonClick(4)
