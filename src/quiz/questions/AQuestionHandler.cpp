@@ -1,8 +1,8 @@
 #include "quiz/questions/AQuestionHandler.h"
 
 #include "foundation/ServiceLocator.h"
-#include "localisation/LanguageManager.h"
 #include "foundation/TaskExtensions.h"
+#include "localisation/LanguageManager.h"
 #include "quiz/play/QuizController.h"
 #include "quiz/rules/Scoring.h"
 #include "quiz/states/Feedback_State.h"
@@ -23,7 +23,8 @@ void AQuestionHandler::DisplayQuestion_Base(const QuestionData& pCurrentQuestion
     m_quizTitle = quizController->CurrentQuiz()->name_quiz;
     m_questionText = pCurrentQuestion.questionText;
     m_questionAudio = pCurrentQuestion.questionAudio;
-    m_pointsText = LanguageManager::Get().GetText("points_value", {QString::number(quizController->GetPoints())});
+    m_pointsText =
+        LanguageManager::Get().GetText("points_value", {QString::number(quizController->GetPoints())});
     // Before the first answer no star is lost yet.
     const auto percent = Scoring::Percent(quizController->GetPoints(), quizController->GetMaxPoints());
     m_stars = Scoring::Stars(percent.value_or(100));

@@ -32,7 +32,8 @@ QString Explanation_State::WinnedPoint() const
     if (m_verdict != Verdict::True || quizController->Multiplicator() == 0)
         return {};
     const qint64 points = quizController->CurrentQuestionData()->pointsAddedForCorrectAnswer;
-    return LanguageManager::Get().GetText("pts_value", {QString::number(points * quizController->Multiplicator())});
+    return LanguageManager::Get().GetText("pts_value",
+                                          {QString::number(points * quizController->Multiplicator())});
 }
 
 void Explanation_State::EnterState()
