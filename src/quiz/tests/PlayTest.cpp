@@ -99,10 +99,10 @@ TEST_F(Playing, TheCountdownRunsItsFullLengthThenJudgesTheSelectionAndFilesNothi
     auto* input = Get<Player_Input_State>();
     Skip(input->TimeLeft() - 7.6);
     EXPECT_TRUE(IsShown("Temps restant : 08''"));
-    // It counts in the child's language.
+    // It counts in the language shown, and follows a change at once.
     LanguageManager::Get().SetLanguage(Constants::LANGIT);
-    Step(0.2);
-    EXPECT_TRUE(IsShown("זמן שנותר: 07''"));
+    EXPECT_TRUE(IsShown("זמן שנותר: 08''"));
+    EXPECT_TRUE(IsShown("0 נקודות"));
     LanguageManager::Get().SetLanguage(Constants::LANGFR);
 
     controller->CurrentQuestionHandler()->FreezeTimer(true);
