@@ -42,6 +42,28 @@ TEST_F(BannersJourney, TheMenuBannersOpenTheirDetailsAndTheirPages)
     WaitForBanner("promotionBanner");
     Shots("journey-menu-banners");
 
+    // The bottom ribbon shows only between the corner buttons, whatever the shape of the screen.
+    const QSize size = window->size();
+    for (const QSize screen : {squareScreen, wideScreen}) {
+        Resize(screen);
+        const QQuickItem* lane = Get<QQuickItem>("promotionBanner")->parentItem();
+        const QRectF shown = lane->mapRectToScene(lane->boundingRect());
+        EXPECT_TRUE(lane->clip());
+        for (const char* button : {"menu_announcements", "menu_news", "menu_avatar", "menu_favourites"}) {
+            const QQuickItem* corner = See(button);
+            EXPECT_FALSE(shown.intersects(corner->mapRectToScene(corner->boundingRect())))
+                << button << " at " << screen.width() << "x" << screen.height();
+        }
+    }
+    Resize(size);
+
+    // A board over the menu dims the banners with everything else.
+    Tap("menu_announcements");
+    See("back");
+    Shots("journey-banners-under-board");
+    Tap("back");
+    WaitUntilGone("Announcements");
+
     Tap(PointOf(WaitForBanner("promotionBanner")));
     See("banner_open_link");
     Shots("journey-banner-details");

@@ -64,6 +64,14 @@ TEST_F(NewsJourney, TheNewsOpenByThemselvesOnceAndShowEveryKindOfMedium)
     See("Le grand spectacle");
     Step(1);
     Shots("journey-news-list");
+    // The board shows whole tiles: none is cut at its foot.
+    const QQuickItem* tiles = Find("Il a neigé sur l'école")->parentItem();
+    const QRectF board = tiles->parentItem()->mapRectToScene(tiles->parentItem()->boundingRect());
+    for (const QQuickItem* tile : tiles->childItems()) {
+        const QRectF shown = tile->mapRectToScene(tile->boundingRect());
+        if (tile->isVisible() && shown.intersects(board))
+            EXPECT_TRUE(board.contains(shown)) << tile->property("text").toString().toStdString();
+    }
     Tap("Il a neigé sur l'école");
     Tap("media_play_video");
     ASSERT_TRUE(WaitFor([&] { return Get<VideoFromURL>()->videoPlayer->IsPlaying(); }));

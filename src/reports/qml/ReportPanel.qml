@@ -37,7 +37,7 @@ Panel {
 
         Card {
             anchors.left: parent.left
-            width: report.isMember ? parent.width - side.width - Theme.margin : parent.width
+            width: report.isMember ? parent.width - side.width - side.anchors.rightMargin - Theme.margin : parent.width
             height: parent.height
 
             Label {
@@ -78,6 +78,8 @@ Panel {
             id: side
 
             anchors.right: parent.right
+            // On a wide screen little height is left under the column: the avatar then stands beside it.
+            anchors.rightMargin: avatar.beside && avatar.visible ? avatar.width : 0
             width: parent.width * 0.42
             visible: report.isMember
             spacing: Theme.gap + 4
@@ -89,10 +91,14 @@ Panel {
         Avatar {
             id: avatar
 
-            anchors.horizontalCenter: side.horizontalCenter
+            readonly property bool beside: parent.width > 2 * parent.height
+
+            // Under the column and centred on it, or beside it.
+            anchors.right: parent.right
+            anchors.rightMargin: beside ? 0 : (side.width - width) / 2
             anchors.bottom: parent.bottom
             anchors.bottomMargin: -Theme.gap
-            height: Math.min(400, parent.height - side.height)
+            height: beside ? 360 : Math.min(400, parent.height - side.height)
             visible: report.isMember && report.isPlayer
         }
     }

@@ -204,3 +204,26 @@ TEST_F(MainMenus, ABirthdayGetsTheWishesOfItsAgeUnderChangingStars)
 }
 
 } // namespace
+
+TEST_F(MainMenus, ASignStaysWholeWhileItsBuildingIsPartlyInView)
+{
+    Choose();
+    Resize(squareScreen);
+    Render();
+    // On a 4:3 screen the home and the tent stand across the edges at rest.
+    for (const char* name : {"place:home", "place:house", "place:youthMovement"}) {
+        const QQuickItem* place = Find(name);
+        ASSERT_TRUE(place) << name;
+        const QQuickItem* sign = nullptr;
+        for (const QQuickItem* child : place->childItems()) {
+            for (const QQuickItem* inner : child->childItems()) {
+                if (inner->property("text") == place->property("text"))
+                    sign = child;
+            }
+        }
+        ASSERT_TRUE(sign) << name;
+        const QRectF shown = sign->mapRectToScene(sign->boundingRect());
+        EXPECT_GE(shown.left(), 0) << name;
+        EXPECT_LE(shown.right(), window->width()) << name;
+    }
+}

@@ -18,7 +18,7 @@ Pressable {
 
     visible: handler.shown
     text: handler.text
-    readonly property real widest: 720
+    property real widest: 720
 
     width: Math.min(row.implicitWidth + 2 * Theme.gap, widest)
     height: 72

@@ -55,12 +55,36 @@ Item {
         detailsPanel: promotionDetails.fade
     }
 
+    // Clear of the profile and of the buttons along the top.
+    Item {
+        id: topLane
+
+        parent: banners.stage
+        y: Theme.margin + Theme.childControl + Theme.depth + Theme.gap
+        width: parent?.width ?? 0
+        height: noticeRibbon.height
+    }
+
+    // Between the corner buttons at the bottom: the ribbon comes out from behind one pair and goes behind the
+    // other, and never crosses them.
+    Item {
+        id: bottomLane
+
+        readonly property real inset: Theme.margin + 2 * Theme.childControl + 2 * Theme.gap
+
+        parent: banners.stage
+        x: inset
+        y: (parent?.height ?? 800) - Theme.margin - (Theme.childControl + Theme.depth + height) / 2
+        width: Math.max(0, (parent?.width ?? 0) - 2 * inset)
+        height: promotionRibbon.height
+        clip: true
+    }
+
     BannerRibbon {
         id: noticeRibbon
 
         objectName: "noticeBanner"
-        parent: banners.stage
-        y: 100
+        parent: topLane
         handler: notices
         edge: Theme.violet
         decoration: Icon {
@@ -77,8 +101,8 @@ Item {
         id: promotionRibbon
 
         objectName: "promotionBanner"
-        parent: banners.stage
-        y: (banners.stage?.height ?? 800) - height - 10
+        parent: bottomLane
+        widest: Math.min(720, bottomLane.width)
         handler: promotions
         color: Theme.cream
         edge: Theme.orange

@@ -69,11 +69,16 @@ Item {
         ListView {
             id: tiles
 
+            // As many whole tiles as the height holds, so that none is cut at rest.
+            readonly property int rows: Math.max(1, Math.floor((height + spacing) / (150 + spacing)))
+            readonly property real tileHeight: Math.max(150, (height + spacing) / rows - spacing)
+
             Layout.preferredWidth: 200
             Layout.fillHeight: true
             visible: loader.listShown
             clip: true
             spacing: Theme.gap
+            snapMode: ListView.SnapToItem
             model: loader.tileTitles.length
             delegate: Tile {
                 id: tile
@@ -81,7 +86,7 @@ Item {
                 required property int index
 
                 width: tiles.width
-                height: 170
+                height: tiles.tileHeight
                 text: loader.tileTitles[index] ?? ""
                 selected: index === loader.shownTile
                 onClicked: loader.ShowTile(index)

@@ -111,6 +111,7 @@ Item {
             shown: landscape.shown
             name: "school"
             movement: "walkToSchool"
+            view: landscape
             centre: -1100
             color: Theme.red
             onClicked: landscape.menu.MenuQuizButtonClick(0)
@@ -123,6 +124,7 @@ Item {
             shown: landscape.shown
             name: "home"
             movement: "walkToHome"
+            view: landscape
             centre: -545
             color: Theme.pink
             onClicked: landscape.menu.MenuQuizButtonClick(1)
@@ -135,6 +137,7 @@ Item {
             shown: landscape.shown
             name: "youthMovement"
             movement: "walkToYouthMovement"
+            view: landscape
             centre: 560
             color: Theme.orange
             onClicked: landscape.menu.MenuQuizButtonClick(2)
@@ -147,6 +150,7 @@ Item {
             shown: landscape.shown
             name: "synagogue"
             movement: "walkToSynagogue"
+            view: landscape
             centre: 1105
             color: Theme.blue
             onClicked: landscape.menu.MenuQuizButtonClick(3)
@@ -161,6 +165,7 @@ Item {
             picture: "treehouse"
             pictureHeight: 540
             movement: "walkToHouse"
+            view: landscape
             centre: 0
             color: Theme.violet
             onClicked: landscape.menu.MenuQuizButtonClick(4)

@@ -15,6 +15,8 @@ Pressable {
     required property bool shown
     property string picture: name
     property real pictureHeight: 480
+    // What shows the world; the sign stays inside it while the building is partly in view.
+    property Item view
     readonly property alias button: button
 
     signal chosen
@@ -57,7 +59,18 @@ Pressable {
 
         readonly property int swing: 1200 + Math.abs(place.centre) % 7 * 90 // So that no two sway together.
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Where the sign would stand, centred under its building, in the view's coordinates. It moves inwards
+        // to stay whole, and less the further its building's centre lies outside the view.
+        readonly property real natural: (place.parent?.x ?? 0) + place.x + (place.width - width) / 2
+        readonly property real centreOutside: place.view
+            ? Math.max(0, -(natural + width / 2), natural + width / 2 - place.view.width) : 0
+        readonly property real reach: Math.max(0, place.width / 2 - centreOutside)
+        readonly property real shift: place.view
+            ? Math.max(-reach, Math.min(reach, Math.min(Math.max(0, Theme.margin - natural),
+                                                        place.view.width - Theme.margin - width - natural)))
+            : 0
+
+        x: (place.width - width) / 2 + shift
         y: parent.height - height + (place.down ? Theme.depth : 0)
         width: caption.width + 2 * Theme.margin
         height: 58
