@@ -2,7 +2,6 @@
 
 #include "foundation/ServiceLocator.h"
 #include "foundation/TaskExtensions.h"
-#include "localisation/LanguageManager.h"
 #include "quiz/play/QuizController.h"
 #include "quiz/rules/Scoring.h"
 #include "quiz/states/Feedback_State.h"
@@ -10,7 +9,6 @@
 
 void AQuestionHandler::Start()
 {
-    connect(&LanguageManager::Get(), &LanguageManager::languageChanged, this, &AQuestionHandler::WriteTexts);
     quizController = ServiceLocator::GetService<QuizController>();
     question_State = ServiceLocator::GetService<Question_State>();
     player_Input_State = ServiceLocator::GetService<Player_Input_State>();
@@ -24,13 +22,11 @@ void AQuestionHandler::DisplayQuestion_Base(const QuestionData& pCurrentQuestion
     m_quizTitle = quizController->CurrentQuiz()->name_quiz;
     m_questionText = pCurrentQuestion.questionText;
     m_questionAudio = pCurrentQuestion.questionAudio;
-    m_points = quizController->GetPoints();
-    m_pointsText = LanguageManager::Get().GetText("points_value", {QString::number(m_points)});
+    m_pointsText = QString::number(quizController->GetPoints()) + " points";
     // Before the first answer no star is lost yet.
     const auto percent = Scoring::Percent(quizController->GetPoints(), quizController->GetMaxPoints());
     m_stars = Scoring::Stars(percent.value_or(100));
     emit questionChanged();
-    m_secondsLeft = -1;
     Assign(m_timerText, {}, &AQuestionHandler::timerChanged);
 
     mediaRow->ShowMedia(pCurrentQuestion.questionImgs, pCurrentQuestion.questionVideos);
@@ -105,27 +101,11 @@ void AQuestionHandler::FreezeTimer(bool freeze)
 void AQuestionHandler::SetTimer(double pValue, double secondValue)
 {
     m_timerProgress = pValue;
-    m_secondsLeft = std::llround(secondValue);
-    m_timerText = TimerText();
+    m_timerText = QString("Temps restant : %1''").arg(std::llround(secondValue), 2, 10, QChar('0'));
     emit timerChanged();
 }
 
 void AQuestionHandler::SetQuizProgress(const QString& pValue)
 {
     Assign(m_quizProgress, pValue, &AQuestionHandler::questionChanged);
-}
-
-void AQuestionHandler::WriteTexts()
-{
-    m_pointsText = LanguageManager::Get().GetText("points_value", {QString::number(m_points)});
-    m_timerText = TimerText();
-    emit questionChanged();
-    emit timerChanged();
-}
-
-QString AQuestionHandler::TimerText() const
-{
-    if (m_secondsLeft < 0)
-        return {};
-    return LanguageManager::Get().GetText("time_left", {QString("%1").arg(m_secondsLeft, 2, 10, QChar('0'))});
 }

@@ -83,9 +83,6 @@ signals:
 
 protected:
     void Start() override;
-    /// Writes the points and the countdown in the language shown now.
-    void WriteTexts();
-    QString TimerText() const;
 
     void DisplayQuestion_Base(const QuestionData& pCurrentQuestion);
     void ShowAnswerPanel(bool shown) { Assign(m_answerShown, shown, &AQuestionHandler::panelsChanged); }
@@ -113,7 +110,5 @@ private:
     QString m_pointsText;
     int m_stars = 0;
     QString m_timerText; ///< Empty while no countdown runs.
-    int m_points = 0;
-    qint64 m_secondsLeft = -1; ///< Below 0 while no countdown runs.
     double m_timerProgress = 0;
 };

@@ -3,7 +3,6 @@
 #include "accounts/gate/ParentalGate.h"
 #include "audio/Sounds.h"
 #include "foundation/ServiceLocator.h"
-#include "localisation/LanguageManager.h"
 #include "quiz/Log.h"
 #include "quiz/play/QuizController.h"
 
@@ -32,8 +31,7 @@ QString Explanation_State::WinnedPoint() const
     if (m_verdict != Verdict::True || quizController->Multiplicator() == 0)
         return {};
     const qint64 points = quizController->CurrentQuestionData()->pointsAddedForCorrectAnswer;
-    return LanguageManager::Get().GetText("pts_value",
-                                          {QString::number(points * quizController->Multiplicator())});
+    return QString::number(points * quizController->Multiplicator()) + " pts";
 }
 
 void Explanation_State::EnterState()

@@ -2,7 +2,6 @@
 
 #include "accounts/gate/ParentalGate.h"
 #include "foundation/ServiceLocator.h"
-#include "localisation/LanguageManager.h"
 #include "media/web/WebviewController.h"
 #include "platform/native/UrlOpener.h"
 #include "quiz/Log.h"
@@ -42,7 +41,8 @@ void Initialize_Quiz_State::EnterState()
     m_titleText = round.name;
     m_descriptionText = quizController->CurrentQuiz()->description;
     if (m_descriptionText.isEmpty() && !round.urlSound.isEmpty()) {
-        m_descriptionText = LanguageManager::Get().GetText("quiz_listen_intro");
+        m_descriptionText = "Appuie sur le bouton jouer pour écouter l'audio. "
+                            "N'oublie pas d'activer le son sur ton appareil !";
     }
     m_soundUrl = round.urlSound;
     m_url = round.url;

@@ -1,6 +1,5 @@
 #include "QuizTest.h"
 #include "accounts/gate/ParentalGate.h"
-#include "localisation/Constants.h"
 #include "localisation/LanguageManager.h"
 #include "quiz/questions/QuestionClassicHandler.h"
 #include "quiz/states/Explanation_State.h"
@@ -99,11 +98,6 @@ TEST_F(Playing, TheCountdownRunsItsFullLengthThenJudgesTheSelectionAndFilesNothi
     auto* input = Get<Player_Input_State>();
     Skip(input->TimeLeft() - 7.6);
     EXPECT_TRUE(IsShown("Temps restant : 08''"));
-    // It counts in the language shown, and follows a change at once.
-    LanguageManager::Get().SetLanguage(Constants::LANGIT);
-    EXPECT_TRUE(IsShown("זמן שנותר: 08''"));
-    EXPECT_TRUE(IsShown("0 נקודות"));
-    LanguageManager::Get().SetLanguage(Constants::LANGFR);
 
     controller->CurrentQuestionHandler()->FreezeTimer(true);
     Skip(60);

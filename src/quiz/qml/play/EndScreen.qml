@@ -50,7 +50,7 @@ Item {
 
             Line {
                 iconName: "sparkles"
-                text: Tr.text("end_points") + " " + Tr.text("points_value", [screen.controller.points])
+                text: Tr.text("end_points") + " " + screen.controller.points + " points"
             }
 
             Line {
