@@ -277,6 +277,42 @@ Item {
     EXPECT_EQ(tutorial->CurrentIndex(), 1);
 }
 
+TEST_F(TutorialTest, EachMoveSilencesTheVoiceOfTheStepItLeaves)
+{
+    LoadQml(R"(import Pavira.Platform
+import Pavira.Shell
+Item {
+    AudioSource { id: first; objectName: "first"; resource: "sounds/right"; loop: true }
+    AudioSource { id: second; objectName: "second"; resource: "sounds/right"; loop: true }
+    Tutorial {
+        translate: false
+        steps: [
+            TutorialStep { text: "one"; delayBeforeShowing: 0; audio: first },
+            TutorialStep { text: "two"; delayBeforeShowing: 0; audio: second },
+            TutorialStep { text: "three"; delayBeforeShowing: 0 }
+        ]
+    }
+})");
+    auto* tutorial = Get<Tutorial>();
+    auto* first = Get<AudioSource>("first");
+    auto* second = Get<AudioSource>("second");
+
+    tutorial->StartTutorialButton();
+    Step();
+    ASSERT_TRUE(first->IsPlaying());
+    tutorial->NextStep();
+    Step();
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_TRUE(second->IsPlaying());
+
+    // A replay from the middle starts over with the first voice alone.
+    tutorial->StartTutorialButton();
+    Step();
+    EXPECT_FALSE(second->IsPlaying());
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_EQ(tutorial->CurrentIndex(), 0);
+}
+
 TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
 {
     const QSizeF screen{1280, 800};

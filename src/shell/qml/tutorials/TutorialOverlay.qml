@@ -77,7 +77,8 @@ Item {
             x: (panel.width - width) / 2
             y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
             width: 820
-            height: 150
+            // Taller while the pages turn, so that the arrows sit below the text and keep off it.
+            height: tutorial.arrowsShown ? pages.y + pages.height + Theme.gap : 150
             color: Theme.paper
             border.color: Theme.violet
             border.width: 4
@@ -93,7 +94,7 @@ Item {
 
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: pager.verticalCenter
                 name: "owl"
                 size: 96
             }
@@ -109,7 +110,7 @@ Item {
                 anchors.leftMargin: Theme.gap
                 anchors.rightMargin: Theme.gap
                 anchors.top: parent.top
-                anchors.topMargin: (parent.height - height) / 2 - (tutorial.arrowsShown ? 8 : 0)
+                anchors.topMargin: (150 - height) / 2
                 // Whole lines only, so that no page shows half of the next one.
                 height: 3 * lineHeight
                 clip: true
@@ -153,7 +154,7 @@ Item {
 
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: pager.verticalCenter
                 opacity: enabled ? 1 : 0
                 enabled: false
                 glyph: "next"
@@ -166,15 +167,18 @@ Item {
                 }
             }
 
-            // Pages turn on the lower edge, which keeps the text's width whatever their number.
+            // Pages turn below the text, which keeps its width whatever their number.
             Row {
+                id: pages
+
                 anchors.horizontalCenter: pager.horizontalCenter
-                anchors.verticalCenter: parent.bottom
+                anchors.top: pager.bottom
+                anchors.topMargin: Theme.smallGap
                 spacing: Theme.gap
                 visible: tutorial.arrowsShown
 
                 PictureButton {
-                    size: 52
+                    size: Theme.childControl
                     glyph: "back"
                     enabled: tutorial.page > 1
                     text: Tr.text("tuto_previous_page")
@@ -182,7 +186,7 @@ Item {
                 }
 
                 PictureButton {
-                    size: 52
+                    size: Theme.childControl
                     glyph: "next"
                     enabled: tutorial.page < tutorial.pageCount
                     text: Tr.text("tuto_next_page")
@@ -199,7 +203,7 @@ Item {
             anchors.horizontalCenterOffset: -Theme.smallGap
             anchors.verticalCenterOffset: Theme.smallGap
             visible: tutorial.running
-            size: 56
+            size: Theme.childControl
             glyph: "close"
             color: Theme.violet
             text: Tr.text("tuto_end")
