@@ -336,3 +336,11 @@ QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double
     const auto pointer = TutorialPlacement::PointerAt(area, target, text, size);
     return {{"x", pointer.rect.x()}, {"y", pointer.rect.y()}, {"rotation", pointer.rotation}};
 }
+
+double Tutorial::TextLeftFor(QRectF target, QSizeF area, QRectF box, const QVariantList& keep) const
+{
+    QList<QRectF> rects;
+    for (const QVariant& kept : keep)
+        rects << kept.toRectF();
+    return TutorialPlacement::TextLeft(area, box, target, rects);
+}

@@ -208,6 +208,7 @@ Item {
 
         tutoID: "create_player"
         nextMovesOn: false
+        keepClear: [tutorials.accounts.childList.mailNotice]
         hint: firstNameWrong.visible ? Tr.text("tuto_hint_first_name") : ""
         onNextClicked: {
             if (tutorial.currentIndex === 1)

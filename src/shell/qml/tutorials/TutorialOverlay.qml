@@ -20,6 +20,9 @@ Item {
     // Shown above or below the text, beside the owl: a word about what went wrong.
     property string hint
 
+    // What the text keeps off when it can, beside the control that the step speaks of: a notice, say.
+    property list<Item> keepClear
+
     // While something more pressing covers the screen, a greeting for example, the tutorial keeps out of sight.
     property bool held: false
 
@@ -44,6 +47,8 @@ Item {
         readonly property TutorialStep step: tutorial.currentTutorialStep
         readonly property Item target: step && tutorial.stepShown ? step.target : null
         property rect targetRect: Qt.rect(0, 0, 0, 0)
+        property var keptRects: []
+        property string keptKey
         readonly property int side: tutorial.TextSideFor(targetRect, Qt.size(width, height),
             Qt.size(textArea.width, textArea.height), tutorial.textPosition)
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
@@ -53,6 +58,21 @@ Item {
         function locate() {
             targetRect = target && target.visible
                 ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
+            const kept = [];
+            let key = "";
+            for (let index = 0; index < overlay.keepClear.length; ++index) {
+                const item = overlay.keepClear[index];
+                if (item.visible && item.width > 0) {
+                    const rect = item.mapToItem(panel, 0, 0, item.width, item.height);
+                    kept.push(rect);
+                    key += [rect.x, rect.y, rect.width, rect.height].join(",") + ";";
+                }
+            }
+            // Set only on a change, which would otherwise lay the text out again each frame.
+            if (key !== keptKey) {
+                keptKey = key;
+                keptRects = kept;
+            }
         }
 
         objectName: "tutorial"
@@ -74,7 +94,8 @@ Item {
             id: textArea
 
             objectName: "tutorialText"
-            x: (panel.width - width) / 2
+            x: tutorial.TextLeftFor(panel.targetRect, Qt.size(panel.width, panel.height),
+                Qt.rect(0, y, width, height), panel.keptRects)
             y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
             width: 820
             // Taller while the pages turn, so that the arrows sit below the text and keep off it.
