@@ -342,12 +342,12 @@ TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
     // Beside a notice along the bottom, the text slides to the side that leaves it clear, or stays in the
     // middle when none does.
     const QSizeF wide{1600, 720};
-    const QRectF bottom = TutorialPlacement::TextBox(wide, box, TutorialStep::Bottom);
+    const QRectF bottom = TutorialPlacement::TextBox(wide, {800, 150}, TutorialStep::Bottom);
     const QRectF tile{690, 220, 220, 260};
-    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{28, 630, 720, 64}}), 1600 - 28 - 820);
-    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{900, 630, 672, 64}}), 28);
-    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{28, 630, 1544, 64}}), (1600 - 820) / 2);
-    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {}), (1600 - 820) / 2);
+    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{28, 630, 720, 64}}), 1600 - 48 - 800);
+    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{900, 630, 672, 64}}), 48);
+    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{28, 630, 1544, 64}}), (1600 - 800) / 2);
+    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {}), (1600 - 800) / 2);
     // A field is pointed at from its side, and the hand turns towards it.
     const auto field = TutorialPlacement::PointerAt(screen, {400, 300, 480, 54}, {}, 96);
     EXPECT_EQ(field.rotation, -90);

@@ -24,13 +24,20 @@ TutorialStep::TextPosition TutorialPlacement::TextSide(QSizeF area, QRectF targe
 double TutorialPlacement::TextLeft(QSizeF area, QRectF box, QRectF target, const QList<QRectF>& keep)
 {
     const double centred = (area.width() - box.width()) / 2;
+    const auto keeps = [&](double left) {
+        const QRectF placed = box.translated(left - box.x(), 0);
+        return std::ranges::none_of(keep, [&](const QRectF& kept) { return placed.intersects(kept); });
+    };
+    // The side of the text was chosen for the target already: only what is kept clear moves it aside.
+    if (keeps(centred))
+        return centred;
     const auto clear = [&](double left) {
         const QRectF placed = box.translated(left - box.x(), 0);
         if (!target.isEmpty() && placed.intersects(target.adjusted(-gap, -gap, gap, gap)))
             return false;
-        return std::ranges::none_of(keep, [&](const QRectF& kept) { return placed.intersects(kept); });
+        return keeps(left);
     };
-    for (const double left : {centred, sideMargin, area.width() - sideMargin - box.width()})
+    for (const double left : {sideMargin, area.width() - sideMargin - box.width()})
         if (clear(left))
             return left;
     return centred;

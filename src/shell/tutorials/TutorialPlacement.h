@@ -10,7 +10,8 @@ struct TutorialPlacement {
     static constexpr double bottomOffset = 30;
     static constexpr double topOffset = 124; ///< Below a row of buttons along the top.
     static constexpr double gap = 12;
-    static constexpr double sideMargin = 28;
+    /// Room for the end button, which stands out over the text area's corner.
+    static constexpr double sideMargin = 48;
 
     /// Where the text area stands on that side, across the middle.
     static QRectF TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side);

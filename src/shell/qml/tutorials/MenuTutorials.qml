@@ -208,7 +208,8 @@ Item {
 
         tutoID: "create_player"
         nextMovesOn: false
-        keepClear: [tutorials.accounts.childList.mailNotice]
+        // The notice under the list, while the form does not cover it.
+        keepClear: tutorials.childForm.visible ? [] : [tutorials.accounts.childList.mailNotice]
         hint: firstNameWrong.visible ? Tr.text("tuto_hint_first_name") : ""
         onNextClicked: {
             if (tutorial.currentIndex === 1)

@@ -97,7 +97,7 @@ Item {
             x: tutorial.TextLeftFor(panel.targetRect, Qt.size(panel.width, panel.height),
                 Qt.rect(0, y, width, height), panel.keptRects)
             y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
-            width: 820
+            width: 800
             // Taller while the pages turn, so that the arrows sit below the text and keep off it.
             height: tutorial.arrowsShown ? pages.y + pages.height + Theme.gap : 150
             color: Theme.paper
