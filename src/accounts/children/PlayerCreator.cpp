@@ -69,9 +69,9 @@ Routine PlayerCreator::Create()
     if (Users::Report(added, "Added document", document.Id())) {
         emit created();
         ResetAddPlayerForm();
-    }
-    else
+    } else {
         Assign(m_creationError, AccountMessages::KeyFor(added.error()), &PlayerCreator::formChanged);
+    }
     GetPlayers();
 }
 
