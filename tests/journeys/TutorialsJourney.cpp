@@ -18,6 +18,11 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     See("tuto_create_account_0");
     EXPECT_TRUE(IsShown("tutorialPointer"));
     Shots("tutorial-create-account");
+    // Ended at once, and played again from the form's help button.
+    Tap("tuto_end");
+    WaitUntilGone("tutorial");
+    Tap("tuto_help");
+    See("tuto_create_account_0");
     Tap("tuto_next");
     See("tuto_create_account_1");
     Type("email", "dana@example.org");
@@ -50,6 +55,16 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     Tap("tuto_next");
     See("tuto_create_player_2");
     Shots("tutorial-create-player-birthday");
+    // A form closed without a child leaves the guide to start again, at the tile that adds one.
+    Tap("cancel");
+    WaitUntilGone("addPlayerPanel");
+    See("tuto_create_player_0");
+    EXPECT_EQ(Settings::Get().GetInt("FirstTime"), 0);
+    Tap("child_add");
+    See("tuto_create_player_1");
+    Type("first_name", "Noa");
+    Tap("tuto_next");
+    See("tuto_create_player_2");
     Tap("tuto_next");
     See("tuto_create_player_3");
     Shots("tutorial-create-player-last");
@@ -57,6 +72,20 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     Tap("child_create");
     WaitUntilGone("addPlayerPanel");
     WaitUntilGone("tutorial");
+    EXPECT_EQ(Settings::Get().GetInt("FirstTime"), 1);
+
+    // Over the form of a second child, the help button plays the guide again, from the form's first field.
+    Tap("child_add");
+    See("addPlayerPanel");
+    Step(2);
+    EXPECT_FALSE(IsShown("tutorial"));
+    Tap("tuto_help");
+    See("tuto_create_player_1");
+    Shots("tutorial-create-player-replay");
+    Tap("tuto_end");
+    WaitUntilGone("tutorial");
+    Tap("cancel");
+    WaitUntilGone("addPlayerPanel");
     EXPECT_EQ(Settings::Get().GetInt("FirstTime"), 1);
 
     // Noa was born today, by the form's first date: the greeting comes first, and the menu's tutorial waits.

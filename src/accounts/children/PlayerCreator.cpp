@@ -72,10 +72,12 @@ Routine PlayerCreator::Create()
     Assign(m_creating, false, &PlayerCreator::formChanged);
 
     // After a failure the form keeps what was typed.
-    if (Users::Report(added, "Added document", document.Id()))
+    if (Users::Report(added, "Added document", document.Id())) {
+        emit created();
         ResetAddPlayerForm();
-    else
+    } else {
         Assign(m_creationError, AccountMessages::KeyFor(added.error()), &PlayerCreator::formChanged);
+    }
     GetPlayers();
 }
 

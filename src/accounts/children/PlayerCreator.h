@@ -50,6 +50,8 @@ public:
 signals:
     /// The child list has been loaded.
     void success();
+    /// A child has just been added, before the form closes.
+    void created();
     void formChanged();
     void listChanged();
 

@@ -256,13 +256,27 @@ void QuizGameManager::DisplayClassList()
     quizGame = {.classes = Classes};
     m_classesLoaded = true;
     emit selectionChanged();
-    // The demo class has a tile of its own while the quiz tutorial runs.
-    QList<ClassPtr> shown = Classes;
-    shown.removeIf(
-        [](const ClassPtr& classroom) { return classroom->name_class == TutorialQuiz::tutoClassName; });
-    Display<ClassElement>(ClassList, shown, m_classesElements, &QuizGameManager::classesChanged);
+    ShowClasses();
     if (localisation.name == "youthMovement" && Session::player->Gan.isEmpty())
         emit organisationRequested();
+}
+
+void QuizGameManager::ShowClasses()
+{
+    QList<ClassPtr> shown = Classes;
+    if (m_tutoClassHidden)
+        shown.removeIf(
+            [](const ClassPtr& classroom) { return classroom->name_class == TutorialQuiz::tutoClassName; });
+    Display<ClassElement>(ClassList, shown, m_classesElements, &QuizGameManager::classesChanged);
+}
+
+void QuizGameManager::SetTutoClassHidden(bool hidden)
+{
+    if (std::exchange(m_tutoClassHidden, hidden) == hidden)
+        return;
+    // Only the list on screen changes; a course or a quiz that is open stays.
+    if (m_classesLoaded && m_shownList == ClassList)
+        ShowClasses();
 }
 
 template <class Element, class Record>

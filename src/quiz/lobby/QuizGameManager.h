@@ -103,6 +103,9 @@ public:
     QList<ClassPtr> Classes;
     ClassResults results; ///< Of the last load that succeeded.
 
+    /// While the quiz tutorial runs, its own tile stands for the demo class, whose tile the list leaves out.
+    void SetTutoClassHidden(bool hidden);
+
 signals:
     void shownListChanged();
     void classesChanged();
@@ -142,6 +145,7 @@ private:
     Routine doShowTeacherPanel();
 
     void DisplayClassList();
+    void ShowClasses();
     template <class Element, class Record>
     void Display(List list, const QList<Record>& records, QVariantList& elements,
                  void (QuizGameManager::*changed)());
@@ -152,6 +156,7 @@ private:
     QVariantList m_coursesElements;
     QVariantList m_quizsElements;
     bool m_classesLoaded = false;
+    bool m_tutoClassHidden = false;
     bool m_loadingQuiz = false;
     RoutineHandle m_load;
 };

@@ -132,6 +132,25 @@ TEST_F(TutorialQuizTest, EndingTheTutorialOrLeavingTheSceneLowersTheFlags)
     EXPECT_FALSE(AutoPlay::Get().isTutorialOn);
 }
 
+TEST_F(TutorialQuizTest, OnceTheTutorialIsOverTheDemoClassIsAClassLikeTheOthers)
+{
+    ShowTutorialScene();
+    JoinDemoClass();
+    EXPECT_FALSE(IsShown("Tutoriel"));
+    Tap("tutorialEnd");
+    // Its code now joins the real class, whose tile is there to open.
+    tuto->jointTutoClassInput->setProperty("text", "PKD798");
+    EXPECT_FALSE(tuto->JoinTutoClass());
+    Tap("Tutoriel");
+    See("Ferme");
+
+    // A replay lets the demo tile stand for it again.
+    PressBack();
+    Tap("tutoReplay");
+    WaitUntilGone("Tutoriel");
+    EXPECT_EQ(hub->property("classesElements").toList().size(), 1);
+}
+
 TEST_F(TutorialQuizTest, EachTileWaitsForWhatTheNextStepShows)
 {
     ShowTutorialScene();

@@ -136,6 +136,13 @@ void TutorialQuiz::Start()
     // A replay starts afresh, also from the middle of a run.
     connect(tutorial, &Tutorial::started, this, &TutorialQuiz::LeaveTutoClass);
     connect(tutorial, &Tutorial::ended, this, &TutorialQuiz::LeaveTutoClass);
+    // Once the tutorial is over, the demo class is a class like the others, which its code joins and shows.
+    const auto hide = [this] {
+        if (quizGameManager)
+            quizGameManager->SetTutoClassHidden(TutorialRuns());
+    };
+    connect(tutorial, &Tutorial::runningChanged, this, hide);
+    hide();
 }
 
 void TutorialQuiz::OnDestroy()

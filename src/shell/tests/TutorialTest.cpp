@@ -277,6 +277,42 @@ Item {
     EXPECT_EQ(tutorial->CurrentIndex(), 1);
 }
 
+TEST_F(TutorialTest, EachMoveSilencesTheVoiceOfTheStepItLeaves)
+{
+    LoadQml(R"(import Pavira.Platform
+import Pavira.Shell
+Item {
+    AudioSource { id: first; objectName: "first"; resource: "sounds/right"; loop: true }
+    AudioSource { id: second; objectName: "second"; resource: "sounds/right"; loop: true }
+    Tutorial {
+        translate: false
+        steps: [
+            TutorialStep { text: "one"; delayBeforeShowing: 0; audio: first },
+            TutorialStep { text: "two"; delayBeforeShowing: 0; audio: second },
+            TutorialStep { text: "three"; delayBeforeShowing: 0 }
+        ]
+    }
+})");
+    auto* tutorial = Get<Tutorial>();
+    auto* first = Get<AudioSource>("first");
+    auto* second = Get<AudioSource>("second");
+
+    tutorial->StartTutorialButton();
+    Step();
+    ASSERT_TRUE(first->IsPlaying());
+    tutorial->NextStep();
+    Step();
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_TRUE(second->IsPlaying());
+
+    // A replay from the middle starts over with the first voice alone.
+    tutorial->StartTutorialButton();
+    Step();
+    EXPECT_FALSE(second->IsPlaying());
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_EQ(tutorial->CurrentIndex(), 0);
+}
+
 TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
 {
     const QSizeF screen{1280, 800};
@@ -303,6 +339,15 @@ TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
         EXPECT_FALSE(pointer.rect.intersects(example.target)) << example.target.y();
         EXPECT_TRUE(QRectF(QPointF(), screen).contains(pointer.rect)) << example.target.y();
     }
+    // Beside a notice along the bottom, the text slides to the side that leaves it clear, or stays in the
+    // middle when none does.
+    const QSizeF wide{1600, 720};
+    const QRectF bottom = TutorialPlacement::TextBox(wide, {800, 150}, TutorialStep::Bottom);
+    const QRectF tile{690, 220, 220, 260};
+    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{28, 630, 720, 64}}), 1600 - 48 - 800);
+    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{900, 630, 672, 64}}), 48);
+    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{28, 630, 1544, 64}}), (1600 - 800) / 2);
+    EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {}), (1600 - 800) / 2);
     // A field is pointed at from its side, and the hand turns towards it.
     const auto field = TutorialPlacement::PointerAt(screen, {400, 300, 480, 54}, {}, 96);
     EXPECT_EQ(field.rotation, -90);

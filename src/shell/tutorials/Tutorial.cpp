@@ -62,8 +62,13 @@ void Tutorial::Begin()
         qCWarning(logShell).noquote() << "The tutorial" << tutoID << "has no step";
         return;
     }
-    if (m_running)
+    if (m_running) {
+        // A replay in the middle of a run: the step that showed goes quiet before the index leaves it.
+        ++m_moves;
+        StopAllCoroutines();
         LeaveStep();
+        StopAudio();
+    }
     qCInfo(logShell).noquote() << "Starting the tutorial" << tutoID;
     Assign(m_currentIndex, -1, &Tutorial::currentIndexChanged);
     SetStepShown(false);
@@ -110,8 +115,13 @@ void Tutorial::LeaveStep()
 Routine Tutorial::StepRoutine(int jumps)
 {
     LeaveStep();
+    auto* left = CurrentTutorialStep();
     Assign(m_currentIndex, m_currentIndex + jumps, &Tutorial::currentIndexChanged);
-    StopAudio();
+    // The voice to stop is the one of the step just left, not the one of the step to come.
+    if (left && left->audio)
+        left->audio->Stop();
+    if (auto* music = MusicManager::Instance())
+        music->MuteTutorialMixer();
     SetStepShown(false);
     SetTextValue({});
     auto* step = m_steps[m_currentIndex];
@@ -325,4 +335,12 @@ QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double
 {
     const auto pointer = TutorialPlacement::PointerAt(area, target, text, size);
     return {{"x", pointer.rect.x()}, {"y", pointer.rect.y()}, {"rotation", pointer.rotation}};
+}
+
+double Tutorial::TextLeftFor(QRectF target, QSizeF area, QRectF box, const QVariantList& keep) const
+{
+    QList<QRectF> rects;
+    for (const QVariant& kept : keep)
+        rects << kept.toRectF();
+    return TutorialPlacement::TextLeft(area, box, target, rects);
 }

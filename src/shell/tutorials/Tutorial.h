@@ -60,6 +60,7 @@ public:
     /// For the view: the side of the text area, from the side that the step wants, and the pointer's place
     /// and turn (`x`, `y`, `rotation`), all in the view's coordinates.
     Q_INVOKABLE int TextSideFor(QRectF target, QSizeF area, QSizeF box, int wanted) const;
+    Q_INVOKABLE double TextLeftFor(QRectF target, QSizeF area, QRectF box, const QVariantList& keep) const;
     Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size) const;
 
     /// Whether `StartTutorial` may start anything in this run. Tests that are not about tutorials turn it

@@ -1,5 +1,6 @@
 #include "shell/tutorials/TutorialPlacement.h"
 
+#include <algorithm>
 #include <array>
 
 QRectF TutorialPlacement::TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side)
@@ -18,6 +19,28 @@ TutorialStep::TextPosition TutorialPlacement::TextSide(QSizeF area, QRectF targe
     if (TextBox(area, box, wanted).intersects(around) && !TextBox(area, box, other).intersects(around))
         return other;
     return wanted;
+}
+
+double TutorialPlacement::TextLeft(QSizeF area, QRectF box, QRectF target, const QList<QRectF>& keep)
+{
+    const double centred = (area.width() - box.width()) / 2;
+    const auto keeps = [&](double left) {
+        const QRectF placed = box.translated(left - box.x(), 0);
+        return std::ranges::none_of(keep, [&](const QRectF& kept) { return placed.intersects(kept); });
+    };
+    // The side of the text was chosen for the target already: only what is kept clear moves it aside.
+    if (keeps(centred))
+        return centred;
+    const auto clear = [&](double left) {
+        const QRectF placed = box.translated(left - box.x(), 0);
+        if (!target.isEmpty() && placed.intersects(target.adjusted(-gap, -gap, gap, gap)))
+            return false;
+        return keeps(left);
+    };
+    for (const double left : {sideMargin, area.width() - sideMargin - box.width()})
+        if (clear(left))
+            return left;
+    return centred;
 }
 
 TutorialPlacement::Pointer TutorialPlacement::PointerAt(QSizeF area, QRectF target, QRectF text, double size)

@@ -10,12 +10,18 @@ struct TutorialPlacement {
     static constexpr double bottomOffset = 30;
     static constexpr double topOffset = 124; ///< Below a row of buttons along the top.
     static constexpr double gap = 12;
+    /// Room for the end button, which stands out over the text area's corner.
+    static constexpr double sideMargin = 48;
 
     /// Where the text area stands on that side, across the middle.
     static QRectF TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side);
     /// The side asked for, unless the text would cover the target there and not on the other side.
     static TutorialStep::TextPosition TextSide(QSizeF area, QRectF target, QSizeF box,
                                                TutorialStep::TextPosition wanted);
+
+    /// The left edge of the text area: across the middle, unless that covers one of `keep`, a notice for
+    /// example; then against the side that clears them all and the target, if one does.
+    static double TextLeft(QSizeF area, QRectF box, QRectF target, const QList<QRectF>& keep);
 
     struct Pointer {
         QRectF rect;

@@ -12,6 +12,7 @@ StackPanel {
     required property PlayerCreator creator
     readonly property bool ready: !creator.loading && !creator.listError
     readonly property alias addTile: addTile
+    readonly property alias mailNotice: mailNotice
 
     signal addRequested
     signal adultAreaRequested
@@ -137,6 +138,8 @@ StackPanel {
     }
 
     Notice {
+        id: mailNotice
+
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin

@@ -11,6 +11,7 @@ StackPanel {
     property bool signingUp: false
     readonly property alias signIn: signIn
     readonly property alias signUp: signUp
+    readonly property alias tabs: tabs
     // Also when an account was made, but the sign-in that follows failed.
     readonly property bool signInFailed: controller.loginError
 
@@ -55,6 +56,8 @@ StackPanel {
                 spacing: Theme.gap
 
                 Tabs {
+                    id: tabs
+
                     width: parent.width
                     model: [Tr.text("account_tab_sign_in"), Tr.text("account_tab_sign_up")]
                     currentIndex: panel.signingUp ? 1 : 0

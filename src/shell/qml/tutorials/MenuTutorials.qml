@@ -150,10 +150,10 @@ Item {
             : passwordWrong.visible ? Tr.text("tuto_hint_password") : ""
         steps: [
             TutorialStep {
-                desc: "Welcome"
+                desc: "Welcome, at the sign-up tab"
                 delayBeforeShowing: 0.5
                 button: createAccount.nextButton
-                target: tutorials.signUp
+                target: tutorials.accounts.accountPanel.tabs
             },
             TutorialStep {
                 desc: "E-mail, on until it is left with an address in it"
@@ -208,6 +208,8 @@ Item {
 
         tutoID: "create_player"
         nextMovesOn: false
+        // The notice under the list, while the form does not cover it.
+        keepClear: tutorials.childForm.visible ? [] : [tutorials.accounts.childList.mailNotice]
         hint: firstNameWrong.visible ? Tr.text("tuto_hint_first_name") : ""
         onNextClicked: {
             if (tutorial.currentIndex === 1)
@@ -249,8 +251,21 @@ Item {
             const tutorial = createPlayer.tutorial;
             if (tutorials.childForm.visible && tutorial.currentIndex === 0)
                 tutorial.NextStep();
-            else if (!tutorials.childForm.visible && tutorial.currentIndex > 0)
-                tutorial.EndTutorial();
+            else if (!tutorials.childForm.visible && tutorial.running && tutorial.currentIndex > 0) {
+                // Closed without a child: back to the tile that adds one.
+                tutorial.StopTutorial();
+                tutorial.StartTutorial();
+            }
+        }
+    }
+
+    // Only a child made ends the first-launch guide for good; a form closed without one leaves it to run again.
+    Connections {
+        target: tutorials.childForm.creator
+
+        function onCreated() {
+            if (createPlayer.tutorial.running)
+                createPlayer.tutorial.EndTutorial();
         }
     }
 
@@ -348,6 +363,36 @@ Item {
         text: Tr.text("tuto_help")
         enabled: !mainMenu.tutorial.running
         onClicked: mainMenu.tutorial.StartTutorialButton()
+    }
+
+    // The guides of the first launch play again from their forms, for an adult who ended them too soon.
+    PictureButton {
+        parent: tutorials.accounts.accountPanel
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        size: 80
+        visible: tutorials.accounts.accountPanel.signingUp
+        iconName: "red-question-mark"
+        text: Tr.text("tuto_help")
+        enabled: !createAccount.tutorial.running
+        onClicked: createAccount.tutorial.StartTutorialButton()
+    }
+
+    PictureButton {
+        parent: tutorials.childForm
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        size: 80
+        iconName: "red-question-mark"
+        text: Tr.text("tuto_help")
+        enabled: !createPlayer.tutorial.running
+        onClicked: {
+            // The form is open already: straight to its first field.
+            createPlayer.tutorial.StartTutorialButton();
+            createPlayer.tutorial.NextStep();
+        }
     }
 
     PictureButton {

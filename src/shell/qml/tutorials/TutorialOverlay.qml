@@ -20,6 +20,9 @@ Item {
     // Shown above or below the text, beside the owl: a word about what went wrong.
     property string hint
 
+    // What the text keeps off when it can, beside the control that the step speaks of: a notice, say.
+    property list<Item> keepClear
+
     // While something more pressing covers the screen, a greeting for example, the tutorial keeps out of sight.
     property bool held: false
 
@@ -44,6 +47,8 @@ Item {
         readonly property TutorialStep step: tutorial.currentTutorialStep
         readonly property Item target: step && tutorial.stepShown ? step.target : null
         property rect targetRect: Qt.rect(0, 0, 0, 0)
+        property var keptRects: []
+        property string keptKey
         readonly property int side: tutorial.TextSideFor(targetRect, Qt.size(width, height),
             Qt.size(textArea.width, textArea.height), tutorial.textPosition)
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
@@ -53,6 +58,21 @@ Item {
         function locate() {
             targetRect = target && target.visible
                 ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
+            const kept = [];
+            let key = "";
+            for (let index = 0; index < overlay.keepClear.length; ++index) {
+                const item = overlay.keepClear[index];
+                if (item.visible && item.width > 0) {
+                    const rect = item.mapToItem(panel, 0, 0, item.width, item.height);
+                    kept.push(rect);
+                    key += [rect.x, rect.y, rect.width, rect.height].join(",") + ";";
+                }
+            }
+            // Set only on a change, which would otherwise lay the text out again each frame.
+            if (key !== keptKey) {
+                keptKey = key;
+                keptRects = kept;
+            }
         }
 
         objectName: "tutorial"
@@ -74,10 +94,12 @@ Item {
             id: textArea
 
             objectName: "tutorialText"
-            x: (panel.width - width) / 2
+            x: tutorial.TextLeftFor(panel.targetRect, Qt.size(panel.width, panel.height),
+                Qt.rect(0, y, width, height), panel.keptRects)
             y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
-            width: 820
-            height: 150
+            width: 800
+            // Taller while the pages turn, so that the arrows sit below the text and keep off it.
+            height: tutorial.arrowsShown ? pages.y + pages.height + Theme.gap : 150
             color: Theme.paper
             border.color: Theme.violet
             border.width: 4
@@ -93,7 +115,7 @@ Item {
 
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: pager.verticalCenter
                 name: "owl"
                 size: 96
             }
@@ -109,7 +131,7 @@ Item {
                 anchors.leftMargin: Theme.gap
                 anchors.rightMargin: Theme.gap
                 anchors.top: parent.top
-                anchors.topMargin: (parent.height - height) / 2 - (tutorial.arrowsShown ? 8 : 0)
+                anchors.topMargin: (150 - height) / 2
                 // Whole lines only, so that no page shows half of the next one.
                 height: 3 * lineHeight
                 clip: true
@@ -153,7 +175,7 @@ Item {
 
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: pager.verticalCenter
                 opacity: enabled ? 1 : 0
                 enabled: false
                 glyph: "next"
@@ -166,15 +188,18 @@ Item {
                 }
             }
 
-            // Pages turn on the lower edge, which keeps the text's width whatever their number.
+            // Pages turn below the text, which keeps its width whatever their number.
             Row {
+                id: pages
+
                 anchors.horizontalCenter: pager.horizontalCenter
-                anchors.verticalCenter: parent.bottom
+                anchors.top: pager.bottom
+                anchors.topMargin: Theme.smallGap
                 spacing: Theme.gap
                 visible: tutorial.arrowsShown
 
                 PictureButton {
-                    size: 52
+                    size: Theme.childControl
                     glyph: "back"
                     enabled: tutorial.page > 1
                     text: Tr.text("tuto_previous_page")
@@ -182,7 +207,7 @@ Item {
                 }
 
                 PictureButton {
-                    size: 52
+                    size: Theme.childControl
                     glyph: "next"
                     enabled: tutorial.page < tutorial.pageCount
                     text: Tr.text("tuto_next_page")
@@ -199,7 +224,7 @@ Item {
             anchors.horizontalCenterOffset: -Theme.smallGap
             anchors.verticalCenterOffset: Theme.smallGap
             visible: tutorial.running
-            size: 56
+            size: Theme.childControl
             glyph: "close"
             color: Theme.violet
             text: Tr.text("tuto_end")
