@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Window
+import Pavira.Audio
 import Pavira.Localisation
 import Pavira.Shell
 import Pavira.Ui
 
 // A tutorial laid over a screen: the owl's text at the top or the bottom, a hand that points at the control
-// the step speaks of, and the buttons to skip a step or end it all. Taps pass through to the screen.
+// the step speaks of, and the buttons to skip a step or end it all. Taps pass through to the screen. The owl also
+// says each step aloud, where a clip says it in the language of the moment.
 Item {
     id: overlay
 
@@ -35,6 +37,14 @@ Item {
 
         panel: panel.fade
         pageCount: pager.pageCount
+        voice: voice
+    }
+
+    VoiceSource {
+        id: voice
+
+        objectName: "tutorialVoice"
+        mixer: Sounds.tutorialMixer
     }
 
     Item {
