@@ -452,6 +452,13 @@ TEST_F(TutorialVoiceTest, AVoiceSilencesTheMusicUntilTheTutorialEnds)
     EXPECT_FALSE(TutorialMuted());
     EXPECT_GT(voice->Gain(), 0);
 
+    // Once said, the step is said again when the owl is tapped.
+    Step(voice->Length() + 0.5);
+    EXPECT_FALSE(voice->IsPlaying());
+    Tap("tuto_say_again");
+    EXPECT_TRUE(voice->IsPlaying());
+    Shots("tutorial-voice-owl");
+
     // Leaving a step cuts its voice short; a step's own sound plays in place of the voice.
     tutorial->NextStep();
     EXPECT_FALSE(voice->IsPlaying());

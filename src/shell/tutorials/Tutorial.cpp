@@ -262,6 +262,12 @@ void Tutorial::StopAudio()
         music->MuteTutorialMixer();
 }
 
+void Tutorial::SayAgain()
+{
+    if (m_running && m_stepShown)
+        SetAudio();
+}
+
 bool Tutorial::Finish()
 {
     if (!m_running)

@@ -55,6 +55,8 @@ public:
     /// Forgets every tutorial the selected child has done, so that each runs again.
     Q_INVOKABLE void ClearTutorial();
     Q_INVOKABLE void StopAudio();
+    /// Says the step that shows once more from its start, for a child who missed it.
+    Q_INVOKABLE void SayAgain();
     Q_INVOKABLE void TurnPageRight();
     Q_INVOKABLE void TurnPageLeft();
 

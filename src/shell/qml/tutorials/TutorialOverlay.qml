@@ -98,14 +98,59 @@ Item {
                 NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack }
             }
 
-            Icon {
+            // The owl that speaks: it sways while it talks, and a tap has it say the step again.
+            Pressable {
                 id: owl
 
+                readonly property bool speaks: voice.hasClip && tutorial.stepShown
+
+                objectName: "tutorialOwl"
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
-                name: "owl"
-                size: 96
+                width: 96
+                height: 96
+                enabled: speaks
+                sound: ""
+                text: Tr.text("tuto_say_again")
+                onClicked: tutorial.SayAgain()
+
+                Icon {
+                    id: owlPicture
+
+                    anchors.centerIn: parent
+                    name: "owl"
+                    size: parent.width
+                    transformOrigin: Item.Bottom
+
+                    SequentialAnimation on rotation {
+                        running: voice.isPlaying
+                        loops: Animation.Infinite
+                        onRunningChanged: if (!running) owlPicture.rotation = 0
+
+                        NumberAnimation { from: 0; to: 6; duration: Theme.normal; easing.type: Easing.InOutSine }
+                        NumberAnimation { from: 6; to: -6; duration: 2 * Theme.normal; easing.type: Easing.InOutSine }
+                        NumberAnimation { from: -6; to: 0; duration: Theme.normal; easing.type: Easing.InOutSine }
+                    }
+                }
+
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: 40
+                    height: 40
+                    radius: 20
+                    color: Theme.violet
+                    border.color: Theme.paper
+                    border.width: 3
+                    visible: owl.speaks
+
+                    Glyph {
+                        anchors.centerIn: parent
+                        name: "volume"
+                        size: 26
+                    }
+                }
             }
 
             Item {
