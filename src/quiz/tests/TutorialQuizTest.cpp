@@ -133,8 +133,8 @@ TEST_F(TutorialQuizTest, EndingTheTutorialOrLeavingTheSceneLowersTheFlags)
     EXPECT_FALSE(AutoPlay::Get().isTutorialOn);
 }
 
-// The flags that keep the other sounds quiet leave the tutorial's own voice alone, and its end brings the music
-// back.
+// The flags that keep the other sounds quiet leave the tutorial's own voice alone, and its end brings the
+// music back.
 TEST_F(TutorialQuizTest, TheTutorialSpeaksOverTheQuietAndItsEndBringsTheMusicBack)
 {
     ShowTutorialScene();
