@@ -375,7 +375,7 @@ namespace {
 class TutorialVoiceTest : public UiTest
 {
 protected:
-    void Open(const QString& id = "main_menu")
+    void Open(const QString& id = "main_menu", const QString& firstStep = {})
     {
         LoadQml(QString(R"(import Pavira.Audio
 import Pavira.Shell
@@ -383,12 +383,12 @@ Item {
     SceneAudio {}
     TutorialOverlay {
         tutoID: "%1"
-        steps: [TutorialStep { delayBeforeShowing: 0.5 }, TutorialStep { delayBeforeShowing: 0.5 },
+        steps: [TutorialStep { delayBeforeShowing: 0.5; %2 }, TutorialStep { delayBeforeShowing: 0.5 },
                 TutorialStep { delayBeforeShowing: 0.5; audio: chime }]
     }
     EffectSource { id: chime; objectName: "chime"; resource: "sounds/win"; mixer: Sounds.tutorialMixer }
 })")
-                    .arg(id)
+                    .arg(id, firstStep)
                     .toUtf8());
         tutorial = Get<Tutorial>();
         voice = Get<AudioSource>("tutorialVoice");
@@ -476,6 +476,28 @@ TEST_F(TutorialVoiceTest, AVoiceSilencesTheMusicUntilTheTutorialEnds)
     EXPECT_FALSE(voice->IsPlaying());
     EXPECT_FALSE(MusicMuted());
     EXPECT_TRUE(TutorialMuted());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TutorialVoiceTest, AStepThatMovesOnByItselfLetsItsVoiceFinish)
+{
+    // A second, and a sentence of a few: the step waits for the sentence. In Hebrew, only for the second.
+    for (const int language : {0, 2}) {
+        LanguageManager::Get().SetLanguage(language);
+        Open("house", "duration: 1");
+        tutorial->StartTutorialButton();
+        Step(0.6);
+        const double said = language == 0 ? voice->Length() : 1;
+        ASSERT_GT(said, language == 0 ? 2 : 0);
+        Step(said - 0.2);
+        EXPECT_EQ(tutorial->CurrentIndex(), 0) << language;
+        Step(0.3);
+        Step();
+        EXPECT_EQ(tutorial->CurrentIndex(), 1) << language;
+    }
 }
 
 } // namespace

@@ -152,7 +152,8 @@ Routine Tutorial::Timing(TutorialStep* step, bool repeat)
         SetPage(m_page + 1);
     }
     if (step->duration > 0) {
-        co_await WaitForSeconds(step->duration);
+        // A sentence cut short is worse than a step that lingers.
+        co_await WaitForSeconds(std::max(step->duration, VoiceLeft(step)));
         MoveLater(repeat ? &Tutorial::RepeatStep : &Tutorial::NextStep);
     }
 }
@@ -225,6 +226,12 @@ AudioSource* Tutorial::AudioOf(TutorialStep* step)
     if (resource != voice->Resource())
         voice->SetResource(resource);
     return voice->HasClip() ? voice : nullptr;
+}
+
+double Tutorial::VoiceLeft(const TutorialStep* step) const
+{
+    const AudioSource* audio = step->audio ? step->audio : voice;
+    return audio && audio->IsPlaying() ? std::max(0.0, audio->Length() - audio->Time()) : 0;
 }
 
 void Tutorial::SetAudio()

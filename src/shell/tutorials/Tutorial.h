@@ -130,6 +130,8 @@ private:
     void SetAudio();
     /// The source that speaks the step, its clip chosen; null when the step is silent.
     AudioSource* AudioOf(TutorialStep* step);
+    /// Seconds until the step's voice has said all; 0 when it is silent.
+    double VoiceLeft(const TutorialStep* step) const;
     void ShowStepParts();
     void SetRunning(bool running) { Assign(m_running, running, &Tutorial::runningChanged); }
     void SetStepShown(bool shown) { Assign(m_stepShown, shown, &Tutorial::stepShownChanged); }
