@@ -41,6 +41,9 @@ protected:
     /// From a multiple choice's statement to its tiles, of which it selects those with these answer ids.
     void ChooseAnswers(const QStringList& answerIds);
 
+    /// Whether a tutorial's voice speaks now, over silenced music.
+    bool TutorialSpeaks() const;
+
     /// Closes the app.
     void Quit();
 

@@ -16,6 +16,7 @@ protected:
     void Asked(int index)
     {
         See(QString("tuto_quiz_mode_%1").arg(index));
+        EXPECT_TRUE(TutorialSpeaks()) << index;
         Step(0.5);
     }
 

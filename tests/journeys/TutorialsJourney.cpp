@@ -1,6 +1,7 @@
 #include "Journey.h"
 
 #include "accounts/Session.h"
+#include "audio/Sounds.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -17,6 +18,8 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
 
     See("tuto_create_account_0");
     EXPECT_TRUE(IsShown("tutorialPointer"));
+    // The adult's guides are only written; the child's are spoken too.
+    EXPECT_FALSE(TutorialSpeaks());
     Shots("tutorial-create-account");
     // Ended at once, and played again from the form's help button.
     Tap("tuto_end");
@@ -97,20 +100,24 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     for (int step = 0; step < 6; ++step) {
         See("tuto_main_menu_" + QString::number(step));
         EXPECT_FALSE(IsShown("News"));
+        EXPECT_TRUE(TutorialSpeaks()) << step;
         if (step == 0 || step == 2)
             Shots("tutorial-main-menu-" + QString::number(step));
         Tap("tuto_next");
     }
     WaitUntilGone("tutorial");
+    EXPECT_FALSE(TutorialSpeaks());
     EXPECT_TRUE(Session::player->infoPlayer.CheckTutoStep("main_menu"));
     // The news that waited for the tutorial come now.
     See("La flûte des Hiboux");
     PressBack();
     WaitUntilGone("News");
+    EXPECT_EQ(Sounds::Get().MusicMixer()->Volume(), AudioMixer::fullVolume);
 
     Tap("place:house");
     for (int step = 0; step < 4; ++step) {
         See("tuto_house_" + QString::number(step));
+        EXPECT_TRUE(TutorialSpeaks()) << step;
         if (step == 1)
             Shots("tutorial-house-1");
         Tap("tuto_next");

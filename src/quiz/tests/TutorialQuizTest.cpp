@@ -1,6 +1,7 @@
 #include "quiz/tutorial/TutorialQuiz.h"
 #include "QuizTest.h"
 #include "audio/MusicManager.h"
+#include "audio/Sounds.h"
 #include "localisation/Constants.h"
 #include "localisation/LanguageManager.h"
 #include "media/sounds/AutoPlay.h"
@@ -149,6 +150,28 @@ TEST_F(TutorialQuizTest, OnceTheTutorialIsOverTheDemoClassIsAClassLikeTheOthers)
     Tap("tutoReplay");
     WaitUntilGone("Tutoriel");
     EXPECT_EQ(hub->property("classesElements").toList().size(), 1);
+}
+
+// The flags that keep the other sounds quiet leave the tutorial's own voice alone, and its end brings the
+// music back.
+TEST_F(TutorialQuizTest, TheTutorialSpeaksOverTheQuietAndItsEndBringsTheMusicBack)
+{
+    ShowTutorialScene();
+    auto* voice = Get<AudioSource>("tutorialVoice");
+    const auto* musicMixer = Sounds::Get().MusicMixer();
+    JoinDemoClass();
+    ASSERT_TRUE(FlagsRaised());
+    Step(1.1);
+    const int index = tuto->tutorial->CurrentIndex();
+    EXPECT_EQ(voice->Resource(), QString("voices/fr/quiz_mode_%1").arg(index));
+    EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_GT(voice->Gain(), 0);
+    EXPECT_EQ(musicMixer->Volume(), AudioMixer::silentVolume);
+
+    Tap("tutorialEnd");
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_FALSE(FlagsRaised());
+    EXPECT_EQ(musicMixer->Volume(), AudioMixer::fullVolume);
 }
 
 TEST_F(TutorialQuizTest, EachTileWaitsForWhatTheNextStepShows)

@@ -166,8 +166,14 @@ QString TutorialQuiz::TypedCode() const
 void TutorialQuiz::SetFlags(bool on)
 {
     AutoPlay::Get().isTutorialOn = on;
-    if (quizGameManager && quizGameManager->backgroundMusic)
-        quizGameManager->backgroundMusic->SetMuteInQuiz(on);
+    if (quizGameManager && quizGameManager->backgroundMusic) {
+        // The tutorial's voices silenced the music, and its end could not bring it back while the flag held.
+        auto* music = quizGameManager->backgroundMusic;
+        if (!on && music->MuteInQuiz())
+            music->UnmuteDuringQuiz();
+        else
+            music->SetMuteInQuiz(on);
+    }
     emit tilesChanged();
 }
 

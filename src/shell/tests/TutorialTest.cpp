@@ -1,5 +1,6 @@
 #include "shell/tutorials/Tutorial.h"
 #include "accounts/Session.h"
+#include "audio/Sounds.h"
 #include "localisation/LanguageManager.h"
 #include "platform/Settings.h"
 #include "shell/tutorials/RegexTutorial.h"
@@ -409,6 +410,139 @@ Item {
     Tap("tuto_next");
     WaitUntilGone("tutorial");
     EXPECT_FALSE(tutorial->IsRunning());
+}
+
+} // namespace
+
+namespace {
+
+/// A spoken tutorial over a scene with its music, and a step with a sound of its own.
+class TutorialVoiceTest : public UiTest
+{
+protected:
+    void Open(const QString& id = "main_menu", const QString& firstStep = {})
+    {
+        LoadQml(QString(R"(import Pavira.Audio
+import Pavira.Shell
+Item {
+    SceneAudio {}
+    TutorialOverlay {
+        tutoID: "%1"
+        steps: [TutorialStep { delayBeforeShowing: 0.5; %2 }, TutorialStep { delayBeforeShowing: 0.5 },
+                TutorialStep { delayBeforeShowing: 0.5; audio: chime }]
+    }
+    EffectSource { id: chime; objectName: "chime"; resource: "sounds/win"; mixer: Sounds.tutorialMixer }
+})")
+                    .arg(id, firstStep)
+                    .toUtf8());
+        tutorial = Get<Tutorial>();
+        voice = Get<AudioSource>("tutorialVoice");
+        music = &Sounds::Get();
+    }
+
+    bool MusicMuted() const { return music->MusicMixer()->Volume() == AudioMixer::silentVolume; }
+    bool TutorialMuted() const { return music->TutorialMixer()->Volume() == AudioMixer::silentVolume; }
+
+    Tutorial* tutorial = nullptr;
+    AudioSource* voice = nullptr;
+    Sounds* music = nullptr;
+};
+
+TEST_F(TutorialVoiceTest, EachStepSpeaksInTheLanguageOfTheMomentAndHebrewIsSilent)
+{
+    Open();
+    auto& languages = LanguageManager::Get();
+    tutorial->StartTutorialButton();
+    Step(0.6);
+    EXPECT_EQ(voice->Resource(), "voices/fr/main_menu_0");
+    EXPECT_TRUE(voice->IsPlaying());
+
+    // A change of language says the step again in the new one, or silences it.
+    const struct {
+        int language;
+        QString resource;
+    } languagesInTurn[] = {{1, "voices/en/main_menu_0"}, {2, ""}, {0, "voices/fr/main_menu_0"}};
+    for (const auto& [language, resource] : languagesInTurn) {
+        languages.SetLanguage(language);
+        EXPECT_EQ(voice->Resource(), resource) << language;
+        EXPECT_EQ(voice->IsPlaying(), !resource.isEmpty()) << language;
+    }
+
+    languages.SetLanguage(1);
+    tutorial->NextStep();
+    EXPECT_FALSE(voice->IsPlaying());
+    Step(0.6);
+    EXPECT_EQ(voice->Resource(), "voices/en/main_menu_1");
+    EXPECT_TRUE(voice->IsPlaying());
+
+    // A tutorial that no clip says, or one in Hebrew, keeps the music.
+    for (const auto& [language, id] : {std::pair{0, "create_account"}, {2, "house"}}) {
+        languages.SetLanguage(language);
+        Open(id);
+        tutorial->StartTutorialButton();
+        Step(0.6);
+        EXPECT_FALSE(voice->HasClip()) << id;
+        EXPECT_FALSE(MusicMuted()) << id;
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(TutorialVoiceTest, AVoiceSilencesTheMusicUntilTheTutorialEnds)
+{
+    Open("house");
+    EXPECT_FALSE(MusicMuted());
+    tutorial->StartTutorialButton();
+    Step(0.6);
+    EXPECT_TRUE(MusicMuted());
+    EXPECT_FALSE(TutorialMuted());
+    EXPECT_GT(voice->Gain(), 0);
+
+    // Once said, the step is said again when the owl is tapped.
+    Step(voice->Length() + 0.5);
+    EXPECT_FALSE(voice->IsPlaying());
+    Tap("tuto_say_again");
+    EXPECT_TRUE(voice->IsPlaying());
+    Shots("tutorial-voice-owl");
+
+    // Leaving a step cuts its voice short; a step's own sound plays in place of the voice.
+    tutorial->NextStep();
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_TRUE(TutorialMuted());
+    Step(0.6);
+    tutorial->NextStep();
+    Step(0.6);
+    auto* chime = Get<AudioSource>("chime");
+    EXPECT_TRUE(chime->IsPlaying());
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_TRUE(MusicMuted());
+
+    tutorial->EndTutorial();
+    EXPECT_FALSE(chime->IsPlaying());
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_FALSE(MusicMuted());
+    EXPECT_TRUE(TutorialMuted());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TutorialVoiceTest, AStepThatMovesOnByItselfLetsItsVoiceFinish)
+{
+    // A second, and a sentence of a few: the step waits for the sentence. In Hebrew, only for the second.
+    for (const int language : {0, 2}) {
+        LanguageManager::Get().SetLanguage(language);
+        Open("house", "duration: 1");
+        tutorial->StartTutorialButton();
+        Step(0.6);
+        const double said = language == 0 ? voice->Length() : 1;
+        ASSERT_GT(said, language == 0 ? 2 : 0);
+        Step(said - 0.2);
+        EXPECT_EQ(tutorial->CurrentIndex(), 0) << language;
+        Step(0.3);
+        Step();
+        EXPECT_EQ(tutorial->CurrentIndex(), 1) << language;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "accounts/Session.h"
 #include "audio/MusicManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "shell/Log.h"
 #include "shell/tutorials/TutorialPlacement.h"
@@ -161,7 +162,8 @@ Routine Tutorial::Timing(TutorialStep* step, bool repeat)
         SetPage(m_page + 1);
     }
     if (step->duration > 0) {
-        co_await WaitForSeconds(step->duration);
+        // A sentence cut short is worse than a step that lingers.
+        co_await WaitForSeconds(std::max(step->duration, VoiceLeft(step)));
         MoveLater(repeat ? &Tutorial::RepeatStep : &Tutorial::NextStep);
     }
 }
@@ -180,11 +182,15 @@ void Tutorial::MoveLater(void (Tutorial::*move)())
 
 void Tutorial::Awake()
 {
-    // A step that shows follows the language, which may change beneath it.
+    // A step that shows follows the language, which may change beneath it: its text, and its voice, which
+    // starts again in the new language or falls silent.
     if (translate)
         connect(&LanguageManager::Get(), &LanguageManager::languageChanged, this, [this] {
-            if (m_stepShown)
-                SetTextValue(StepText());
+            if (!m_stepShown)
+                return;
+            SetTextValue(StepText());
+            if (!CurrentTutorialStep()->audio)
+                SetAudio();
         });
 }
 
@@ -212,17 +218,43 @@ void Tutorial::ShowArrowsForTextPagination()
     Assign(m_arrowsShown, m_pageCount > 1, &Tutorial::arrowsShownChanged);
 }
 
+QString Tutorial::VoiceResource(const QString& tutoID, int index)
+{
+    const QString name =
+        QString("voices/%1/%2_%3").arg(LanguageManager::Get().CurrentLangName(), tutoID).arg(index);
+    return Resources::Find(name).isEmpty() ? QString() : name;
+}
+
+AudioSource* Tutorial::AudioOf(TutorialStep* step)
+{
+    if (step->audio)
+        return step->audio;
+    if (!voice)
+        return nullptr;
+    // The clips say the tables' texts, so a tutorial with texts of its own has none.
+    const QString resource = translate ? VoiceResource(tutoID, m_steps.indexOf(step)) : QString();
+    if (resource != voice->Resource())
+        voice->SetResource(resource);
+    return voice->HasClip() ? voice : nullptr;
+}
+
+double Tutorial::VoiceLeft(const TutorialStep* step) const
+{
+    const AudioSource* audio = step->audio ? step->audio : voice;
+    return audio && audio->IsPlaying() ? std::max(0.0, audio->Length() - audio->Time()) : 0;
+}
+
 void Tutorial::SetAudio()
 {
-    auto* step = CurrentTutorialStep();
-    if (!step->audio)
+    auto* audio = AudioOf(CurrentTutorialStep());
+    if (!audio)
         return;
     if (auto* music = MusicManager::Instance()) {
         music->MuteMusicMixer();
         music->UnmuteTutorialMixer();
     }
-    step->audio->Stop();
-    step->audio->Play();
+    audio->Stop();
+    audio->Play();
 }
 
 void Tutorial::ShowStepParts()
@@ -241,8 +273,16 @@ void Tutorial::StopAudio()
 {
     if (auto* step = CurrentTutorialStep(); step && step->audio)
         step->audio->Stop();
+    if (voice)
+        voice->Stop();
     if (auto* music = MusicManager::Instance())
         music->MuteTutorialMixer();
+}
+
+void Tutorial::SayAgain()
+{
+    if (m_running && m_stepShown)
+        SetAudio();
 }
 
 bool Tutorial::Finish()

@@ -15,6 +15,7 @@ class Tutorial : public Behaviour
     Q_PROPERTY(QString tutoID MEMBER tutoID)
     Q_PROPERTY(FadeEffect* panel MEMBER panel)
     Q_PROPERTY(bool translate MEMBER translate)
+    Q_PROPERTY(AudioSource* voice MEMBER voice)
     Q_PROPERTY(QQmlListProperty<TutorialStep> steps READ Steps)
     Q_PROPERTY(int currentIndex READ CurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(TutorialStep* currentTutorialStep READ CurrentTutorialStep NOTIFY currentIndexChanged)
@@ -54,6 +55,8 @@ public:
     /// Forgets every tutorial the selected child has done, so that each runs again.
     Q_INVOKABLE void ClearTutorial();
     Q_INVOKABLE void StopAudio();
+    /// Says the step that shows once more from its start, for a child who missed it.
+    Q_INVOKABLE void SayAgain();
     Q_INVOKABLE void TurnPageRight();
     Q_INVOKABLE void TurnPageLeft();
 
@@ -89,6 +92,13 @@ public:
     FadeEffect* panel = nullptr;
     /// Texts come from the language tables under "tuto_<id>_<index>"; otherwise from the steps.
     bool translate = true;
+    /// Speaks every step that has no `audio` of its own: each time the step shows, it takes the packaged clip
+    /// "voices/<language>/<id>_<index>" of the language of the moment. A step with no clip in that language,
+    /// any step in Hebrew for one, stays silent and leaves the music playing.
+    AudioSource* voice = nullptr;
+
+    /// The packaged clip that says the step in the current language, or empty when there is none.
+    static QString VoiceResource(const QString& tutoID, int index);
 
 signals:
     void currentIndexChanged();
@@ -119,6 +129,10 @@ private:
     void SetTextPosition();
     void ShowArrowsForTextPagination();
     void SetAudio();
+    /// The source that speaks the step, its clip chosen; null when the step is silent.
+    AudioSource* AudioOf(TutorialStep* step);
+    /// Seconds until the step's voice has said all; 0 when it is silent.
+    double VoiceLeft(const TutorialStep* step) const;
     void ShowStepParts();
     void SetRunning(bool running) { Assign(m_running, running, &Tutorial::runningChanged); }
     void SetStepShown(bool shown) { Assign(m_stepShown, shown, &Tutorial::stepShownChanged); }

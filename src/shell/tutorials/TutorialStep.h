@@ -42,7 +42,8 @@ public:
     bool skipable = false;
     /// Seconds between leaving the previous step and showing this one.
     double delayBeforeShowing = 1;
-    /// Above 0: the next step follows by itself this long after this one showed, or after its page turn.
+    /// Above 0: the next step follows by itself this long after this one showed, or after its page turn, and
+    /// never before the step's voice has finished.
     double duration = 0;
     /// Above 0, with a text of several pages: the text turns to its next page once, this long after showing.
     double textDuration = 0;

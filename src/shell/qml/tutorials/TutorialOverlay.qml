@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Window
+import Pavira.Audio
 import Pavira.Localisation
 import Pavira.Shell
 import Pavira.Ui
 
 // A tutorial laid over a screen: the owl's text at the top or the bottom, a hand that points at the control
-// the step speaks of, and the buttons to skip a step or end it all. Taps pass through to the screen.
+// the step speaks of, and the buttons to skip a step or end it all. Taps pass through to the screen. The owl also
+// says each step aloud, where a clip says it in the language of the moment.
 Item {
     id: overlay
 
@@ -38,6 +40,14 @@ Item {
 
         panel: panel.fade
         pageCount: pager.pageCount
+        voice: voice
+    }
+
+    VoiceSource {
+        id: voice
+
+        objectName: "tutorialVoice"
+        mixer: Sounds.tutorialMixer
     }
 
     Item {
@@ -110,14 +120,59 @@ Item {
                 NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack }
             }
 
-            Icon {
+            // The owl that speaks: it sways while it talks, and a tap has it say the step again.
+            Pressable {
                 id: owl
 
+                readonly property bool speaks: voice.hasClip && tutorial.stepShown
+
+                objectName: "tutorialOwl"
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.gap
                 anchors.verticalCenter: pager.verticalCenter
-                name: "owl"
-                size: 96
+                width: 96
+                height: 96
+                enabled: speaks
+                sound: ""
+                text: Tr.text("tuto_say_again")
+                onClicked: tutorial.SayAgain()
+
+                Icon {
+                    id: owlPicture
+
+                    anchors.centerIn: parent
+                    name: "owl"
+                    size: parent.width
+                    transformOrigin: Item.Bottom
+
+                    SequentialAnimation on rotation {
+                        running: voice.isPlaying
+                        loops: Animation.Infinite
+                        onRunningChanged: if (!running) owlPicture.rotation = 0
+
+                        NumberAnimation { from: 0; to: 6; duration: Theme.normal; easing.type: Easing.InOutSine }
+                        NumberAnimation { from: 6; to: -6; duration: 2 * Theme.normal; easing.type: Easing.InOutSine }
+                        NumberAnimation { from: -6; to: 0; duration: Theme.normal; easing.type: Easing.InOutSine }
+                    }
+                }
+
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: 40
+                    height: 40
+                    radius: 20
+                    color: Theme.violet
+                    border.color: Theme.paper
+                    border.width: 3
+                    visible: owl.speaks
+
+                    Glyph {
+                        anchors.centerIn: parent
+                        name: "volume"
+                        size: 26
+                    }
+                }
             }
 
             Item {
