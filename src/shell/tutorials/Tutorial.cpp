@@ -121,6 +121,8 @@ Routine Tutorial::StepRoutine(int jumps)
     // The voice to stop is the one of the step just left, not the one of the step to come.
     if (left && left->audio)
         left->audio->Stop();
+    if (voice)
+        voice->Stop();
     if (auto* music = MusicManager::Instance())
         music->MuteTutorialMixer();
     SetStepShown(false);
