@@ -9,9 +9,17 @@
 namespace {
 
 const QStringList places{"school", "home", "youthMovement", "synagogue"};
-/// What a parent presses where the back key is held on purpose: to leave a quiz, or past the details that
-/// a place needs once. From the child list, the way on is to choose Léa again.
-const QStringList waysOn{"quiz_leave", "settings_next"};
+
+/// What a parent presses where the back key is held on purpose, and where it is: to leave a quiz, or past
+/// the details that a place needs once. From the child list, the way on is to choose Léa again.
+struct WayOn {
+    QString button;
+    /// A scene, or a panel that must be shown. A button is found by its text too, and another screen may
+    /// have one with the same: the menu's door says "Quitter" as the quiz's does. Pressing that one, under
+    /// a dialog that takes the tap, would leave the back key unpressed for good.
+    QString where;
+};
+const QList<WayOn> waysOn{{"quiz_leave", "Quiz"}, {"settings_next", "importantInfoPanel"}};
 
 /// Sends a child's idea of input, from a seed that replays it: PAVIRA_MONKEY_SEED=<seed> and the test's name.
 class MonkeyJourney : public Journey
@@ -84,10 +92,11 @@ protected:
             if (AtTheMainMenu())
                 return true;
             // After a few back keys, also the arrow on screen, as a parent who sees it would.
-            const auto on =
-                std::ranges::find_if(waysOn, [this](const QString& name) { return IsShown(name); });
+            const auto on = std::ranges::find_if(waysOn, [this](const WayOn& way) {
+                return (Scene() == way.where || IsShown(way.where)) && IsShown(way.button);
+            });
             if (on != waysOn.end()) {
-                Tap(PointOf(Find(*on)));
+                Tap(PointOf(Find(on->button)));
             } else if (IsShown("child_add") && IsShown("Léa") && !Get<InputManager>()->BackButton()) {
                 Tap(PointOf(Find(IsShown("child_play") ? "child_play" : "Léa")));
             } else if (attempt >= 10 && attempt % 2 == 0 && IsShown("back")) {

@@ -196,7 +196,7 @@ TEST_F(SettingsJourney, AFailedListAsksNothingAndAConfirmedAddressIsStored)
     EXPECT_EQ(StoredChild()["email"], "other@example.org");
 }
 
-TEST_F(SettingsJourney, TheBlockerGoesWithTheRequestThatWasStoppedOnItsWay)
+TEST_F(SettingsJourney, TheBlockerGoesWithTheRequestThatWasStoppedOnItsWayAndTheSettingsOpenAgain)
 {
     StartPlaying();
     GoToPlace("school");
@@ -211,4 +211,10 @@ TEST_F(SettingsJourney, TheBlockerGoesWithTheRequestThatWasStoppedOnItsWay)
     Step();
     screen->setVisible(true);
     EXPECT_FALSE(settings->inputBlocker->isVisible());
+    EXPECT_FALSE(settings->IsOpen());
+
+    // And the settings open again, in the same scene.
+    cloud.SetLatency(0);
+    settings->Open(false);
+    See("settingsPanel");
 }

@@ -3,6 +3,8 @@
 #include "accounts/Users.h"
 #include "foundation/Extension.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 /// Blocks the screen until it ends or goes out of scope, even when the routine that holds it is stopped on
@@ -39,7 +41,11 @@ Routine SettingsPanel::RefreshAsync(bool showGanSelection)
 {
     if (m_availableGan.isEmpty()) {
         InputBlock blocked(inputBlocker);
+        // Stopped on its way, when the screen is hidden, the load leaves the settings closed: still counted
+        // as open, they could not be opened again.
+        auto closed = qScopeGuard([this] { Assign(m_isOpen, false, &SettingsPanel::isOpenChanged); });
         const auto found = co_await FirebaseSetup::db->Collection("Campora").Get();
+        closed.dismiss();
         blocked.End();
         if (!found)
             qCCritical(logAccounts) << "Could not load the organisations:" << found.error();

@@ -66,6 +66,10 @@ void PanelDictionnary::Add(FadeEffect* fadeEffect)
 
 void PanelDictionnary::Awake()
 {
+    // With none listed, the first panel to join would count as open without being shown, and could be
+    // opened only once something had closed it.
+    if (m_panels.isEmpty())
+        m_openedIndex.clear();
     ServiceLocator::AddService<PanelDictionnary>(this);
 }
 

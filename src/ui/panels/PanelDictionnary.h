@@ -18,7 +18,7 @@ public:
 };
 
 /// The scene's service that keeps its open panels on a stack. The first of `panels` counts as open from the
-/// start; a `StackPanel` joins the list by itself.
+/// start, if any is listed; a `StackPanel` joins the list by itself.
 class PanelDictionnary : public Behaviour
 {
     Q_OBJECT

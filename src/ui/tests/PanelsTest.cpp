@@ -60,6 +60,19 @@ TEST_F(PanelsTest, TheStackOpensChainsAndClosesFromTheTop)
     EXPECT_EQ(shown(), "");
 }
 
+TEST_F(PanelsTest, WithNoneListedThePanelThatJoinsFirstOpensAtOnce)
+{
+    LoadQml(R"(Item {
+        PanelDictionnary {}
+        StackPanel { id: first; objectName: "first"; BackButton { onClicked: first.stack.CloseIfTop(first.fade) } }
+    })");
+    auto* panel = Get<QQuickItem>("first")->findChild<FadeEffect*>();
+    Get<PanelDictionnary>()->Open(panel);
+    See("first");
+    Tap("back");
+    WaitUntilGone("first");
+}
+
 TEST_F(PanelsTest, TheBackKeyPressesTheButtonShownLast)
 {
     auto* page = LoadQml(R"(Item {
