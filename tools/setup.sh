@@ -19,7 +19,7 @@ app_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 test_packages=(
-    xvfb xauth xdotool dbus gnome-keyring
+    xvfb xauth xdotool imagemagick dbus gnome-keyring
     libclang-rt-19-dev llvm-19
     python3 python3-aiosmtpd openssl
     pulseaudio pulseaudio-utils

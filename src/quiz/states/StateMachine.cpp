@@ -4,7 +4,8 @@
 
 void StateMachine::ChangeState(State* p_newState)
 {
-    qCInfo(logQuiz) << "Change State called";
+    qCInfo(logQuiz).noquote() << "Change State called:"
+                              << (p_newState ? p_newState->metaObject()->className() : "none");
     if (!p_newState)
         qCInfo(logQuiz) << "new State should not be null";
     SwitchTo(p_newState);

@@ -318,6 +318,7 @@ void Tutorial::EndTutorial()
 {
     if (!Finish())
         return;
+    qCInfo(logShell).noquote() << "Ended the tutorial" << tutoID;
     if (tutoID == createPlayer) {
         if (Settings::Get().GetInt(firstTimeKey) == 0)
             Settings::Get().SetInt(firstTimeKey, 1);
