@@ -1,18 +1,9 @@
 #include "Journey.h"
 
 #include "platform/Deployment.h"
-#include "platform/native/UrlOpener.h"
+#include "support/OpenedLinks.h"
 
 namespace {
-
-struct OpenedLinks : UrlOpener {
-    bool Open(const QUrl& address) override
-    {
-        opened << address.toString();
-        return true;
-    }
-    QStringList opened;
-};
 
 class BannersJourney : public Journey
 {

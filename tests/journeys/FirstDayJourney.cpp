@@ -123,30 +123,12 @@ TEST_F(FirstDayJourney, FromTheFirstLaunchToTheSchoolQuizAndBackAfterARestart)
 
     // At home, the quiz tutorial joins the practice class and plays its first question.
     GoToPlace("home");
-    Asked(0);
-    Tap("joinClass");
-    Asked(1);
-    Type("class_code", "pkd798");
-    Asked(2);
-    Tap("class_join");
-    Asked(3);
-    Tap("lead:classes");
-    Asked(4);
-    Tap("lead:courses");
-    Asked(5);
-    Tap("lead:quizzes");
-    Asked(6);
+    FollowTheQuizTutorialToItsQuiz([this](int index) { Asked(index); });
     Tap("quiz_start");
     Asked(7);
     Tap("quiz_show_answers");
     Asked(9);
-    Tap(PointOf(See("answer:a"), {0.5, 0.85}));
-    Asked(10);
-    Tap("quiz_submit");
-    Asked(11);
-    Tap("next");
-    Asked(12);
-    WaitUntilGone("tutorialText");
+    FinishTheQuizTutorial([this](int index) { Asked(index); });
     Answer({"b"});
     Answer({"a"});
     See("end");

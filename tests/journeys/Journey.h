@@ -36,6 +36,13 @@ protected:
 
     /// From the main menu to the place's class list: "school", "home", "youthMovement" or "synagogue".
     void GoToPlace(const QString& place);
+    /// From the join button at home to the demo quiz's intro, as the quiz tutorial asks; `asked` waits for
+    /// the tutorial's step of that index, and `joined` runs once the demo class is there.
+    void FollowTheQuizTutorialToItsQuiz(const std::function<void(int)>& asked,
+                                        const std::function<void()>& joined = {});
+    /// Then, once it asks for a choice, the first answer, its submit and the explanation, to the tutorial's
+    /// end.
+    void FinishTheQuizTutorial(const std::function<void(int)>& asked);
     /// Taps the lobby's tiles one after another, by name: a class, a course, a quiz.
     void OpenTiles(const QStringList& names);
     /// From a multiple choice's statement to its tiles, of which it selects those with these answer ids.

@@ -1,5 +1,36 @@
 #include "Journey.h"
 
+void Journey::FollowTheQuizTutorialToItsQuiz(const std::function<void(int)>& asked,
+                                             const std::function<void()>& joined)
+{
+    asked(0);
+    Tap("joinClass");
+    asked(1);
+    Type("class_code", "pkd798");
+    asked(2);
+    Tap("class_join");
+    asked(3);
+    if (joined)
+        joined();
+    Tap("lead:classes");
+    asked(4);
+    Tap("lead:courses");
+    asked(5);
+    Tap("lead:quizzes");
+    asked(6);
+}
+
+void Journey::FinishTheQuizTutorial(const std::function<void(int)>& asked)
+{
+    Tap(PointOf(See("answer:a"), {0.5, 0.85}));
+    asked(10);
+    Tap("quiz_submit");
+    asked(11);
+    Tap("next");
+    asked(12);
+    WaitUntilGone("tutorialText");
+}
+
 void Journey::GoToPlace(const QString& place)
 {
     // The landscape is wider than the screen.

@@ -39,20 +39,8 @@ TEST_F(QuizTutorialJourney, FromTheMainMenuToTheEndOfTheDemoQuiz)
     StartPlaying({{"playerInfo", seen.ToJson()}});
     GoToPlace("home");
 
-    Asked(0);
-    Tap("joinClass");
-    Asked(1);
-    Type("class_code", "pkd798");
-    Asked(2);
-    Tap("class_join");
-    Asked(3);
-    Shots("quiz-tutorial-demo-class");
-    Tap("lead:classes");
-    Asked(4);
-    Tap("lead:courses");
-    Asked(5);
-    Tap("lead:quizzes");
-    Asked(6);
+    FollowTheQuizTutorialToItsQuiz([this](int index) { Asked(index); },
+                                   [this] { Shots("quiz-tutorial-demo-class"); });
     EXPECT_TRUE(AutoPlay::Get().isTutorialOn);
     Tap("quiz_start");
     Asked(7);
@@ -60,13 +48,7 @@ TEST_F(QuizTutorialJourney, FromTheMainMenuToTheEndOfTheDemoQuiz)
     Asked(8); // The tutorial shows a tap, then takes it back.
     Asked(9);
     Shots("quiz-tutorial-demo-question");
-    Tap(PointOf(See("answer:a"), {0.5, 0.85}));
-    Asked(10);
-    Tap("quiz_submit");
-    Asked(11);
-    Tap("next");
-    Asked(12);
-    WaitUntilGone("tutorialText");
+    FinishTheQuizTutorial([this](int index) { Asked(index); });
     EXPECT_FALSE(AutoPlay::Get().isTutorialOn);
 
     Answer("b");

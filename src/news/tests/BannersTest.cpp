@@ -7,6 +7,7 @@
 #include "platform/Deployment.h"
 #include "platform/native/UrlOpener.h"
 #include "support/MediaServer.h"
+#include "support/OpenedLinks.h"
 #include "support/UiTest.h"
 
 #include <QJsonArray>
@@ -15,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct OpenedLinks : UrlOpener {
-    bool Open(const QUrl& address) override
-    {
-        opened << address.toString();
-        return true;
-    }
-    QStringList opened;
-};
 
 /// The banners over a bare menu, on 5 May 2026 at ten (UTC), with the API and the pictures on one server.
 class Banners : public UiTest

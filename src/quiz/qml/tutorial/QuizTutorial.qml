@@ -91,8 +91,8 @@ Item {
                 }
             },
             TutorialStep {
-                // Below the answers, so that the question above them can still be read.
                 desc: "The child's own choice; the demo's tap is undone first"
+                textPosition: TutorialStep.Top
                 delayBeforeShowing: 0.3
                 onAdditionalAction: tuto.UndoTutoAnswer()
             },
