@@ -218,3 +218,15 @@ TEST_F(SettingsJourney, TheBlockerGoesWithTheRequestThatWasStoppedOnItsWayAndThe
     settings->Open(false);
     See("settingsPanel");
 }
+
+TEST_F(SettingsJourney, TheAccountTypeIsNotWrittenWithoutTheAdultsRecord)
+{
+    EnterAdultArea();
+    Session::parent->id_parent.clear();
+    Tap("adult_account");
+    Tap("account_teacher");
+    WaitForBackgroundWork();
+    EXPECT_EQ(Session::parent->type, "parent");
+    EXPECT_FALSE(See("account_teacher")->property("checked").toBool());
+    EXPECT_TRUE(log.Has("The adult's record is not loaded"));
+}

@@ -91,6 +91,13 @@ void AccountUpdater::SetLanguage(int i)
 
 void AccountUpdater::ValidTeacherType()
 {
+    // Without the adult's document id the write would go to the collection itself.
+    if (Session::parent->id_parent.isEmpty()) {
+        qCWarning(logAccounts) << "The adult's record is not loaded: the account type stays"
+                               << Session::parent->type;
+        Form::SetOn(teacherToggle, Session::parent->type == "teacher");
+        return;
+    }
     Session::parent->type = Form::IsOn(teacherToggle) ? "teacher" : "parent";
     qCInfo(logAccounts).noquote() << Session::parent->type;
     Platform::Get().routines().Start(Session::parent->UpdateParentType());
