@@ -13,9 +13,13 @@ constexpr timeval patience{.tv_sec = 5, .tv_usec = 0};
 
 QByteArray ReasonOf(int status)
 {
-    static const std::map<int, QByteArray> reasons{
-        {200, "OK"},        {302, "Found"},           {400, "Bad Request"},          {401, "Unauthorized"},
-        {404, "Not Found"}, {405, "Method Not Allowed"}, {500, "Internal Server Error"}};
+    static const std::map<int, QByteArray> reasons{{200, "OK"},
+                                                   {302, "Found"},
+                                                   {400, "Bad Request"},
+                                                   {401, "Unauthorized"},
+                                                   {404, "Not Found"},
+                                                   {405, "Method Not Allowed"},
+                                                   {500, "Internal Server Error"}};
     const auto found = reasons.find(status);
     return found == reasons.end() ? "Status" : found->second;
 }
@@ -56,7 +60,8 @@ void Send(int connection, const Reply& reply)
 GetServer::GetServer(WebServer::Handler handler) : m_handler(std::move(handler))
 {
     m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t size = sizeof address;
     if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
         ::listen(m_socket, SOMAXCONN) != 0 ||
@@ -104,8 +109,12 @@ void GetServer::Serve(int connection) const
 
     // Everything after the first "?" is the query.
     const QString target = QString::fromUtf8(line[1]);
-    const Call call{"GET", QUrl::fromPercentEncoding(target.section('?', 0, 0).toUtf8()),
-                    QUrlQuery(target.section('?', 1)), {}, {}, {}};
+    const Call call{"GET",
+                    QUrl::fromPercentEncoding(target.section('?', 0, 0).toUtf8()),
+                    QUrlQuery(target.section('?', 1)),
+                    {},
+                    {},
+                    {}};
     const auto reply = [&]() -> Result<Reply> {
         try {
             return m_handler(call);

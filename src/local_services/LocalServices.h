@@ -1,8 +1,8 @@
 #pragma once
 
 #include "local_services/Bucket.h"
-#include "local_services/GetServer.h"
 #include "local_services/DatabaseService.h"
+#include "local_services/GetServer.h"
 #include "local_services/RestApi.h"
 #include "local_services/VideoServer.h"
 #include "local_services/WebServer.h"

@@ -88,7 +88,8 @@ Result<Reply> VideoServer::Watch(const Call& call) const
     if (!film)
         return film.error();
     // To where the film is served with ranges, so that the player can seek.
-    return Reply{.status = 302, .contentType = "text/plain", .body = {}, .location = (m_filesOrigin + *film).toUtf8()};
+    return Reply{
+        .status = 302, .contentType = "text/plain", .body = {}, .location = (m_filesOrigin + *film).toUtf8()};
 }
 
 Result<Reply> VideoServer::Thumbnail(const QString& path) const

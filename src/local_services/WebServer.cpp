@@ -23,7 +23,6 @@ Call CallOf(const httplib::Request& request, QByteArray body)
             std::move(body)};
 }
 
-
 } // namespace
 
 Reply WebServer::ReplyOf(const Result<Reply>& outcome)

@@ -124,7 +124,7 @@ Routine VideoHandler::Play()
     MuteMixer();
     Assign(m_stage, Loading, &VideoHandler::stageChanged);
     const auto started =
-        co_await (!m_youtubeId ? VideoPlayerExtensions::PrepareAsync(videoPlayer, m_url)
+        co_await (!m_youtubeId    ? VideoPlayerExtensions::PrepareAsync(videoPlayer, m_url)
                   : scrubControls ? scrubControls->PlayYoutubeVideoAsync(m_url)
                                   : VideoPlayerExtensions::PlayYoutubeVideoAsync(videoPlayer, m_url));
     if (!started)
