@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Renders the sounds and the films of the demo quizzes into demo/storage.
+"""Renders the sounds and the films of the demo quizzes, and the films' first pictures, into demo/storage.
 
 The results are kept in the repository, so this only needs to run when one of them changes. It needs the packages
 espeak-ng, ffmpeg, fluidsynth and musescore-general-soundfont-small.
@@ -98,11 +98,16 @@ def encode_sound(wave, path):
         target(path + ".mp3"))
 
 
+def film_frame(draw, time):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="640" height="360">{draw(time)}</svg>'
+
+
 def render_film(name, draw, work):
     frames = FRAMES_PER_SECOND * FILM_SECONDS
     for frame in range(frames):
-        picture = f'<svg xmlns="http://www.w3.org/2000/svg" width="640" height="360">{draw(frame / frames)}</svg>'
-        (work / f"{frame}.svg").write_text(picture)
+        (work / f"{frame}.svg").write_text(film_frame(draw, frame / frames))
+    # The picture that the local video server gives for a link to the film.
+    target(f"Videos/{name}/thumbnail.svg").write_text(film_frame(draw, 0) + "\n")
     run("ffmpeg", "-y", "-framerate", FRAMES_PER_SECOND, "-i", work / "%d.svg", "-pix_fmt", "yuv420p", "-crf", 30,
         "-movflags", "+faststart", "-bitexact", target(f"Videos/{name}/video.mp4"))
 

@@ -5,6 +5,7 @@
 #include "cloud/FirebaseSetup.h"
 #include "local_services/LocalServices.h"
 #include "platform/Background.h"
+#include "video_resolution/VideoSettings.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ Task<> UseLocalServices()
                                  << options.folder;
     }
     services->Describe(Deployment::Get());
+    // They stand in for the video server and for the video site's pictures too.
+    VideoSettings::Get().serverUrl = services->VideoOrigin();
+    VideoSettings::Get().videoSiteThumbnailHost = services->Origin();
     co_return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "local_services/Exchange.h"
 
+#include <QFileInfo>
 #include <QImage>
 
 namespace local {
@@ -18,6 +19,8 @@ public:
 
     bool Has(const QString& path) const { return !Locate(path).isEmpty(); }
     Result<Reply> Read(const QString& path) const;
+    /// The extension of the file that serves the path.
+    QString Suffix(const QString& path) const { return QFileInfo(Locate(path)).suffix(); }
     /// Null unless the path names a drawing.
     QImage Draw(const QString& path, int longSide) const;
 

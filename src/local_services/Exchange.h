@@ -31,6 +31,7 @@ struct Reply {
     int status = 200;
     QByteArray contentType;
     QByteArray body;
+    QByteArray location; ///< Where a redirection sends the client.
 
     static Reply Json(const QJsonObject& object, int status = 200)
     {

@@ -34,13 +34,17 @@ LocalServices::LocalServices(const Options& options, std::unique_ptr<WebServer> 
       m_accounts(m_sqlite, options.isThrowAway), m_documents(m_sqlite), m_demoFiles(options.demoFolder),
       m_demo(options.demoFolder, m_demoFiles, m_origin + "/demo/"),
       m_database(m_sqlite, m_documents, project), m_bucket(m_sqlite, options.folder + "/files", m_demoFiles),
-      m_restApi(m_sqlite, m_accounts, m_documents, m_demo, options.outbox), m_server(std::move(server))
+      m_restApi(m_sqlite, m_accounts, m_documents, m_demo, options.outbox),
+      m_video(m_demoFiles, m_origin + "/demo/"), m_server(std::move(server))
 {
     if (!options.demoFolder.isEmpty()) {
         m_demo.SeedDocuments(m_sqlite, m_documents);
         m_demo.SeedAccounts(m_sqlite, m_accounts);
     }
     m_server->Serve([this](Call call) { return Answer(std::move(call)); });
+    m_videoServer = std::make_unique<GetServer>([this](const Call& call) -> Result<Reply> {
+        return VideoServer::Serves(call.path) ? m_video.Answer(call) : NoSuchEndpoint();
+    });
 }
 
 void LocalServices::Describe(Deployment& deployment) const
@@ -77,6 +81,8 @@ Result<Reply> LocalServices::Answer(Call call)
         return HebrewCalendar::Answer(call);
     if (isUnder("/demo/"))
         return m_demoFiles.Read(call.path);
+    if (VideoServer::Serves(call.path))
+        return m_video.Answer(call);
 
     const auto adult = m_accounts.Identify(call.token);
     if (isUnder("/database/v1/"))

@@ -2,11 +2,13 @@
 
 #include "local_services/Bucket.h"
 #include "local_services/DatabaseService.h"
+#include "local_services/GetServer.h"
 #include "local_services/RestApi.h"
+#include "local_services/VideoServer.h"
 #include "local_services/WebServer.h"
 
-/// All that a deployment would supply, on this device alone: accounts, database, bucket, REST API and
-/// calendar answer on 127.0.0.1 for as long as this lives.
+/// All that a deployment would supply, on this device alone: accounts, database, bucket, REST API, calendar
+/// and video server answer on 127.0.0.1 for as long as this lives.
 class LocalServices
 {
 public:
@@ -28,6 +30,8 @@ public:
     /// Points a deployment at these services. Its mail account stays as it is.
     void Describe(Deployment& deployment) const;
     QString Origin() const { return m_origin; }
+    /// The video resolution server's, whose requests the web server of the others would turn down.
+    QString VideoOrigin() const { return m_videoServer->Origin(); }
 
     local::Accounts& accounts() { return m_accounts; }
     local::Documents& documents() { return m_documents; }
@@ -48,5 +52,7 @@ private:
     local::DatabaseService m_database;
     local::Bucket m_bucket;
     local::RestApi m_restApi;
+    local::VideoServer m_video;
+    std::unique_ptr<local::GetServer> m_videoServer;
     std::unique_ptr<local::WebServer> m_server; ///< Last, so that it stops first.
 };

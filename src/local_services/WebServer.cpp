@@ -23,7 +23,9 @@ Call CallOf(const httplib::Request& request, QByteArray body)
             std::move(body)};
 }
 
-Reply ReplyOf(const Result<Reply>& outcome)
+} // namespace
+
+Reply WebServer::ReplyOf(const Result<Reply>& outcome)
 {
     if (outcome)
         return *outcome;
@@ -33,8 +35,6 @@ Reply ReplyOf(const Result<Reply>& outcome)
     const int status = error.status == 0 ? 500 : error.status;
     return Reply::Json({{"error", QJsonObject{{"code", status}, {"message", error.message}}}}, status);
 }
-
-} // namespace
 
 class WebServer::Listener : public httplib::Server
 {
@@ -93,6 +93,8 @@ private:
         // Left to itself the library chooses between 200 and, for a range, 206.
         if (reply.status != 200)
             response.status = reply.status;
+        if (!reply.location.isEmpty())
+            response.set_header("Location", reply.location.toStdString());
         response.set_content(reply.body.constData(), reply.body.size(), reply.contentType.constData());
     }
 

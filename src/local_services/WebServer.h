@@ -21,6 +21,9 @@ public:
     QString Origin() const { return "http://127.0.0.1:" + QString::number(m_port); }
     void Serve(Handler handler);
 
+    /// A refusal as its status with the error in JSON; any other error is logged, and a 500.
+    static Reply ReplyOf(const Result<Reply>& outcome);
+
 private:
     class Listener;
 

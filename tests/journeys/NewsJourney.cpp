@@ -50,6 +50,23 @@ TEST_F(NewsJourney, TheNewsOpenByThemselvesOnceAndShowEveryKindOfMedium)
     Step(1);
     Shot("journey-news-video");
 
+    // A link of the video site shows the site's picture, and plays what the video server resolves it to.
+    Tap("news_next");
+    See("Le soleil est revenu");
+    const VideoHandler* linked = news->PanelAt(news->CurrentPanel())->mediaRow->videoHandler;
+    ASSERT_TRUE(WaitFor([&] { return linked->CurrentStage() == VideoHandler::Ready; }));
+    EXPECT_EQ(linked->Thumbnail().size(), QSize(640, 360));
+    EXPECT_FALSE(linked->IsThumbnailMissing());
+    Step(1);
+    Shot("journey-news-video-site-thumbnail");
+    Tap("media_play_video");
+    ASSERT_TRUE(WaitFor([&] { return linked->CurrentStage() == VideoHandler::Started; }));
+    EXPECT_TRUE(linked->videoPlayer->Url().endsWith("/demo/Videos/soleil/video"));
+    EXPECT_TRUE(linked->videoPlayer->IsPlaying());
+    ASSERT_TRUE(WaitFor([&] { return linked->videoPlayer->Time() > 0.5; }));
+    Step(1);
+    Shot("journey-news-video-site");
+
     Tap("news_next");
     See("Le grand spectacle");
     Tap("media_next");
@@ -75,6 +92,14 @@ TEST_F(NewsJourney, TheNewsOpenByThemselvesOnceAndShowEveryKindOfMedium)
     Tap("Il a neigé sur l'école");
     Tap("media_play_video");
     ASSERT_TRUE(WaitFor([&] { return Get<VideoFromURL>()->videoPlayer->IsPlaying(); }));
+    // The list plays a link of the video site as the server's direct stream.
+    Tap("Le soleil est revenu");
+    Tap("media_play_video");
+    const VideoPlayer* stream = Get<VideoFromURL>()->videoPlayer;
+    ASSERT_TRUE(WaitFor([&] { return stream->IsPrepared() && stream->IsPlaying(); }));
+    EXPECT_TRUE(stream->Url().endsWith("/watch?v=soleil&cli=yt-dlp"));
+    Step(1);
+    Shot("journey-news-list-video-site");
     Tap("La flûte des Hiboux");
     Tap("media_play");
     See("media_pause");

@@ -137,6 +137,52 @@ TEST_F(LocalServicesTest, ConvertsDates)
     EXPECT_GT(convert("")["hy"].toInt(), 5780);
 }
 
+TEST_F(LocalServicesTest, ResolveAVideoSiteLinkToTheDemoFilmOfItsId)
+{
+    const QString server = cloud.services().VideoOrigin();
+    const auto get = [&](const QString& path) { return Await(Http::Get(server + path)); };
+    // As the player asks for an embed link, whose "&autoplay=1" the server sees as a parameter of its own.
+    const auto played = get("/v1/video?url=https://www.youtube.com/embed/soleil?&autoplay=1&cli=yt-dlp"
+                            "&options=-f+%22best%5bext%3dmp4%5d%22+--no-warnings&schema=url");
+    ASSERT_TRUE(played);
+    const QJsonObject answer = QJsonDocument::fromJson(played->body).object();
+    EXPECT_EQ(answer.keys(), QStringList{"url"});
+    const auto film = Await(Http::Get(answer["url"].toString()));
+    ASSERT_TRUE(film);
+    EXPECT_EQ(film->body.mid(4, 4), "ftyp");
+
+    const auto watched = get("/watch?v=soleil&cli=yt-dlp");
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(watched->body, film->body);
+    EXPECT_EQ(watched->Header("Content-Type"), "video/mp4");
+
+    const auto whole = get("/v1/video?url=https://www.youtube.com/watch?v=pluie&cli=youtube-dl");
+    ASSERT_TRUE(whole);
+    const QJsonObject record = QJsonDocument::fromJson(whole->body).object();
+    EXPECT_EQ(record.size(), 7);
+    EXPECT_EQ(record["_filename"].toString(), "pluie.mp4");
+    EXPECT_EQ(record["formats"][0]["url"], record["url"]);
+
+    for (const char* size : {"maxresdefault", "hqdefault"}) {
+        const auto thumbnail = Await(Http::Get(Url(QString("/vi/balle/%1.jpg").arg(size))));
+        ASSERT_TRUE(thumbnail);
+        EXPECT_EQ(QImage::fromData(thumbnail->body).size(), QSize(640, 360));
+    }
+
+    const std::pair<QString, int> refused[] = {
+        {"/v1/video?url=https://youtu.be/autre&cli=yt-dlp", 404},
+        {"/v1/video?url=https://youtu.be/soleil&cli=rm", 400},
+        {"/v1/video?url=soleil&cli=yt-dlp", 404},
+        {"/watch?v=soleil", 400},
+        {"/watch?v=..%2Fneige&cli=yt-dlp", 404},
+        {"/vi/autre/hqdefault.jpg", 404},
+        {"/vi/soleil/video.jpg", 404},
+    };
+    for (const auto& [path, status] : refused)
+        EXPECT_EQ(StatusOf({.url = (path.startsWith("/vi/") ? Url(path) : server + path)}), status)
+            << path.toStdString();
+}
+
 TEST_F(LocalServicesTest, TheDemoTeacherHasAClassOfSixtyOne)
 {
     const auto teacher =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/video/VideoPlayer.h"
+#include "video_resolution/VideoPlayerExtensions.h"
 
 /// The control strip of a `VideoHandler`. Its item is the strip.
 class ScrubControls : public Behaviour
@@ -17,6 +18,12 @@ public:
 
     Q_INVOKABLE void PlayVideo() { videoPlayer->Play(); }
     Q_INVOKABLE void PauseVideo() { videoPlayer->Pause(); }
+    /// Resolves a link of the video site and plays it. The spinner shows while the widget waits for this, and
+    /// the strip's button follows the player.
+    Task<> PlayYoutubeVideoAsync(const QString& url)
+    {
+        return VideoPlayerExtensions::PlayYoutubeVideoAsync(videoPlayer, url);
+    }
     Q_INVOKABLE void SetDirectAudioVideoPlayer(double volume) { videoPlayer->SetDirectAudioVolume(volume); }
     Q_INVOKABLE void ShowHideVolumeSlider() { volumeSlider->setVisible(!volumeSlider->isVisible()); }
     /// Gives the video the room of the description beside it, or hands it back.

@@ -124,11 +124,15 @@ Routine VideoHandler::Play()
     MuteMixer();
     Assign(m_stage, Loading, &VideoHandler::stageChanged);
     const auto started =
-        co_await (m_youtubeId ? VideoPlayerExtensions::PlayYoutubeVideoAsync(videoPlayer, m_url)
-                              : VideoPlayerExtensions::PrepareAsync(videoPlayer, m_url));
+        co_await (!m_youtubeId    ? VideoPlayerExtensions::PrepareAsync(videoPlayer, m_url)
+                  : scrubControls ? scrubControls->PlayYoutubeVideoAsync(m_url)
+                                  : VideoPlayerExtensions::PlayYoutubeVideoAsync(videoPlayer, m_url));
     if (!started)
         co_return Fail(started.error());
-    videoPlayer->Play();
+    if (scrubControls)
+        scrubControls->PlayVideo();
+    else
+        videoPlayer->Play();
     ShowScrubControls(true);
     Assign(m_stage, Started, &VideoHandler::stageChanged);
 }
