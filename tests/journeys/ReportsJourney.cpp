@@ -1,6 +1,8 @@
 #include "Journey.h"
 #include "accounts/Session.h"
 #include "foundation/SaveSystem.h"
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
 #include "reports/DisplayReportPanel.h"
 #include "reports/DisplayTeacherPanel.h"
 #include "support/SmtpServer.h"
@@ -130,6 +132,9 @@ TEST_F(Reports, TheTeacherMailsTheClass)
     Tap("export_results");
     ASSERT_TRUE(WaitFor([&] { return Get<ResultsExport>()->stage == ResultsExport::Idle; }));
     See("export_failed");
+    LanguageManager::Get().SetLanguage(Constants::LANGEN);
+    See("export_failed"); // Its words follow the language.
+    LanguageManager::Get().SetLanguage(Constants::LANGFR);
     Shots("teacher-export-failed");
 }
 
