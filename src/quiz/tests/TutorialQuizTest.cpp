@@ -373,4 +373,5 @@ TEST_P(TutorialSteps, PointAtTheirControlsAndFollowTheChild)
     See("quiz_show_answers"); // The second question, for the child alone.
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialSteps, testing::Values(Constants::LANGFR, Constants::LANGEN, Constants::LANGIT));
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialSteps,
+                         testing::Values(Constants::LANGFR, Constants::LANGEN, Constants::LANGIT));
