@@ -50,7 +50,7 @@ TEST_F(JigsawJourney, OneJigsawIsSolvedByDraggingAndAnotherLeftUnfinished)
     while (game.puzzle->remainingPieces() > 0)
         PlaceOnePiece(game);
     See("jigsaw_won");
-    Shot("jigsaw-solved");
+    Shots("jigsaw-solved");
     Tap("quiz_submit");
     See("Bravo ! Ton puzzle est magnifique");
 

@@ -95,7 +95,7 @@ TEST_F(KindsJourney, TheDemoGardenHasAClickADifferencesAndAnOpenQuestion)
     Shots("kind-differences");
     Tap("quiz_submit");
     Step(0.5);
-    Shot("kind-differences-marked");
+    Shots("kind-differences-marked");
     EXPECT_EQ(AwaitVerdict(), Verdict::False);
     EXPECT_EQ(AnswerTo("differences")["point"], 1);
     Tap("next");
@@ -106,7 +106,7 @@ TEST_F(KindsJourney, TheDemoGardenHasAClickADifferencesAndAnOpenQuestion)
     Tap("quiz_submit");
     See("quiz_right");
     Step(0.5);
-    Shot("kind-open-marked");
+    Shots("kind-open-marked");
     EXPECT_EQ(AwaitVerdict(), Verdict::True);
     EXPECT_EQ(AnswerTo("pommes")["textAnswer"], "5");
     Tap("next");
@@ -129,7 +129,7 @@ TEST_F(KindsJourney, AnAnswerForTheTeacherCarriesAPhotoAndAFile)
          {"open_photo", "open_take_photo", "camera_shoot", "camera_keep", "open_save_photo"})
         Tap(button);
     See("gallery_saved");
-    Shot("kind-open-photo");
+    Shots("kind-open-photo");
     EXPECT_THAT(device.Album().entryList(), testing::SizeIs(1));
     for (const char* button : {"close", "open_file", "Documents", "histoire.txt"})
         Tap(button);
@@ -140,7 +140,7 @@ TEST_F(KindsJourney, AnAnswerForTheTeacherCarriesAPhotoAndAFile)
 
     Tap("quiz_submit");
     See("Envoie terminé !");
-    Shot("kind-open-sent");
+    Shots("kind-open-sent");
     EXPECT_EQ(AwaitVerdict(), Verdict::Wait);
 
     const DocumentSnapshot answer = AnswerTo("tell");
@@ -206,7 +206,7 @@ TEST_F(KindsJourney, ItemsAreDraggedIntoTheGrid)
     Drag(PointOf(See("Abeille")), PointOf(See("slot:C2")));
     Tap("quiz_submit");
     Step(0.5);
-    Shot("kind-grid-marked");
+    Shots("kind-grid-marked");
 
     EXPECT_EQ(AwaitVerdict(), Verdict::True);
     Tap("next");

@@ -20,7 +20,7 @@ protected:
         Step(1);
         WaitForBackgroundWork();
         Step(1);
-        Shot(shot);
+        Shots(shot);
         Tap("close");
         ASSERT_TRUE(WaitFor([&] { return !browser->IsOpen(); }));
     }
@@ -35,7 +35,7 @@ TEST_F(NewsJourney, TheNewsOpenByThemselvesOnceAndShowEveryKindOfMedium)
     See("La flûte des Hiboux");
     See("media_pause");
     Step(1);
-    Shot("journey-news-sound");
+    Shots("journey-news-sound");
 
     Tap("news_next");
     See("Le livret de la mer");
@@ -48,7 +48,7 @@ TEST_F(NewsJourney, TheNewsOpenByThemselvesOnceAndShowEveryKindOfMedium)
     const VideoHandler* film = news->PanelAt(news->CurrentPanel())->mediaRow->videoHandler;
     ASSERT_TRUE(WaitFor([&] { return film->CurrentStage() == VideoHandler::Started; }));
     Step(1);
-    Shot("journey-news-video");
+    Shots("journey-news-video");
 
     // A link of the video site shows the site's picture, and plays what the video server resolves it to.
     Tap("news_next");

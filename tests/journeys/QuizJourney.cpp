@@ -32,6 +32,8 @@ protected:
         EXPECT_EQ(StoredChild().Money, money + 77);
 
         Tap("Dans la savane");
+        See("unlock_confirm");
+        Shots("demo-unlock");
         Tap("unlock_confirm");
         WaitUntilGone("unlock_confirm");
         EXPECT_FALSE(IsShown("lock"));
@@ -147,6 +149,7 @@ TEST_F(QuizJourney, TheDemoLooksItsBestFromTheClassListToTheEndScreen)
     GoToPlace("school");
     Tap("joinClass");
     Type("class_code", "CURIEUX");
+    Shots("demo-join");
     Tap("class_join");
     See("Le club des curieux");
     Look("classes");

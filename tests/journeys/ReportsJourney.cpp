@@ -1,6 +1,8 @@
 #include "Journey.h"
 #include "accounts/Session.h"
 #include "foundation/SaveSystem.h"
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
 #include "reports/DisplayReportPanel.h"
 #include "reports/DisplayTeacherPanel.h"
 #include "support/SmtpServer.h"
@@ -44,6 +46,7 @@ TEST_F(Reports, AChildReadsAndSavesTheirReport)
     OpenTiles({"Les animaux", "quiz_my_results"});
     See("Quizz : Les animaux");
     See("60/100");
+    Shots("report-course");
     EXPECT_EQ(Get<DisplayReportPanel>()->grades.size(), 3);
 }
 
@@ -77,9 +80,9 @@ TEST_F(Reports, TheTeacherBrowsesTheClass)
     Tap("teacher_tab_courses");
     Tap("Les animaux");
     Tap("Sous la mer");
-    Shot("teacher-course");
+    Shots("teacher-course");
     Tap("teacher_tab_students");
-    Shot("teacher-students");
+    Shots("teacher-students");
     Tap("AMAR Lina");
     See("reportPanel");
     EXPECT_EQ(Get<DisplayReportPanel>()->studentName, "AMAR Lina");
@@ -99,6 +102,7 @@ TEST_F(Reports, TheTeacherMailsTheClass)
     Tap("export_results");
     ASSERT_TRUE(WaitFor([&] { return Get<ResultsExport>()->stage == ResultsExport::Idle; }));
     See("export_sent");
+    Shots("teacher-export-sent");
     const QJsonValue mail = server.NextMail();
     EXPECT_EQ(mail["recipients"][0].toString(), "teacher@pavira.example");
     EXPECT_EQ(mail["attachments"][0]["name"].toString(), "Classe Arc-en-ciel.csv");
@@ -128,7 +132,10 @@ TEST_F(Reports, TheTeacherMailsTheClass)
     Tap("export_results");
     ASSERT_TRUE(WaitFor([&] { return Get<ResultsExport>()->stage == ResultsExport::Idle; }));
     See("export_failed");
-    Shot("teacher-export-failed");
+    LanguageManager::Get().SetLanguage(Constants::LANGEN);
+    See("export_failed"); // Its words follow the language.
+    LanguageManager::Get().SetLanguage(Constants::LANGFR);
+    Shots("teacher-export-failed");
 }
 
 } // namespace

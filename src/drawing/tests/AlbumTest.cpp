@@ -48,7 +48,7 @@ TEST_F(Albums, TheColouringAlbumTurnsItsPagesAndRemembersTheShapeChosen)
         albums[1].shapes.push_back({Page(index)});
     Get<QQuickItem>("albums")->setVisible(true);
 
-    Shot("drawing-albums");
+    Shots("drawing-albums");
     Tap("Album-2");
     See("1/3");
     EXPECT_FALSE(See("album_previous")->isEnabled());

@@ -26,7 +26,8 @@ TEST_F(DrawingQuestion, AnOpenToolsPictureGoesToTheTeacherAndNothingOfItToTheNex
     Tap("quiz_submit");
     See("Le fichier est transmis sur le serveur !");
     EXPECT_EQ(AwaitVerdict(), Verdict::Wait);
-    Shot("drawing-sent");
+    Step(1);
+    Shots("drawing-sent");
     See("Bravo ! Ton professeur validera ton dessin.");
 
     const DocumentSnapshot first = AnswerTo("first");

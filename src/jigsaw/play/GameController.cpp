@@ -288,6 +288,9 @@ void GameController::Finish(Outcome outcome)
     m_elapsedTime = Clock::Get().Time() - m_startTime;
     if (HasWon() && background && !invertRules)
         puzzle->SetPiecesActive(false);
+    // The finished picture fills the board, no longer beside the emptied ground of the loose pieces.
+    if (HasWon() && frameBoard && cameraScript)
+        cameraScript->Frame(puzzle->puzzleBounds);
     PlayMusic(HasWon() ? musicWin : musicLose, false);
 }
 

@@ -71,7 +71,7 @@ TEST_F(QuestionTest, APictureThatFailsOffersAnotherTryAndAWayOn)
     Tap("quiz_show_answers");
     Tap("jigsaw_retry");
     See("jigsaw_failed");
-    Shot("jigsaw-failed");
+    Shots("jigsaw-failed");
     EXPECT_EQ(log.Count("Probably this is wrong external source"), 2);
     Tap("jigsaw_skip");
     EXPECT_EQ(AwaitVerdict(), Verdict::False);

@@ -127,7 +127,7 @@ TEST_F(TableTest, HintsRunOutThePauseHoldsTheTimerAndTimeEndsTheGame)
 
     Skip(90);
     See("jigsaw_lost");
-    Shot("jigsaw-lost");
+    Shots("jigsaw-lost");
     Tap("jigsaw_restart");
     See("6 / 6");
     EXPECT_EQ(GameController::SecondsToTimeString(3725), "1:2:05");
@@ -148,7 +148,7 @@ TEST_F(TableTest, TheWorkshopCutsAJigsawAndListsItOnceSaved)
     Tap("jigsaw_new");
     Get<RuntimeGeneration>()->SetCols(4.9);
     Tap(PointOf(See("jigsaw_rows"), {0.09, 0.5}));
-    Shot("jigsaw-new");
+    Shots("jigsaw-new");
     Tap("jigsaw_start");
     Step(1);
     for (int piece = 0; piece < 5; ++piece)
@@ -162,14 +162,14 @@ TEST_F(TableTest, TheWorkshopCutsAJigsawAndListsItOnceSaved)
     Restart();
     Open(workshop("'qrc:/img/app-icon.svg'"));
     See("jigsaw_farm 4x3");
-    Shot("jigsaw-saved");
+    Shots("jigsaw-saved");
     Tap("jigsaw_farm 4x3");
     See(left);
     EXPECT_EQ(game->puzzle->name, "Puzzle_jigsaw_farm_4x3");
     while (!game->HasWon())
         Tap("jigsaw_hint");
     Step(6);
-    Shot("jigsaw-won");
+    Shots("jigsaw-won");
     EXPECT_EQ(game->background->color.alphaF(), 1);
 }
 
@@ -194,7 +194,7 @@ TEST_F(TableTest, TheShelfPlaysAFreshCopyOfTheChosenJigsaw)
     chooser->SetEnabled(true);
     Tap("jigsaw_hint");
     See("3 / 4");
-    Shot("jigsaw-shelf");
+    Shots("jigsaw-shelf");
     Tap("Puzzle_large_3x2");
     See("6 / 6");
     chooser->SwitchPuzzle(7);
@@ -212,7 +212,7 @@ TEST_F(TableTest, ADialogWrapsItsLinesAndGoesOnByTimeOrByTap)
         DialogMessage { text: "a<br>b"; characterId: 5; inverted: true } ] })";
     LoadQml("import Pavira.Jigsaw; MessageWindow { id: root; " + messages);
     See("0123456789\n0123456789");
-    Shot("jigsaw-dialog");
+    Shots("jigsaw-dialog");
     See("a\nb");
     Step(5);
     Tap("next");

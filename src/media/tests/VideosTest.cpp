@@ -82,7 +82,7 @@ TEST_F(Videos, TheStripSeeksSetsTheVolumeAndFillsTheScreenUntilTheVideoIsHidden)
     const QSignalSpy returns(&FullscreenSwitch::Events(), &FullscreenEvents::toNormal);
     Tap("media_fullscreen");
     EXPECT_TRUE(Shows(besideVideo, secondHalf));
-    Shot("media-video-fullscreen");
+    Shots("media-video-fullscreen");
 
     handler->SetActive(false);
     EXPECT_EQ(returns.count(), 1);

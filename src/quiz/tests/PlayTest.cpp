@@ -1,6 +1,8 @@
 #include "QuizTest.h"
 #include "accounts/gate/ParentalGate.h"
+#include "localisation/Constants.h"
 #include "localisation/LanguageManager.h"
+#include "quiz/questions/AnswerButton.h"
 #include "quiz/questions/QuestionClassicHandler.h"
 #include "quiz/states/Explanation_State.h"
 #include "quiz/states/Feedback_State.h"
@@ -40,6 +42,18 @@ TEST_F(Playing, OneRightAnswerAllowsOneSelection)
          Question("again"));
     See("1/2");
     ShowAnswers();
+    // The tiles, in the order they are dealt, follow the way the language reads.
+    const auto leftToRight = [&] {
+        const QVariantList tiles = Get<QuestionClassicHandler>()->Tiles();
+        const auto xOf = [&](int tile) {
+            return PointOf(See("answer:" + tiles[tile].value<AnswerButton*>()->Id())).x();
+        };
+        return xOf(0) < xOf(1);
+    };
+    EXPECT_TRUE(leftToRight());
+    LanguageManager::Get().SetLanguage(Constants::LANGIT);
+    EXPECT_FALSE(leftToRight());
+    LanguageManager::Get().SetLanguage(Constants::LANGFR);
     EXPECT_FALSE(IsShown("quiz_submit"));
     Choose({"cat", "cat"});
     WaitUntilGone("quiz_submit");

@@ -315,7 +315,7 @@ protected:
             EXPECT_FALSE(hand.intersects(control)) << index << ' ' << Describe(hand);
         }
         if (!shot.isEmpty()) {
-            const QString language = GetParam() == Constants::LANGIT ? "he" : "fr";
+            const QString language = LanguageManager::Get().CurrentLangName();
             for (const QSize screen : {squareScreen, wideScreen}) {
                 Resize(screen);
                 Step(1.2); // The pointer looks for its control again at each bounce.
@@ -373,4 +373,5 @@ TEST_P(TutorialSteps, PointAtTheirControlsAndFollowTheChild)
     See("quiz_show_answers"); // The second question, for the child alone.
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialSteps, testing::Values(Constants::LANGFR, Constants::LANGIT));
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialSteps,
+                         testing::Values(Constants::LANGFR, Constants::LANGEN, Constants::LANGIT));

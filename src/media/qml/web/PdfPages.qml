@@ -61,6 +61,7 @@ Rectangle {
         }
     }
 
+    // A child opens the documents too: the buttons have a child's size.
     Column {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -68,7 +69,6 @@ Rectangle {
         spacing: Theme.smallGap
 
         PictureButton {
-            size: Theme.adultControl
             enabled: reader.zoom < 2.5
             text: Tr.text("media_zoom_in")
             glyph: "plus"
@@ -76,7 +76,6 @@ Rectangle {
         }
 
         PictureButton {
-            size: Theme.adultControl
             enabled: reader.zoom > 0.5
             text: Tr.text("media_zoom_out")
             glyph: "minus"

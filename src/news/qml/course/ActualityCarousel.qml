@@ -88,6 +88,7 @@ Item {
                 Button {
                     Layout.alignment: Qt.AlignHCenter
                     visible: handler.failed
+                    large: true
                     text: Tr.text("retry")
                     glyph: "restart"
                     onClicked: handler.OpenActualityPanel()

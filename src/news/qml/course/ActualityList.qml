@@ -55,6 +55,7 @@ Item {
         Button {
             Layout.alignment: Qt.AlignHCenter
             visible: loader.stage === ActualityLoader.Failed
+            large: true
             text: Tr.text("retry")
             glyph: "restart"
             onClicked: loader.GetActuality()

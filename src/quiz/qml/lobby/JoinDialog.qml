@@ -32,10 +32,11 @@ Dialog {
     title: Tr.text(hub.joinClassKey)
     message: Tr.text("class_code_note")
     buttons: [
-        CancelButton { onClicked: dialog.fade.Show(false) },
+        CancelButton { large: true; onClicked: dialog.fade.Show(false) },
         Button {
             id: join
 
+            large: true
             text: Tr.text("class_join")
             color: Theme.green
             enabled: code.text

@@ -102,8 +102,9 @@ Item {
             title: Tr.text("class_leave_question", [hub.selectedClassName])
             message: Tr.text("class_leave_note")
             buttons: [
-                CancelButton { onClicked: leaving.fade.Show(false) },
+                CancelButton { large: true; onClicked: leaving.fade.Show(false) },
                 Button {
+                    large: true
                     text: Tr.text("quiz_leave")
                     color: Theme.red
                     onClicked: {

@@ -56,8 +56,13 @@ Item {
         Grid {
             id: grid
 
+            readonly property int widest:
+                Math.max(1, Math.floor((list.width - 2 * Theme.margin + spacing) / (page.tileSize.width + spacing)))
+            readonly property int count: tiles.count + lead.count
+
             anchors.centerIn: parent
-            columns: Math.max(1, (list.width - 2 * Theme.margin + spacing) / (page.tileSize.width + spacing))
+            // As few rows as fit, each as full as the others: no lone tile under a full row.
+            columns: count > 0 ? Math.ceil(count / Math.ceil(count / widest)) : 1
             spacing: Theme.gap + Theme.smallGap
 
             Repeater {

@@ -50,7 +50,9 @@ Item {
 
             Line {
                 iconName: "sparkles"
-                text: Tr.text("end_points") + " " + screen.controller.points + " points"
+                // In a right-to-left line, the mark keeps the number before its unit.
+                text: Tr.text("end_points") + (Tr.rightToLeft ? " \u200E" : " ") + screen.controller.points
+                      + " points"
             }
 
             Line {

@@ -41,7 +41,8 @@ QuestionFrame {
                 required property int index
                 readonly property rect place: grid.places[index] || Qt.rect(0, 0, 0, 0) // qmllint disable type
 
-                x: place.x
+                // The first answer comes where the line starts: on the right in Hebrew.
+                x: LayoutMirroring.enabled ? answers.width - place.x - place.width : place.x
                 y: place.y
                 width: place.width
                 height: place.height

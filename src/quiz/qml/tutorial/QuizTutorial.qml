@@ -103,9 +103,9 @@ Item {
                 delayBeforeShowing: 0.5
             },
             TutorialStep {
+                // Below, the text leaves the mark it speaks of in view.
                 desc: "The explanation's next button"
                 target: root.player.explanationScreen.nextButton
-                textPosition: TutorialStep.Top
                 delayBeforeShowing: 0.5
             },
             TutorialStep {
