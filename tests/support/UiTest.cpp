@@ -303,9 +303,6 @@ void UiTest::Shots(const QString& name)
     for (const QSize screen : {squareScreen, wideScreen}) {
         Resize(screen);
         for (const int shown : {Constants::LANGFR, Constants::LANGEN, Constants::LANGIT}) {
-            // English is shot at one shape only: its texts are about as long as the French ones.
-            if (shown == Constants::LANGEN && screen == wideScreen)
-                continue;
             languages.SetLanguage(shown);
             Shot(name + '-' + languages.CurrentLangName() + (screen == wideScreen ? "-20x9" : "-4x3"));
         }

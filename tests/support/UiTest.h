@@ -62,7 +62,7 @@ protected:
     void Render();
     /// Saves build/shots/<name>.png.
     QImage Shot(const QString& name);
-    /// Saves the screen in French and in Hebrew, at 4:3 and at 20:9, and in English at 4:3.
+    /// Saves the screen in French, English and Hebrew, at 4:3 and at 20:9.
     void Shots(const QString& name);
 
     QQuickWindow* window = nullptr;

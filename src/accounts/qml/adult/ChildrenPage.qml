@@ -108,6 +108,7 @@ Item {
                     id: firstName
 
                     width: parent.width
+                    captionWidth: 140
                     placeholderText: Tr.text("first_name")
                     KeyNavigation.tab: familyName
                 }
@@ -116,6 +117,7 @@ Item {
                     id: familyName
 
                     width: parent.width
+                    captionWidth: 140
                     placeholderText: Tr.text("family_name")
                 }
 

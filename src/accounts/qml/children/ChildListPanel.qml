@@ -63,9 +63,11 @@ StackPanel {
             id: grid
 
             readonly property real tileSize: tiles.count < 4 ? 260 : 200
+            readonly property int widest: Math.max(1, Math.floor((list.width - Theme.margin) / (tileSize + spacing)))
 
             anchors.horizontalCenter: parent.horizontalCenter
-            columns: Math.floor((list.width - Theme.margin) / (tileSize + spacing))
+            // As few rows as fit, evenly filled, so that no tile is left alone on the last one.
+            columns: Math.ceil((tiles.count + 1) / Math.ceil((tiles.count + 1) / widest))
             padding: Theme.gap
             spacing: Theme.margin
 

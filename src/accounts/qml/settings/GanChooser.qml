@@ -50,5 +50,14 @@ FormPage {
             selected: name !== "" && name === page.chooser.currentGan
             onClicked: page.chooser.Choose(name)
         }
+
+        Label {
+            width: parent.width
+            height: Theme.adultControl
+            visible: list.count === 0 && search.text !== ""
+            text: Tr.text("settings_search_none")
+            color: Theme.inkSoft
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 }
