@@ -6,7 +6,6 @@
 TEST_F(Journey, TheMenuOpensAndKeepsItsLanguageAcrossScenesAndRestarts)
 {
     Launch();
-    Shots("splash");
     ReachScene("Menu");
     Tap("English");
     See("Play, learn, grow!");

@@ -108,7 +108,7 @@ Item {
                     id: firstName
 
                     width: parent.width
-                    captionWidth: 140
+                    captionWidth: 160
                     placeholderText: Tr.text("first_name")
                     KeyNavigation.tab: familyName
                 }
@@ -117,7 +117,7 @@ Item {
                     id: familyName
 
                     width: parent.width
-                    captionWidth: 140
+                    captionWidth: 160
                     placeholderText: Tr.text("family_name")
                 }
 

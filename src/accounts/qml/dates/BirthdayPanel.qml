@@ -153,7 +153,6 @@ Item {
                                     width: wish.width - 48 - Theme.gap
                                     height: rows.rowHeight
                                     text: Tr.text(wish.modelData.key)
-                                    size: rows.count > 3 ? Theme.bodySize : Theme.headingSize
                                 }
                             }
                         }

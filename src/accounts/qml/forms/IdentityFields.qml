@@ -7,7 +7,7 @@ import Pavira.Ui
 Column {
     id: fields
 
-    readonly property real captionWidth: 140
+    readonly property real captionWidth: 160
     readonly property IdentityForm form: IdentityForm {
         lastNameInputField: familyName
         firstNameInputField: firstName

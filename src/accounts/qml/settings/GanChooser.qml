@@ -51,13 +51,24 @@ FormPage {
             onClicked: page.chooser.Choose(name)
         }
 
-        Label {
-            width: parent.width
-            height: Theme.adultControl
+        Column {
+            y: Theme.margin
+            width: list.width
             visible: list.count === 0 && search.text !== ""
-            text: Tr.text("settings_search_none")
-            color: Theme.inkSoft
-            horizontalAlignment: Text.AlignHCenter
+            spacing: Theme.gap
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "magnifying-glass-tilted-left"
+                size: 120
+            }
+
+            Label {
+                width: parent.width
+                text: Tr.text("settings_search_none")
+                color: Theme.inkSoft
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 }
