@@ -90,6 +90,8 @@ TEST_F(SettingsJourney, AnAdultLimitsEditsAndDeletesAChild)
     Tap(PointOf(See("limit_daily"), {0.99, 0.5}));
     Shots("adult-screen-time");
     Tap("form_save");
+    See("limit_apply");
+    Shots("adult-screen-time-apply");
     Tap("limit_apply");
     WaitUntilGone("limit_apply");
     Leave("timerSettingsPanel");
@@ -172,6 +174,7 @@ TEST_F(SettingsJourney, AChildTakesAPhotoAndChoosesAnOrganisation)
     Shots("child-settings");
     Tap("back");
     See("settings_email_warning");
+    Shots("child-settings-email-warning");
     Tap("cancel");
     WaitUntilGone("settings_email_warning");
     Leave("settingsPanel");
