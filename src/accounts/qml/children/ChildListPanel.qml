@@ -19,14 +19,28 @@ StackPanel {
 
     objectName: "selectPlayer"
 
-    Label {
+    // On a banner, as the other screens' titles are, so that the sky's clouds never run through it.
+    Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.margin
-        height: Theme.childControl
-        text: Tr.text("child_who_plays")
-        size: Theme.titleSize
-        bold: true
-        wrap: false
+        width: Math.min(parent.width - 2 * (Theme.childControl + 2 * Theme.margin),
+                        title.implicitWidth + 3 * Theme.margin)
+        height: Theme.childControl - 2
+        radius: height / 2
+        color: Theme.paper
+
+        Label {
+            id: title
+
+            anchors.fill: parent
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            text: Tr.text("child_who_plays")
+            size: Theme.headingSize + 6
+            bold: true
+            wrap: false
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 
     PictureButton {
