@@ -73,7 +73,7 @@ Pressable {
             : 0
 
         objectName: `sign:${place.name}`
-        parent: place.signLayer ?? place
+        parent: place.signLayer ?? (place as Item)
         visible: place.visible
         x: (place.signLayer ? place.x : 0) + (place.width - width) / 2 + shift
         y: (place.signLayer ? place.y : 0) + place.height - height + (place.down ? Theme.depth : 0)
