@@ -56,6 +56,8 @@ TEST_F(Journey, AnAdultSignsOutAndInAndDeletesTheAccount)
 {
     StartPlaying();
     Tap("menu_adults");
+    See("lock_open");
+    Shots("gate-adult-lock");
     Unlock();
     WaitUntilGone("lock_open");
     See("account_sign_out");

@@ -33,17 +33,22 @@ TEST_F(BannersJourney, TheMenuBannersOpenTheirDetailsAndTheirPages)
     WaitForBanner("promotionBanner");
     Shots("journey-menu-banners");
 
-    // The bottom ribbon shows only between the corner buttons, whatever the shape of the screen.
+    // The ribbons show only between the buttons at the corners, whatever the shape of the screen.
+    const std::pair<const char*, std::vector<const char*>> lanes[] = {
+        {"promotionBanner", {"menu_announcements", "menu_news", "menu_avatar", "menu_favourites"}},
+        {"noticeBanner", {"tuto_help"}}};
     const QSize size = window->size();
     for (const QSize screen : {squareScreen, wideScreen}) {
         Resize(screen);
-        const QQuickItem* lane = Get<QQuickItem>("promotionBanner")->parentItem();
-        const QRectF shown = lane->mapRectToScene(lane->boundingRect());
-        EXPECT_TRUE(lane->clip());
-        for (const char* button : {"menu_announcements", "menu_news", "menu_avatar", "menu_favourites"}) {
-            const QQuickItem* corner = See(button);
-            EXPECT_FALSE(shown.intersects(corner->mapRectToScene(corner->boundingRect())))
-                << button << " at " << screen.width() << "x" << screen.height();
+        for (const auto& [ribbon, buttons] : lanes) {
+            const QQuickItem* lane = Get<QQuickItem>(ribbon)->parentItem();
+            const QRectF shown = lane->mapRectToScene(lane->boundingRect());
+            EXPECT_TRUE(lane->clip());
+            for (const char* button : buttons) {
+                const QQuickItem* corner = See(button);
+                EXPECT_FALSE(shown.intersects(corner->mapRectToScene(corner->boundingRect())))
+                    << button << " at " << screen.width() << "x" << screen.height();
+            }
         }
     }
     Resize(size);

@@ -35,7 +35,7 @@ TEST_F(Journey, PurchasesAndFurnitureBelongToOneChildAndSurviveARestart)
     WaitUntilGone("BuyPopup");
     Tap("item:cat");
     Step(3);
-    Shot("journey-house");
+    Shots("journey-house");
     Tap("shop_validate");
     WaitUntilGone("House");
 
@@ -50,7 +50,7 @@ TEST_F(Journey, PurchasesAndFurnitureBelongToOneChildAndSurviveARestart)
     WaitUntilGone("BuyPopup");
     Tap("shop_validate");
     WaitUntilGone("AvatarShop");
-    Shot("journey-menu");
+    Shots("journey-menu");
 
     switchTo("Noam");
     EXPECT_TRUE(Wears("star"));

@@ -67,7 +67,7 @@ TEST_F(SettingsJourney, AnAdultChangesTheAccountAndSignsInWithIt)
     Get<Contact>()->maxChar = 5;
     Type("contact_message", "Bravo et merci");
     EXPECT_EQ(See("contact_message")->property("text").toString(), "Bravo");
-    Shot("adult-contact");
+    Shots("adult-contact");
     Tap("contact_send");
     Acknowledge("contact_in_outbox");
     EXPECT_EQ(cloud.Outbox().size(), 1);
@@ -90,6 +90,8 @@ TEST_F(SettingsJourney, AnAdultLimitsEditsAndDeletesAChild)
     Tap(PointOf(See("limit_daily"), {0.99, 0.5}));
     Shots("adult-screen-time");
     Tap("form_save");
+    See("limit_apply");
+    Shots("adult-screen-time-apply");
     Tap("limit_apply");
     WaitUntilGone("limit_apply");
     Leave("timerSettingsPanel");
@@ -98,10 +100,10 @@ TEST_F(SettingsJourney, AnAdultLimitsEditsAndDeletesAChild)
     Tap("child_edit");
     Type("first_name", "Lila");
     Tap("born_by_night");
-    Shot("adult-child-form");
+    Shots("adult-child-form");
     Tap("form_save");
     WaitUntilGone("updatePlayerPanel");
-    Shot("adult-children");
+    Shots("adult-children");
     EXPECT_EQ(StoredChild()["firstName"], "Lila");
     EXPECT_EQ(StoredChild()["birthday"].ToDateTime().toLocalTime().time().hour(), 18);
     EXPECT_EQ(PGChildData::FromDocument(StoredChild()).value().timerMaxValue, 3600);
@@ -121,8 +123,10 @@ TEST_F(SettingsJourney, AnAdultLimitsEditsAndDeletesAChild)
     ReachScene("Menu");
     Tap("reset_title");
     Type("email", TestCloud::adultEmail);
+    Shots("accounts-password-reset");
     Tap("reset_send");
     See("reset_failed"); // The local services send no mail.
+    Shots("accounts-password-reset-failed");
     EXPECT_TRUE(See("reset_send")->isEnabled());
 }
 
@@ -144,10 +148,10 @@ TEST_F(SettingsJourney, AChildTakesAPhotoAndChoosesAnOrganisation)
     Pinch(centre, 100, 200);
     EXPECT_GT(Get<ImageEditor>()->Area().height(), 600);
     Drag(centre + QPoint(300, 0), centre - QPoint(300, 0));
-    Shot("child-photo");
+    Shots("child-photo");
     Tap("photo_keep");
     WaitUntilGone("panelEdit");
-    Shot("child-profile");
+    Shots("child-profile");
     const Child child = Child::FromDocument(StoredChild());
     const QImage picture =
         ImageUtility::BytesStringToTexture2D(child.infoPlayer.profile_picture).value_or({});
@@ -159,15 +163,18 @@ TEST_F(SettingsJourney, AChildTakesAPhotoAndChoosesAnOrganisation)
     GoToPlace("youthMovement");
     Type("settings_phone", "0033 6 39 98 12 34");
     Type("email", "other@example.org");
-    Shot("child-first-time");
+    Shots("child-first-time");
     Tap("settings_next");
+    Type("settings_search", "Nowhere");
+    Shots("child-organisations-none");
     Type("settings_search", "GAN");
-    Shot("child-organisations");
+    Shots("child-organisations");
     Tap("Gan Shalom");
     See("settingsPanel");
     Shots("child-settings");
     Tap("back");
     See("settings_email_warning");
+    Shots("child-settings-email-warning");
     Tap("cancel");
     WaitUntilGone("settings_email_warning");
     Leave("settingsPanel");

@@ -41,7 +41,7 @@ TEST_F(SigningTest, EachRefusedSignUpGetsItsMessage)
     expect("account_age_error");
     Tap("account_age");
     expect("account_weak_password");
-    Shot("accounts-sign-up-refused");
+    Shots("accounts-sign-up-refused");
     Fill("not an address", "secret", "secret");
     expect("account_invalid_email");
     Type("email", TestCloud::adultEmail);

@@ -211,16 +211,8 @@ TEST_F(MainMenus, ASignStaysWholeWhileItsBuildingIsPartlyInView)
     Resize(squareScreen);
     Render();
     // On a 4:3 screen the home and the tent stand across the edges at rest.
-    for (const char* name : {"place:home", "place:house", "place:youthMovement"}) {
-        const QQuickItem* place = Find(name);
-        ASSERT_TRUE(place) << name;
-        const QQuickItem* sign = nullptr;
-        for (const QQuickItem* child : place->childItems()) {
-            for (const QQuickItem* inner : child->childItems()) {
-                if (inner->property("text") == place->property("text"))
-                    sign = child;
-            }
-        }
+    for (const char* name : {"sign:home", "sign:house", "sign:youthMovement"}) {
+        const QQuickItem* sign = Find(name);
         ASSERT_TRUE(sign) << name;
         const QRectF shown = sign->mapRectToScene(sign->boundingRect());
         EXPECT_GE(shown.left(), 0) << name;

@@ -76,6 +76,7 @@ TEST_F(ScenesTest, AHeldSceneWaitsForItsPermission)
     Step(1);
     EXPECT_EQ(SceneStage::Current()->ActiveScene(), "Held");
     EXPECT_EQ(log.Count("Scene name not set!"), 1);
+    Shots("splash");
 
     Get<LoadSceneAsync>("held")->setProperty("activeScene", true);
     EXPECT_TRUE(Reach("Menu"));

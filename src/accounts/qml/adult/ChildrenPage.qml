@@ -65,7 +65,10 @@ Item {
                 Button {
                     text: Tr.text("child_edit")
                     iconName: "pencil"
-                    onClicked: editor.StartEditing(row.index)
+                    onClicked: {
+                        form.picture = row.modelData.picture;
+                        editor.StartEditing(row.index);
+                    }
                 }
 
                 Button {
@@ -79,6 +82,9 @@ Item {
 
     Dialog {
         id: form
+
+        // The picture of the child whose form this is.
+        property string picture
 
         objectName: "updatePlayerPanel"
         cardWidth: 1040
@@ -104,10 +110,19 @@ Item {
                 width: birthday.width
                 spacing: Theme.gap
 
+                ProfilePicture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 140
+                    height: width
+                    automatic: false
+                    picture: form.picture
+                }
+
                 Field {
                     id: firstName
 
                     width: parent.width
+                    captionWidth: 160
                     placeholderText: Tr.text("first_name")
                     KeyNavigation.tab: familyName
                 }
@@ -116,6 +131,7 @@ Item {
                     id: familyName
 
                     width: parent.width
+                    captionWidth: 160
                     placeholderText: Tr.text("family_name")
                 }
 

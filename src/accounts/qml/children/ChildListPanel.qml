@@ -19,14 +19,28 @@ StackPanel {
 
     objectName: "selectPlayer"
 
-    Label {
+    // On a banner, as the other screens' titles are, so that the sky's clouds never run through it.
+    Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.margin
-        height: Theme.childControl
-        text: Tr.text("child_who_plays")
-        size: Theme.titleSize
-        bold: true
-        wrap: false
+        width: Math.min(parent.width - 2 * (Theme.childControl + 2 * Theme.margin),
+                        title.implicitWidth + 3 * Theme.margin)
+        height: Theme.childControl - 2
+        radius: height / 2
+        color: Theme.paper
+
+        Label {
+            id: title
+
+            anchors.fill: parent
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            text: Tr.text("child_who_plays")
+            size: Theme.headingSize + 6
+            bold: true
+            wrap: false
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 
     PictureButton {
@@ -63,9 +77,11 @@ StackPanel {
             id: grid
 
             readonly property real tileSize: tiles.count < 4 ? 260 : 200
+            readonly property int widest: Math.max(1, Math.floor((list.width - Theme.margin) / (tileSize + spacing)))
 
             anchors.horizontalCenter: parent.horizontalCenter
-            columns: Math.floor((list.width - Theme.margin) / (tileSize + spacing))
+            // As few rows as fit, evenly filled, so that no tile is left alone on the last one.
+            columns: Math.ceil((tiles.count + 1) / Math.ceil((tiles.count + 1) / widest))
             padding: Theme.gap
             spacing: Theme.margin
 

@@ -115,28 +115,46 @@ Item {
                     color: Theme.violet
                 }
 
-                Repeater {
-                    model: checker.wishes
+                // However many wishes the age brings, they share the page down to the buttons.
+                Item {
+                    width: parent.width
+                    height: photo.y - Theme.gap - wishes.y - 64 - wishes.spacing
 
-                    Row {
-                        id: wish
+                    Column {
+                        id: rows
 
-                        required property var modelData
+                        readonly property int count: checker.wishes.length
+                        readonly property real rowHeight: count > 0
+                            ? Math.min(88, (parent.height - spacing * (count - 1)) / count) : 0
 
-                        width: wishes.width
-                        spacing: Theme.gap
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        spacing: Theme.smallGap
 
-                        Icon {
-                            objectName: "wishStar"
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: wish.modelData.star
-                            size: 48
-                        }
+                        Repeater {
+                            model: checker.wishes
 
-                        Label {
-                            width: wish.width - 48 - Theme.gap
-                            height: 64
-                            text: Tr.text(wish.modelData.key)
+                            Row {
+                                id: wish
+
+                                required property var modelData
+
+                                width: rows.width
+                                spacing: Theme.gap
+
+                                Icon {
+                                    objectName: "wishStar"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: wish.modelData.star
+                                    size: 48
+                                }
+
+                                Label {
+                                    width: wish.width - 48 - Theme.gap
+                                    height: rows.rowHeight
+                                    text: Tr.text(wish.modelData.key)
+                                }
+                            }
                         }
                     }
                 }

@@ -3,7 +3,11 @@ import Pavira.Accounts
 import Pavira.Localisation
 import Pavira.Ui
 
+// The child's name and how to reach the family, filled in beforehand: each field keeps its name in view.
 Column {
+    id: fields
+
+    readonly property real captionWidth: 160
     readonly property IdentityForm form: IdentityForm {
         lastNameInputField: familyName
         firstNameInputField: firstName
@@ -17,6 +21,7 @@ Column {
         id: firstName
 
         width: parent.width
+        captionWidth: fields.captionWidth
         placeholderText: Tr.text("first_name")
         KeyNavigation.tab: familyName
     }
@@ -25,6 +30,7 @@ Column {
         id: familyName
 
         width: parent.width
+        captionWidth: fields.captionWidth
         placeholderText: Tr.text("family_name")
         KeyNavigation.tab: email
     }
@@ -33,6 +39,7 @@ Column {
         id: email
 
         width: parent.width
+        captionWidth: fields.captionWidth
         invalid: address.invalid
         KeyNavigation.tab: phone
         onEditingFinished: address.EndEdit()
@@ -46,6 +53,7 @@ Column {
         id: phone
 
         width: parent.width
+        captionWidth: fields.captionWidth
         placeholderText: Tr.text("settings_phone")
         inputMethodHints: Qt.ImhDialableCharactersOnly
         invalid: number.invalid

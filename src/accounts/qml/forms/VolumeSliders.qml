@@ -16,7 +16,7 @@ Row {
     Volume {
         width: sliders.cellWidth
         text: Tr.text("volume_voice")
-        iconName: "speech-balloon"
+        iconName: "speaking-head"
         maximum: sliders.form.sliderMaximum
         value: sliders.form.voice
         onMoved: value => sliders.form.UpdateVoice(value)

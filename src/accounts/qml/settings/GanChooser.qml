@@ -50,5 +50,25 @@ FormPage {
             selected: name !== "" && name === page.chooser.currentGan
             onClicked: page.chooser.Choose(name)
         }
+
+        Column {
+            y: Theme.margin
+            width: list.width
+            visible: list.count === 0 && search.text !== ""
+            spacing: Theme.gap
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "magnifying-glass-tilted-left"
+                size: 120
+            }
+
+            Label {
+                width: parent.width
+                text: Tr.text("settings_search_none")
+                color: Theme.inkSoft
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
     }
 }

@@ -51,12 +51,14 @@ FormPage {
                 border.width: 400
             }
 
+            // The edge of the picture as the child will see it, round.
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: -border.width
+                radius: width / 2
                 color: "transparent"
                 border.color: Theme.paper
-                border.width: 3
+                border.width: 4
             }
         }
 

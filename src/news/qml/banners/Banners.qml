@@ -55,14 +55,17 @@ Item {
         detailsPanel: promotionDetails.fade
     }
 
-    // Clear of the profile and of the buttons along the top.
+    // Below the profile and the buttons along the top, and between what hangs under them: the time left on
+    // one side, the help on the other. The ribbon comes out from behind them as it does at the bottom.
     Item {
         id: topLane
 
         parent: banners.stage
+        x: bottomLane.inset
         y: Theme.margin + Theme.childControl + Theme.depth + Theme.gap
-        width: parent?.width ?? 0
+        width: Math.max(0, (parent?.width ?? 0) - 2 * x)
         height: noticeRibbon.height
+        clip: true
     }
 
     // Between the corner buttons at the bottom: the ribbon comes out from behind one pair and goes behind the
@@ -85,6 +88,7 @@ Item {
 
         objectName: "noticeBanner"
         parent: topLane
+        widest: Math.min(720, topLane.width)
         handler: notices
         edge: Theme.violet
         decoration: Icon {

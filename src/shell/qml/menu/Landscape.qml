@@ -112,6 +112,7 @@ Item {
             name: "school"
             movement: "walkToSchool"
             view: landscape
+            signLayer: signs
             centre: -1100
             color: Theme.red
             onClicked: landscape.menu.MenuQuizButtonClick(0)
@@ -125,6 +126,7 @@ Item {
             name: "home"
             movement: "walkToHome"
             view: landscape
+            signLayer: signs
             centre: -545
             color: Theme.pink
             onClicked: landscape.menu.MenuQuizButtonClick(1)
@@ -138,6 +140,7 @@ Item {
             name: "youthMovement"
             movement: "walkToYouthMovement"
             view: landscape
+            signLayer: signs
             centre: 560
             color: Theme.orange
             onClicked: landscape.menu.MenuQuizButtonClick(2)
@@ -151,6 +154,7 @@ Item {
             name: "synagogue"
             movement: "walkToSynagogue"
             view: landscape
+            signLayer: signs
             centre: 1105
             color: Theme.blue
             onClicked: landscape.menu.MenuQuizButtonClick(3)
@@ -166,6 +170,7 @@ Item {
             pictureHeight: 540
             movement: "walkToHouse"
             view: landscape
+            signLayer: signs
             centre: 0
             color: Theme.violet
             onClicked: landscape.menu.MenuQuizButtonClick(4)
@@ -191,6 +196,10 @@ Item {
                 height: 280
                 onClicked: landscape.avatarClicked()
             }
+        }
+
+        Item {
+            id: signs
         }
     }
 

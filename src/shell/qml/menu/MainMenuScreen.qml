@@ -86,6 +86,7 @@ Item {
         id: controls
 
         menu: menu
+        covered: announcements.visible
         onProfileRequested: screen.profileRequested()
         onPlayersRequested: {
             menu.QuitMainMenu();

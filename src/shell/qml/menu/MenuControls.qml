@@ -9,6 +9,8 @@ Item {
     id: controls
 
     required property MainMenu menu
+    // A board over the menu puts its back button where the profile is.
+    property bool covered: false
     readonly property FadeEffect fade: FadeEffect {}
     readonly property ProfilePictureDisplay picture: picture.display
     readonly property alias announcementsButton: announcementsButton
@@ -31,6 +33,7 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: Theme.margin
+        visible: !controls.covered
         text: Tr.text("menu_profile")
         width: name.width + Theme.childControl + Theme.margin + Theme.smallGap
         height: Theme.childControl + Theme.depth

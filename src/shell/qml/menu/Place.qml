@@ -17,6 +17,8 @@ Pressable {
     property real pictureHeight: 480
     // What shows the world; the sign stays inside it while the building is partly in view.
     property Item view
+    // Where the sign is drawn, if not over the building alone: above the avatar, which never hides its words.
+    property Item signLayer
     readonly property alias button: button
 
     signal chosen
@@ -70,8 +72,11 @@ Pressable {
                                                         place.view.width - Theme.margin - width - natural)))
             : 0
 
-        x: (place.width - width) / 2 + shift
-        y: parent.height - height + (place.down ? Theme.depth : 0)
+        objectName: `sign:${place.name}`
+        parent: place.signLayer ?? (place as Item)
+        visible: place.visible
+        x: (place.signLayer ? place.x : 0) + (place.width - width) / 2 + shift
+        y: (place.signLayer ? place.y : 0) + place.height - height + (place.down ? Theme.depth : 0)
         width: caption.width + 2 * Theme.margin
         height: 58
         color: place.color

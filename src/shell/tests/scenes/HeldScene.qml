@@ -4,4 +4,5 @@ import Pavira.Shell
 Item {
     LoadSceneAsync { objectName: "held"; sceneToLoad: "Menu" }
     LoadSceneAsync {}
+    Splash {}
 }

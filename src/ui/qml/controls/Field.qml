@@ -4,18 +4,21 @@ import Pavira.Foundation
 import Pavira.Localisation
 
 // One line of input. The placeholder is its accessible name; a `password` has an eye to peek with.
+// A field that a form fills in beforehand gives a `captionWidth`: its name then stays at its start, filled or not.
 T.TextField {
     id: field
 
     property bool password: false
     property bool invalid: false
+    property real captionWidth: 0
     readonly property bool mirrored: LayoutMirroring.enabled
+    readonly property real startPadding: Theme.gap + 4 + (captionWidth > 0 ? captionWidth + Theme.gap : 0)
     readonly property real endPadding: password ? Theme.adultControl : Theme.gap + 4
 
     implicitWidth: 420
     implicitHeight: Theme.adultControl + 4
-    leftPadding: mirrored ? endPadding : Theme.gap + 4
-    rightPadding: mirrored ? Theme.gap + 4 : endPadding
+    leftPadding: mirrored ? endPadding : startPadding
+    rightPadding: mirrored ? startPadding : endPadding
     color: Theme.ink
     selectionColor: Theme.violet
     selectedTextColor: Theme.paper
@@ -40,10 +43,23 @@ T.TextField {
         x: field.leftPadding
         width: field.width - field.leftPadding - field.rightPadding
         height: field.height
-        visible: !field.length && !field.preeditText
+        visible: !field.length && !field.preeditText && field.captionWidth <= 0
         text: field.placeholderText
         color: Theme.inkSoft
         wrap: false
+        Accessible.ignored: true
+    }
+
+    Label {
+        x: field.mirrored ? field.width - width - Theme.gap - 4 : Theme.gap + 4
+        width: field.captionWidth
+        height: field.height
+        visible: field.captionWidth > 0
+        text: field.placeholderText
+        size: Theme.smallSize
+        bold: true
+        wrap: false
+        color: Theme.inkSoft
         Accessible.ignored: true
     }
 
