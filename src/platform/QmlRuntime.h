@@ -17,6 +17,12 @@ inline void Prepare()
     qputenv("QSG_RENDER_LOOP", "basic");
     // The in-app browser is loaded at first use, too late to ask for this itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The atlas of small pictures is otherwise made the window's size at once, 8 MB at 1280 × 800, though
+    // our icons fill a small part of it and the larger pictures never go in. A smaller one is all they need.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
 #ifdef __GLIBC__
     // Each sound, picture and request is handled on threads of the media and network libraries, and by
     // default every thread may get an allocation arena of its own. What they free there stays with the

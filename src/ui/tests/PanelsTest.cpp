@@ -119,4 +119,27 @@ TEST_F(PanelsTest, TheLockLayerTakesTheTapsAndOnlyAFullLockStopsTheCamera)
     EXPECT_EQ(page->property("taps"), 1);
 }
 
+TEST_F(PanelsTest, AHiddenPanelsIconsAreDrawnTheFirstTimeItShowsAndStay)
+{
+    LoadQml(R"(Item {
+        Panel {
+            objectName: "panel"
+            Icon { objectName: "icon"; name: "sun" }
+            Glyph { objectName: "glyph"; name: "check" }
+        }
+    })");
+    const auto drawn = [&] {
+        QStringList names{"icon", "glyph"};
+        // Image.Null: there is no picture to draw, nor one on its way.
+        names.removeIf(
+            [&](const QString& name) { return Get<QQuickItem>(name)->property("status").toInt() == 0; });
+        return names.join(' ');
+    };
+    EXPECT_EQ(drawn(), "");
+    Get<QQuickItem>("panel")->setVisible(true);
+    EXPECT_EQ(drawn(), "icon glyph");
+    Get<QQuickItem>("panel")->setVisible(false);
+    EXPECT_EQ(drawn(), "icon glyph") << "they stay for the next time";
+}
+
 } // namespace

@@ -65,7 +65,7 @@ Item {
                     x: 5
                     width: 420
                     height: 110
-                    source: "qrc:/img/house/bedroom/garland.svg"
+                    source: shown ? "qrc:/img/house/bedroom/garland.svg" : ""
                 }
 
                 Column {

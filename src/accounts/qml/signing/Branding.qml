@@ -14,7 +14,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: branding.size * 4 / 3
         height: width
-        source: "qrc:/img/app-icon.svg"
+        source: shown ? "qrc:/img/app-icon.svg" : ""
     }
 
     Logo {

@@ -31,8 +31,8 @@ Panel {
             dialogs: house.dialogs
             onShown: house.picker = hall.picker
 
-            Picture { x: 290; y: 120; width: 310; height: 232; source: "qrc:/img/house/hall/window.svg" }
-            Picture { x: 330; y: 520; width: 640; height: 120; source: "qrc:/img/house/hall/rug.svg" }
+            Picture { x: 290; y: 120; width: 310; height: 232; source: shown ? "qrc:/img/house/hall/window.svg" : "" }
+            Picture { x: 330; y: 520; width: 640; height: 120; source: shown ? "qrc:/img/house/hall/rug.svg" : "" }
         }
 
         Room {
@@ -42,8 +42,8 @@ Panel {
             dialogs: house.dialogs
             onShown: house.picker = bedroom.picker
 
-            Picture { x: 220; y: 120; width: 310; height: 232; source: "qrc:/img/house/bedroom/window.svg" }
-            Picture { x: 400; y: 525; width: 640; height: 120; source: "qrc:/img/house/bedroom/rug.svg" }
+            Picture { x: 220; y: 120; width: 310; height: 232; source: shown ? "qrc:/img/house/bedroom/window.svg" : "" }
+            Picture { x: 400; y: 525; width: 640; height: 120; source: shown ? "qrc:/img/house/bedroom/rug.svg" : "" }
         }
 
         Room {
@@ -53,7 +53,7 @@ Panel {
             dialogs: house.dialogs
             onShown: house.picker = kitchen.picker
 
-            Picture { x: 30; y: 102; width: 400; height: 420; source: "qrc:/img/house/kitchen/counter.svg" }
+            Picture { x: 30; y: 102; width: 400; height: 420; source: shown ? "qrc:/img/house/kitchen/counter.svg" : "" }
         }
     }
 

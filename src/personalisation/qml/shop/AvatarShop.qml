@@ -53,7 +53,7 @@ StackPanel {
                 y: 30
                 width: 430
                 height: 620
-                source: "qrc:/img/house/mirror.svg"
+                source: shown ? "qrc:/img/house/mirror.svg" : ""
             }
 
             Avatar {

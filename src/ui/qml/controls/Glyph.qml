@@ -38,7 +38,7 @@ Picture {
     width: size
     height: size
     mirror: LayoutMirroring.enabled && (name === "back" || name === "next")
-    source: name ? "data:image/svg+xml," + encodeURIComponent(
+    source: name && shown ? "data:image/svg+xml," + encodeURIComponent(
         `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path d="${paths[name]}" fill="none"
               stroke="${color}" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/></svg>`) : ""
 }

@@ -7,5 +7,5 @@ Picture {
 
     width: size
     height: size
-    source: name ? `qrc:/img/icons/${name}.svg` : ""
+    source: name && shown ? `qrc:/img/icons/${name}.svg` : ""
 }
