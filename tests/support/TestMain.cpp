@@ -7,6 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
+#include <execinfo.h>
+#include <unistd.h>
+
 // Qt and the graphics drivers keep what they allocate once until the process ends, and the web engine
 // deletes some of its objects through a base without a virtual destructor, which our warnings forbid us.
 extern "C" const char* __asan_default_options()
@@ -28,6 +33,27 @@ void Isolate(const QString& home)
     qputenv("LC_ALL", "C.UTF-8");
 }
 
+/// A crash that comes once in many runs leaves its stack in the log, to be read with addr2line. The
+/// sanitizers print their own.
+void ReportCrashes()
+{
+#if !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
+    const auto report = [](int signal) {
+        constexpr char heading[] = "Crashed; the stack:\n";
+        (void)!write(STDERR_FILENO, heading, sizeof heading - 1);
+        void* frames[64];
+        backtrace_symbols_fd(frames, backtrace(frames, std::size(frames)), STDERR_FILENO);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    };
+    // The unwinder loads its library at first use, which a signal handler must not be the one to do.
+    void* warmUp[1];
+    backtrace(warmUp, 1);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(signal, +report);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -36,6 +62,7 @@ int main(int argc, char* argv[])
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
+    ReportCrashes();
     const QTemporaryDir home;
     Isolate(home.path());
     if (!StartVirtualDisplay())

@@ -36,11 +36,12 @@ struct TableTest : UiTest {
 
     QPoint OnScreen(QPointF world) const { return board->mapToScene(board->FromWorld(world)).toPoint(); }
 
+    /// A group, unlike a piece alone, is held by its middle.
     void DragTopPieceHome()
     {
         const PuzzlePiece& piece = game->puzzle->pieces[game->puzzle->movedPieces.last()];
-        Drag(OnScreen(piece.CellCenter()),
-             OnScreen(piece.CellCenter() + piece.startPosition - piece.position), 3);
+        const QPointF held = piece.group ? piece.group->Center(*game->puzzle) : piece.CellCenter();
+        Drag(OnScreen(piece.CellCenter()), OnScreen(held + piece.startPosition - piece.position), 3);
         Step(0.5);
     }
 
@@ -166,8 +167,15 @@ TEST_F(TableTest, TheWorkshopCutsAJigsawAndListsItOnceSaved)
     Tap("jigsaw_farm 4x3");
     See(left);
     EXPECT_EQ(game->puzzle->name, "Puzzle_jigsaw_farm_4x3");
-    while (!game->HasWon())
-        Tap("jigsaw_hint");
+    // A hint sends home a piece on its own only, so pieces left joined to each other are carried home.
+    for (auto moves = game->puzzle->pieces.size(); moves > 0 && !game->puzzle->movedPieces.isEmpty();
+         --moves) {
+        if (game->puzzle->UngroupedPieces().isEmpty())
+            DragTopPieceHome();
+        else
+            Tap("jigsaw_hint");
+    }
+    ASSERT_TRUE(WaitFor([&] { return game->HasWon(); }));
     Step(6);
     Shots("jigsaw-won");
     EXPECT_EQ(game->background->color.alphaF(), 1);
