@@ -9,9 +9,8 @@ Item {
 
     readonly property ResultsExport exporter: ResultsExport {
         onEnded: (outcome, where) => {
-            ending.iconName = ["check-mark-button", "outbox-tray", "warning"][outcome];
-            ending.title = Tr.text(["export_sent", "export_in_outbox", "export_failed"][outcome]);
-            ending.message = outcome === ResultsExport.Failed ? Tr.text("export_failed_note") : where;
+            ending.outcome = outcome;
+            ending.where = where;
             ending.fade.Show(true);
         }
     }
@@ -28,9 +27,16 @@ Item {
         ProgressTrack { width: parent.width; progress: dialogs.exporter.progress }
     }
 
+    // Bound, so that its texts follow a change of language.
     Dialog {
         id: ending
 
+        property int outcome: ResultsExport.Sent
+        property string where
+
+        iconName: ["check-mark-button", "outbox-tray", "warning"][outcome]
+        title: Tr.text(["export_sent", "export_in_outbox", "export_failed"][outcome])
+        message: outcome === ResultsExport.Failed ? Tr.text("export_failed_note") : where
         buttons: Button {
             text: Tr.text("ok")
             onClicked: ending.fade.Show(false)
