@@ -121,8 +121,9 @@ TEST_F(Reports, TheTeacherSignsInOnANewDeviceAndMailsTheClass)
                         "Nombres et formes %,Nombres et formes");
     EXPECT_EQ(lines[1], "\"Aa, \"\"B\"\"\",נועה,3/7/2015,17 Adar 5775,family-02@pavira.example,0639980002,"
                         "Beit Yeladim,80%,40,73.33%,22/30,90%,18/20");
-    EXPECT_THAT(lines, Contains("Morel,Noa,10/7/2019,8 Tishrei 5780,teacher@pavira.example,0639980001,Gan Aviv,"
-                                "20%,10,20%,6/30,20%,4/20"));
+    EXPECT_THAT(lines,
+                Contains("Morel,Noa,10/7/2019,8 Tishrei 5780,teacher@pavira.example,0639980001,Gan Aviv,"
+                         "20%,10,20%,6/30,20%,4/20"));
     EXPECT_THAT(lines, Contains("Dreyfus,Aaron,12/25/2020,10 Tevet 5781,family-13@pavira.example,0639980013,"
                                 "Gan Aviv,-,-,-,-,-,-"));
     EXPECT_EQ(lines.last(), "פרץ,יונתן,3/8/2020,12 Adar 5780,family-59@pavira.example,0639980059,גן רימון,"

@@ -1,9 +1,9 @@
 #include "localisation/Constants.h"
 #include "localisation/LanguageManager.h"
 #include "quiz/tests/QuizTest.h"
-#include "reports/ResultsExport.h"
 #include "reports/DisplayReportPanel.h"
 #include "reports/RankProgress.h"
+#include "reports/ResultsExport.h"
 #include "reports/ScoreList.h"
 
 namespace {
