@@ -164,11 +164,14 @@ TEST_F(FirstDayJourney, FromTheFirstLaunchThroughQuizzesAndPurchasesToARestart)
     BackToTheMenu();
 
     // With her coins she dresses up, then furnishes the house, whose tutorial greets her the first time.
-    const auto sees = [this](int money) { See(QString("%1 pièces").arg(money)); };
+    constexpr int heroPrice = 2000;
+    constexpr int rabbitPrice = 500;
+    const int left = coins + earned - heroPrice - rabbitPrice;
+    const auto seeCoins = [this](int money) { See(QString("%1 pièces").arg(money)); };
     Tap("menu_avatar");
-    sees(coins + earned);
+    seeCoins(coins + earned);
     Buy("hero");
-    sees(coins + earned - 2000);
+    seeCoins(coins + earned - heroPrice);
     EXPECT_TRUE(WearsHero());
     Shots("first-day-shop");
     Tap("shop_validate");
@@ -178,17 +181,16 @@ TEST_F(FirstDayJourney, FromTheFirstLaunchThroughQuizzesAndPurchasesToARestart)
     Tap("type:pets");
     Buy("rabbit");
     See("pets/rabbit");
-    sees(coins + earned - 2500);
+    seeCoins(left);
     Shots("first-day-house");
     Tap("shop_validate");
     WaitUntilGone("House");
-    const int spent = 2500;
 
     WaitForBackgroundWork();
 
     const auto checkStores = [&] {
         const Child child = Stored();
-        EXPECT_EQ(child.Money, coins + earned - spent);
+        EXPECT_EQ(child.Money, left);
         EXPECT_EQ(Session::player->Money, child.Money);
         const PlayerInfo info = StoredInfo();
         EXPECT_THAT(info.tutos, testing::UnorderedElementsAre("main_menu", "quiz_mode", "house"));
@@ -215,7 +217,7 @@ TEST_F(FirstDayJourney, FromTheFirstLaunchThroughQuizzesAndPurchasesToARestart)
     EXPECT_TRUE(WearsHero());
     Tap("place:house");
     See("pets/rabbit");
-    sees(coins + earned - spent);
+    seeCoins(left);
     Step(3);
     EXPECT_FALSE(IsShown("tutorial"));
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
