@@ -2,11 +2,12 @@
 
 #include "accounts/Child.h"
 #include "accounts/Session.h"
+#include "platform/skeleton/SkeletonMaterial.h"
 
 namespace {
 
 /// A new family's first day, in one piece: a new device with its tutorials and news, a parent who signs up
-/// and creates a child, and a child who looks around and plays at home and at school.
+/// and creates a child, and a child who looks around, plays at home and at school, and spends what she won.
 class FirstDayJourney : public Journey
 {
 protected:
@@ -49,7 +50,20 @@ protected:
         }
         Tap("back");
         ReachScene("Menu");
+        // On her birthday, the greeting comes back with the menu.
+        Tap("birthday_thanks");
+        WaitUntilGone("BirthdayPanel");
     }
+
+    /// Buys the item on show in the shop or the house.
+    void Buy(const QString& item)
+    {
+        Tap("item:" + item);
+        Tap("shop_yes");
+        WaitUntilGone("BuyPopup");
+    }
+
+    static bool WearsHero() { return SkeletonMaterial::Shared().Key().startsWith("hero_"); }
 
     Child Stored() { return Child::FromDocument(cloud.Read("Users/" + childId)); }
     PlayerInfo StoredInfo()
@@ -62,7 +76,7 @@ protected:
 
 } // namespace
 
-TEST_F(FirstDayJourney, FromTheFirstLaunchToTheSchoolQuizAndBackAfterARestart)
+TEST_F(FirstDayJourney, FromTheFirstLaunchThroughQuizzesAndPurchasesToARestart)
 {
     Launch();
     ReachScene("Menu");
@@ -149,14 +163,41 @@ TEST_F(FirstDayJourney, FromTheFirstLaunchToTheSchoolQuizAndBackAfterARestart)
     WaitUntilGone("loadingBar");
     BackToTheMenu();
 
+    // With her coins she dresses up, then furnishes the house, whose tutorial greets her the first time.
+    constexpr int heroPrice = 2000;
+    constexpr int rabbitPrice = 500;
+    const int left = coins + earned - heroPrice - rabbitPrice;
+    const auto seeCoins = [this](int money) { See(QString("%1 pièces").arg(money)); };
+    Tap("menu_avatar");
+    seeCoins(coins + earned);
+    Buy("hero");
+    seeCoins(coins + earned - heroPrice);
+    EXPECT_TRUE(WearsHero());
+    Shots("first-day-shop");
+    Tap("shop_validate");
+    WaitUntilGone("AvatarShop");
+    Tap("place:house");
+    Follow("house", 4);
+    Tap("type:pets");
+    Buy("rabbit");
+    See("pets/rabbit");
+    seeCoins(left);
+    Shots("first-day-house");
+    Tap("shop_validate");
+    WaitUntilGone("House");
+
     WaitForBackgroundWork();
 
     const auto checkStores = [&] {
         const Child child = Stored();
-        EXPECT_EQ(child.Money, coins + earned);
+        EXPECT_EQ(child.Money, left);
         EXPECT_EQ(Session::player->Money, child.Money);
         const PlayerInfo info = StoredInfo();
-        EXPECT_THAT(info.tutos, testing::UnorderedElementsAre("main_menu", "quiz_mode"));
+        EXPECT_THAT(info.tutos, testing::UnorderedElementsAre("main_menu", "quiz_mode", "house"));
+        EXPECT_THAT(info.character.selectedElements, testing::Contains(SelectedElement{"top", "hero"}));
+        const auto hall = std::ranges::find(info.rooms, RoomPersonalizationSave{"hall"});
+        ASSERT_NE(hall, info.rooms.end());
+        EXPECT_THAT(hall->selectedElements, testing::Contains(SelectedElement{"pets", "rabbit"}));
         const auto scores = cloud.List("StudentAnswers");
         EXPECT_TRUE(std::ranges::any_of(scores, [&](const DocumentSnapshot& score) {
             return score["studentId"].ToText() == childId && score["point"].ToInt() == 10;
@@ -168,9 +209,16 @@ TEST_F(FirstDayJourney, FromTheFirstLaunchToTheSchoolQuizAndBackAfterARestart)
     Restart();
     ReachScene("Menu");
     ChooseChild("Maya");
+    Tap("birthday_thanks");
     Step(4);
     EXPECT_FALSE(IsShown("tutorial"));
     EXPECT_FALSE(IsShown("News"));
     checkStores();
+    EXPECT_TRUE(WearsHero());
+    Tap("place:house");
+    See("pets/rabbit");
+    seeCoins(left);
+    Step(3);
+    EXPECT_FALSE(IsShown("tutorial"));
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

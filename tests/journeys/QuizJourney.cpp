@@ -2,7 +2,9 @@
 
 #include "accounts/Session.h"
 #include "app/DeploymentFile.h"
+#include "news/course/ActualityHandler.h"
 #include "platform/Files.h"
+#include "platform/Settings.h"
 #include "support/Emulators.h"
 
 using testing::UnorderedElementsAre;
@@ -22,6 +24,8 @@ protected:
         SignUp("quiz@example.org");
         AddChild("Léa");
         ChooseChild("Léa");
+        // Born today, by the form's first date.
+        Tap("birthday_thanks");
         const int money = Session::player->Money;
         GoToPlace("school");
         OpenTiles({"Classe Arc-en-ciel", "Les animaux"});
@@ -119,8 +123,16 @@ TEST_F(QuizJourney, TheSameWithTheOfficialEmulators)
 
     for (const QString collection :
          {"Organisations", "Classrooms", "Courses", "Games", "Games/animaux-ferme/Questions"}) {
-        for (const DocumentSnapshot& document : cloud.List(collection))
-            ASSERT_TRUE(Await(emulators.Put(collection + '/' + document.id, document.fields)));
+        for (const DocumentSnapshot& document : cloud.List(collection)) {
+            const auto written = Await(emulators.Put(collection + '/' + document.id, document.fields));
+            ASSERT_TRUE(written);
+            // The emulator writes the news' date in a form of its own: the device has seen that one.
+            if (collection == "Courses" && document.id == "news") {
+                newsSeen = false;
+                Settings::Get().SetString(ActualityHandler::updateTimeKey,
+                                          (*written)["fields"]["updatedAt"]["timestampValue"].toString());
+            }
+        }
     }
     Deployment local;
     cloud.services().Describe(local);

@@ -8,7 +8,7 @@
 #include "support/SmtpServer.h"
 #include "support/TestDevice.h"
 
-using testing::StartsWith;
+using testing::Contains;
 
 namespace {
 
@@ -88,16 +88,24 @@ TEST_F(Reports, TheTeacherBrowsesTheClass)
     EXPECT_EQ(Get<DisplayReportPanel>()->studentName, "AMAR Lina");
 }
 
-TEST_F(Reports, TheTeacherMailsTheClass)
+// On a new device, with no saved credentials: the teacher signs in, opens the class's results and mails them.
+TEST_F(Reports, TheTeacherSignsInOnANewDeviceAndMailsTheClass)
 {
     SmtpServer server;
+    Deployment::Get().smtp = server.account;
     Fields pupil = cloud.Read("Users/pupil-02").fields;
     pupil.insert(
         {{"name", "Aa, \"B\""}, {"firstName", "נועה"}, {"birthday", QDateTime({2015, 3, 7}, {19, 30})}});
     cloud.Put("Users/pupil-02", pupil);
-    OpenDemoClass();
-    OpenTiles({"class_teacher_panel"});
-    Deployment::Get().smtp = server.account;
+    Launch();
+    ReachScene("Menu");
+    Tap("next");
+    WaitUntilGone("Language");
+    SignIn("teacher@pavira.example", "pavira-demo");
+    ChooseChild("Noa");
+    GoToPlace("school");
+    OpenTiles({"Classe Arc-en-ciel", "class_teacher_panel"});
+    See("1/3");
 
     Tap("export_results");
     ASSERT_TRUE(WaitFor([&] { return Get<ResultsExport>()->stage == ResultsExport::Idle; }));
@@ -110,12 +118,23 @@ TEST_F(Reports, TheTeacherMailsTheClass)
     EXPECT_EQ(mail["subject"].toString(), "Classe Arc-en-ciel");
     const auto lines =
         QByteArray::fromBase64(mail["attachments"][0]["base64"].toString().toLatin1()).split('\n');
+    // A header, then the class's 61 pupils by name; the one who never played has a dash for each grade.
     ASSERT_EQ(lines.size(), 62);
-    EXPECT_THAT(lines[0].toStdString(), StartsWith("\xEF\xBB\xBF"));
-    EXPECT_THAT(lines[1].toStdString(),
-                StartsWith("\"Aa, \"\"B\"\"\",נועה,3/7/2015,17 Adar 5775,family-02@pavira.example,"));
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBFNom,Prénom,Date de naissance,Date de naissance hébraïque,Adresse e-mail,"
+                        "Téléphone,Gan,Moyenne générale,Total des points,Les animaux %,Les animaux,"
+                        "Nombres et formes %,Nombres et formes");
+    EXPECT_EQ(lines[1], "\"Aa, \"\"B\"\"\",נועה,3/7/2015,17 Adar 5775,family-02@pavira.example,0639980002,"
+                        "Beit Yeladim,80%,40,73.33%,22/30,90%,18/20");
+    EXPECT_THAT(lines,
+                Contains("Morel,Noa,10/7/2019,8 Tishrei 5780,teacher@pavira.example,0639980001,Gan Aviv,"
+                         "20%,10,20%,6/30,20%,4/20"));
+    EXPECT_THAT(lines, Contains("Dreyfus,Aaron,12/25/2020,10 Tevet 5781,family-13@pavira.example,0639980013,"
+                                "Gan Aviv,-,-,-,-,-,-"));
+    EXPECT_EQ(lines.last(), "פרץ,יונתן,3/8/2020,12 Adar 5780,family-59@pavira.example,0639980059,גן רימון,"
+                            "32%,16,33.33%,10/30,30%,6/20");
     for (const QByteArray& line : lines.mid(2))
         EXPECT_EQ(line.count(','), lines[0].count(',')) << line.toStdString();
+    Shots("teacher-export-sent");
 
     Tap("ok");
     WaitUntilGone("export_sent");

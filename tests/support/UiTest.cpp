@@ -207,6 +207,9 @@ void UiTest::Tap(QPoint point)
 
 void UiTest::Press(QPoint point)
 {
+    // The scene goes on beyond the window's edges, where a finger never lands.
+    if (!QRect({}, window->size()).contains(point))
+        GiveUp(QString("(%1, %2) is off the screen").arg(point.x()).arg(point.y()));
     m_pointer = point;
     QTest::mousePress(window, Qt::LeftButton, {}, point);
     Step();

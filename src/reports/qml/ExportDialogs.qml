@@ -27,17 +27,16 @@ Item {
         ProgressTrack { width: parent.width; progress: dialogs.exporter.progress }
     }
 
+    // Bound, so that its texts follow a change of language.
     Dialog {
         id: ending
 
-        // Kept, so that the texts follow a change of language while the dialog is open.
-        property int outcome
+        property int outcome: ResultsExport.Sent
         property string where
 
         iconName: ["check-mark-button", "outbox-tray", "warning"][outcome]
         title: Tr.text(["export_sent", "export_in_outbox", "export_failed"][outcome])
         message: outcome === ResultsExport.Failed ? Tr.text("export_failed_note") : where
-
         buttons: Button {
             text: Tr.text("ok")
             onClicked: ending.fade.Show(false)

@@ -1,6 +1,9 @@
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
 #include "quiz/tests/QuizTest.h"
 #include "reports/DisplayReportPanel.h"
 #include "reports/RankProgress.h"
+#include "reports/ResultsExport.h"
 #include "reports/ScoreList.h"
 
 namespace {
@@ -117,6 +120,21 @@ TEST_F(Screens, RankProgressRunsFromOneThresholdToTheNext)
 {
     for (const auto& [points, progress] : {std::pair(5, 0.f), {10, 0.5f}, {70, 1.f}})
         EXPECT_EQ(RankProgress::Of(points, RankLabelsConfig::Standard()).progress, progress);
+}
+
+TEST_F(Screens, TheExportsEndingFollowsTheLanguage)
+{
+    LoadQml("import Pavira.Reports; ExportDialogs {}");
+    auto* exporter = Get<ResultsExport>();
+    emit exporter->ended(ResultsExport::Sent, "teacher@example.org");
+    See("export_sent");
+    LanguageManager::Get().SetLanguage(Constants::LANGEN);
+    See("export_sent");
+    See("teacher@example.org");
+    Tap("ok");
+    emit exporter->ended(ResultsExport::Failed, {});
+    See("export_failed");
+    See("export_failed_note");
 }
 
 } // namespace
