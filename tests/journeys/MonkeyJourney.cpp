@@ -91,16 +91,19 @@ protected:
             Step(0.5);
             if (AtTheMainMenu())
                 return true;
+            // A button is tapped once it stands still where a frame showed it: a list that has just been
+            // filled again lays its tiles out at the next frame, and until then its first tile lies over
+            // the one that adds a child.
             // After a few back keys, also the arrow on screen, as a parent who sees it would.
             const auto on = std::ranges::find_if(waysOn, [this](const WayOn& way) {
                 return (Scene() == way.where || IsShown(way.where)) && IsShown(way.button);
             });
             if (on != waysOn.end()) {
-                Tap(PointOf(Find(on->button)));
+                Tap(on->button);
             } else if (IsShown("child_add") && IsShown("Léa") && !Get<InputManager>()->BackButton()) {
-                Tap(PointOf(Find(IsShown("child_play") ? "child_play" : "Léa")));
+                Tap(IsShown("child_play") ? "child_play" : "Léa");
             } else if (attempt >= 10 && attempt % 2 == 0 && IsShown("back")) {
-                Tap(PointOf(Find("back")));
+                Tap("back");
             } else {
                 PressBack();
             }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the built app from outside, as a person would, with nothing but the pointer and the keyboard: from
-# the first launch, with its tutorials, to the end of a quiz. The app runs on a display of its own at
-# 1280 × 800, where one unit of its canvas is one pixel, in a home of its own, so that it starts its local
-# services with the demo content.
+# the first launch, with its tutorials, to the end of a quiz, every answer of which it gets right, and the
+# score that the quiz stores. The app runs on a display of its own at 1280 × 800, where one unit of its canvas
+# is one pixel, in a home of its own, so that it starts its local services with the demo content.
 #
 #     first-quiz.sh PAVIRA SHOTS_FOLDER
 #
@@ -11,6 +11,7 @@
 set -euo pipefail
 
 app=$(realpath "$1")
+content=$(realpath "$(dirname "$0")/../../demo/documents/quizzes/animaux.json")
 shots=$2
 mkdir -p "$shots"
 work=$(mktemp -d)
@@ -58,7 +59,8 @@ store=$HOME/.local/share/Pavira/local-services/services.sqlite
 # Whatever the machine's load, the app has this long for each step.
 patience=${PAVIRA_OUTSIDE_PATIENCE:-60}
 
-# wait_log PATTERN: until a line of the log, written since the last step, matches the extended regex.
+# wait_log PATTERN: until a line of the log, written since the last step, matches the extended regex. That line
+# is then in $matched.
 seen=0
 wait_log() {
     local deadline=$((SECONDS + patience)) line
@@ -66,6 +68,7 @@ wait_log() {
         line=$(tail -n "+$((seen + 1))" "$log" | grep -n -m1 -E -e "$1" || true)
         if [[ -n $line ]]; then
             seen=$((seen + ${line%%:*}))
+            matched=${line#*:}
             return 0
         fi
         kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
@@ -241,11 +244,85 @@ settle
 shot intro
 click 1192 709
 
-step="question"
-wait_log "Change State called: Question_State"
+# The quiz's questions, each with its right answers, from the demo content that the local services serve.
+# The app shuffles the tiles and says which answer took which place; a tile is chosen by its place.
+declare -A right
+while read -r question answers; do
+    right[$question]=$answers
+done < <(python3 - "$content" <<'PYTHON'
+import json, sys
+documents = json.load(open(sys.argv[1]))
+for question in documents["Games/animaux-ferme"]["questionsOrder"]:
+    answers = documents["Games/animaux-ferme/Questions/" + question]["answers"]
+    print(question, " ".join(a["answerId"] for a in answers if a.get("isCorrectAnswer")))
+PYTHON
+)
+((${#right[@]} == 3)) || fail "the demo quiz has ${#right[@]} questions, not 3"
+
+# The tiles' centres, in the order of their places: four with pictures stand in a row, four texts in a square.
+declare -A places=([meuh]="172,450 484,450 796,450 1108,450" [poussin]="384,355 896,355 384,550 896,550"
+    [plumes]="172,450 484,450 796,450 1108,450")
+violet='#6C4BD8'
+for ((number = 1; number <= ${#right[@]}; ++number)); do
+    step="question $number"
+    wait_log "QuestionClassicHandler .* question "
+    question=${matched##* }
+    [[ -n ${places[$question]:-} ]] || fail "no places known for the question '$question'"
+    # Its statement, and the arrow on to its answers.
+    wait_colour 1160 680 "$violet"
+    settle
+    click 1192 709
+
+    step="answers of '$question'"
+    wait_log "Answers in their places: "
+    read -ra order <<<"${matched##*: }"
+    read -ra centres <<<"${places[$question]}"
+    wait_log "Change State called: Player_Input_State"
+    for answer in ${right[$question]}; do
+        for ((place = 0; place < ${#order[@]}; ++place)); do
+            [[ ${order[place]} == "$answer" ]] && break
+        done
+        ((place < ${#centres[@]})) || fail "the answer $answer has no tile"
+        x=${centres[place]%,*} y=${centres[place]#*,}
+        # A tile pops up a moment after the others and takes no tap before: it is there once its face is white.
+        wait_colour $((x - 125)) $((y - 40)) '#FFFFFF'
+        click "$x" "$y"
+        wait_log "Selected answer $answer\$"
+    done
+    if ((number == 1)); then
+        settle
+        shot answers
+    fi
+    wait_colour 1160 680 "$green"
+    click 1192 709
+
+    step="explanation of '$question'"
+    wait_log "Change State called: Explanation_State"
+    settle
+    if ((number == 1)); then
+        shot explanation
+    fi
+    wait_colour 1160 680 "$green"
+    click 1192 709
+done
+
+step="end"
+wait_log "Change State called: End_Quiz_State"
 settle
-click 1192 709
-wait_log "Change State called: Player_Input_State"
-settle
-shot answers
-echo "From the first launch to the answers of the first question" >&2
+shot end
+# Every answer was right: the record holds all the points of the quiz, as the end screen shows them.
+step="score"
+points=$(python3 - "$content" "$store" <<'PYTHON'
+import json, sqlite3, sys
+documents = json.load(open(sys.argv[1]))
+print(sum(v["points"] for k, v in documents.items() if k.startswith("Games/animaux-ferme/Questions/")))
+with sqlite3.connect(f"file:{sys.argv[2]}?mode=ro", uri=True) as store:
+    for (fields,) in store.execute("SELECT fields FROM documents WHERE collection = 'StudentAnswers'"):
+        fields = json.loads(fields)
+        if fields["gameId"]["stringValue"] == "animaux-ferme" and fields["studentId"]["stringValue"] == "pupil-01":
+            print(fields["point"]["integerValue"])
+PYTHON
+)
+read -r -d '' whole stored <<<"$points" || true
+[[ -n $stored && $stored == "$whole" ]] || fail "the record holds '${stored}' points of $whole"
+echo "From the first launch to the end of a quiz, with all its $whole points" >&2

@@ -65,7 +65,8 @@ void QuizController::SelectQuestion()
         if (entry->type != question->type)
             continue;
         m_handler = entry->handler;
-        qCInfo(logQuiz).noquote() << m_handler->metaObject()->className() << m_round.name;
+        qCInfo(logQuiz).noquote() << m_handler->metaObject()->className() << m_round.name << "question"
+                                  << question->id_question;
         m_handler->SetQuestion(question);
         m_handler->SetQuizProgress(QuizProgress());
     }

@@ -33,8 +33,10 @@ void QuestionClassicHandler::SelectAnswer(AnswerButton* pAnswerButton)
     if (!AcceptsInput())
         return;
     if (m_selectedAnswers.removeOne(pAnswerButton)) {
+        qCInfo(logQuiz).noquote() << "Deselected answer" << pAnswerButton->Id();
         pAnswerButton->OnDeselect();
     } else {
+        qCInfo(logQuiz).noquote() << "Selected answer" << pAnswerButton->Id();
         if (!m_multipleAnswer && !m_selectedAnswers.isEmpty())
             m_selectedAnswers.takeFirst()->OnDeselect();
         m_selectedAnswers << pAnswerButton;
@@ -93,6 +95,10 @@ void QuestionClassicHandler::CreateAnswerButtons()
         }
     }
     ShuffleAnswers();
+    QStringList places;
+    for (const QVariant& tile : std::as_const(m_tiles))
+        places << tile.value<AnswerButton*>()->Id();
+    qCInfo(logQuiz).noquote() << "Answers in their places:" << places.join(' ');
     emit tilesChanged();
 }
 

@@ -4,6 +4,9 @@
 
 void FadeEffect::FadeTo(double targetAlpha, double duration)
 {
+    // Asked again on its way, a fade keeps its pace: a panel told to hide at every tap would never go.
+    if (m_target == targetAlpha)
+        return;
     if (targetAlpha > 0 && !Item()->isVisible()) {
         Item()->setOpacity(0);
         SetActive(true);

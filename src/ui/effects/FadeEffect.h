@@ -16,7 +16,8 @@ public:
     using Behaviour::Behaviour;
 
     Q_INVOKABLE void Show(bool isShowing) { FadeTo(isShowing ? 1 : 0); }
-    /// Starts from the present opacity. A negative duration means `defaultDuration`.
+    /// Starts from the present opacity, unless a fade to the same opacity is under way already. A negative
+    /// duration means `defaultDuration`.
     /// Inside a hidden parent there is nothing to watch, and the item takes its end state at once.
     Q_INVOKABLE void FadeTo(double targetAlpha, double duration = -1);
     /// Fades in, and out again `defaultDuration` after the start.

@@ -28,6 +28,17 @@ TEST_F(FadeTest, APanelFadesFromWhereItIsOnGameTime)
     Step(0.3);
     EXPECT_FALSE(panel->isVisible());
 
+    // Told to hide again on its way out, as a back key pressed twice does, it goes at the same pace.
+    fade->Show(true);
+    Step(0.6);
+    fade->Show(false);
+    for (int again = 0; again < 2; ++again) {
+        Step(0.2);
+        fade->Show(false);
+    }
+    Step(0.15);
+    EXPECT_FALSE(panel->isVisible());
+
     fade->StartBlink();
     Step(0.5);
     EXPECT_NEAR(panel->opacity(), 1, 0.02);
