@@ -16,8 +16,9 @@ void RTLChecker::CheckIfRTL(const QString& text)
     m_text = text;
     if (!text.isEmpty()) {
         m_rightToLeft = HasHebrewLetter(text);
-        m_leftToRight = !m_rightToLeft
-                        && std::ranges::any_of(text, [](QChar letter) { return letter.direction() == QChar::DirL; });
+        m_leftToRight = !m_rightToLeft && std::ranges::any_of(text, [](QChar letter) {
+            return letter.direction() == QChar::DirL;
+        });
     }
     emit textChanged();
 }
