@@ -14,8 +14,12 @@ int RTLChecker::AutoAlignText(int alignment)
 void RTLChecker::CheckIfRTL(const QString& text)
 {
     m_text = text;
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         m_rightToLeft = HasHebrewLetter(text);
+        m_leftToRight = !m_rightToLeft && std::ranges::any_of(text, [](QChar letter) {
+            return letter.direction() == QChar::DirL;
+        });
+    }
     emit textChanged();
 }
 

@@ -11,6 +11,7 @@ class RTLChecker : public QObject
     Q_PROPERTY(QString text READ Text WRITE CheckIfRTL NOTIFY textChanged)
     Q_PROPERTY(QString displayText READ DisplayText NOTIFY textChanged)
     Q_PROPERTY(bool rightToLeft READ IsRightToLeft NOTIFY textChanged)
+    Q_PROPERTY(bool leftToRight READ IsLeftToRight NOTIFY textChanged)
 
 public:
     using QObject::QObject;
@@ -26,6 +27,9 @@ public:
     /// The text, marked so that each line runs right to left even when it starts with a Latin word.
     QString DisplayText() const;
     bool IsRightToLeft() const { return m_rightToLeft; }
+    /// A left-to-right letter and no Hebrew one. A text that is neither, such as a number, has no direction
+    /// of its own and lines up with the interface.
+    bool IsLeftToRight() const { return m_leftToRight; }
 
 signals:
     void textChanged();
@@ -33,4 +37,5 @@ signals:
 private:
     QString m_text;
     bool m_rightToLeft = false;
+    bool m_leftToRight = false;
 };

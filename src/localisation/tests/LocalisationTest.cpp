@@ -65,14 +65,36 @@ TEST_F(LocalisationTest, BoundLabelsShowTheCurrentLanguageAlsoAfterHavingBeenHid
 TEST_F(LocalisationTest, DirectionFollowsHebrewLettersAndTheEmptyTextKeepsIt)
 {
     RTLChecker checker;
-    const std::pair<QString, bool> texts[] = {{"Shalom", false},    {"Quiz א", true}, {"", true},
-                                              {"12 \u05b8", false}, {"", false},      {"ץ", true}};
-    for (const auto& [text, rightToLeft] : texts) {
+    // The text, then whether it runs right to left and whether it runs left to right of its own.
+    const std::tuple<QString, bool, bool> texts[] = {{"Shalom", false, true}, {"Quiz א", true, false},
+                                                     {"", true, false},       {"12 \u05b8", false, false},
+                                                     {"", false, false},      {"ץ", true, false}};
+    for (const auto& [text, rightToLeft, leftToRight] : texts) {
         checker.CheckIfRTL(text);
         EXPECT_EQ(checker.IsRightToLeft(), rightToLeft) << text.toStdString();
+        EXPECT_EQ(checker.IsLeftToRight(), leftToRight) << text.toStdString();
     }
     checker.CheckIfRTL("Quiz א");
     EXPECT_TRUE(checker.DisplayText().isRightToLeft());
+
+    // A label lines up with its own letters in either interface; only a text without letters mirrors with it.
+    LoadQml(R"(Column {
+        Label { objectName: "french"; width: 400; text: "Le grand spectacle" }
+        Label { objectName: "hebrew"; width: 400; text: "Quiz מספר 1" }
+        Label { objectName: "number"; width: 400; text: "12 / 30" }
+    })");
+    const auto alignment = [&](const QString& name) {
+        for (const auto* line : Get<QQuickItem>(name)->childItems())
+            if (line->isVisible() && line->inherits("QQuickText"))
+                return line->property("effectiveHorizontalAlignment").toInt() & Qt::AlignHorizontal_Mask;
+        return 0;
+    };
+    for (const int language : {LANGFR, LANGIT}) {
+        LanguageManager::Get().SetLanguage(language);
+        EXPECT_EQ(alignment("french"), Qt::AlignLeft) << language;
+        EXPECT_EQ(alignment("hebrew"), Qt::AlignRight) << language;
+        EXPECT_EQ(alignment("number"), language == LANGIT ? Qt::AlignRight : Qt::AlignLeft) << language;
+    }
 }
 
 } // namespace

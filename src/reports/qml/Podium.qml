@@ -42,10 +42,11 @@ Card {
                     size: 56
                 }
 
+                // As wide as the name, so that it stays beside the medal whichever way the name reads.
                 Label {
                     anchors.left: medal.right
-                    anchors.right: parent.right
-                    anchors.margins: Theme.smallGap
+                    anchors.leftMargin: Theme.smallGap
+                    width: Math.min(implicitWidth, parent.width - medal.width - 3 * Theme.smallGap)
                     height: parent.height
                     text: place.modelData
                     color: place.index + 1 === podium.report.myPlace ? Theme.red : Theme.ink

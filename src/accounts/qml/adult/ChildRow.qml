@@ -25,12 +25,13 @@ Rectangle {
         automatic: false
     }
 
+    // As wide as the name, so that it stays beside the picture whichever way the name reads.
     Label {
         id: caption
 
         anchors.left: portrait.right
-        anchors.right: slot.left
-        anchors.margins: Theme.gap
+        anchors.leftMargin: Theme.gap
+        width: Math.min(implicitWidth, row.width - portrait.width - slot.width - 4 * Theme.gap)
         height: row.height
         bold: true
         wrap: false

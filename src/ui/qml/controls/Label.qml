@@ -2,7 +2,9 @@ import QtQuick
 import Pavira.Localisation
 
 // Plain text that wraps, then shrinks, to stay within the size it is given. A text with a Hebrew letter
-// runs right to left in the Hebrew font, with its alignment mirrored.
+// runs right to left in the Hebrew font, with its alignment mirrored. Its letters decide, not the interface:
+// a French notice stays on the left in Hebrew. Only a text without letters, such as a number, mirrors with
+// the interface.
 Item {
     id: label
 
@@ -57,7 +59,7 @@ Item {
         minimumPixelSize: label.minimumSize
         wrapMode: label.wrap && /\s/.test(label.text) ? Text.Wrap : Text.NoWrap // A lone word shrinks instead.
         elide: Text.ElideRight
-        horizontalAlignment: direction.rightToLeft || label.LayoutMirroring.enabled
+        horizontalAlignment: direction.rightToLeft || label.LayoutMirroring.enabled && !direction.leftToRight
             ? direction.AutoAlignText(label.horizontalAlignment) : label.horizontalAlignment
         verticalAlignment: label.verticalAlignment
         LayoutMirroring.enabled: false
