@@ -349,10 +349,119 @@ TEST_F(TutorialTest, NeitherTheTextNorThePointerCoversTheControl)
     EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{900, 630, 672, 64}}), 48);
     EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {{28, 630, 1544, 64}}), (1600 - 800) / 2);
     EXPECT_EQ(TutorialPlacement::TextLeft(wide, bottom, tile, {}), (1600 - 800) / 2);
-    // A field is pointed at from its side, and the hand turns towards it.
+    // A field is pointed at from its side, and the hand turns towards it, its fingertip at the edge.
     const auto field = TutorialPlacement::PointerAt(screen, {400, 300, 480, 54}, {}, 96);
     EXPECT_EQ(field.rotation, -90);
-    EXPECT_LT(field.rect.right(), 400);
+    EXPECT_EQ(field.rect.right(), 400);
+}
+
+// A form of two columns at 4:3: the name fields and the picture tiles, then the birthday between its heading
+// and a toggle, with the buttons below.
+TEST_F(TutorialTest, ThePointerTouchesItsTargetFromASideThatCoversNoOtherControl)
+{
+    const QSizeF screen{1024, 768};
+    const QRectF heading{556, 230, 316, 30};
+    const QRectF birthday{556, 275, 316, 175};
+    const QRectF toggle{556, 468, 316, 40};
+    const QRectF tile{316, 355, 172, 165};
+    const QRectF cancel{335, 540, 120, 52};
+    const QRectF create{478, 540, 210, 52};
+    const QRectF top{112, 124, 800, 150};
+    const QRectF bottom{112, 628, 800, 150};
+    const struct {
+        const char* name;
+        QRectF target;
+        QRectF text;
+        QList<QRectF> controls;
+        int rotation;
+    } cases[] = {
+        {"nothing around: above", create, top, {}, 0},
+        {"a toggle above: below", create, top, {toggle, cancel, tile}, 180},
+        {"a heading above and a toggle below: beside, away from the tiles",
+         birthday,
+         bottom,
+         {heading, toggle, tile},
+         90},
+        {"no side is clear: above, off the text",
+         birthday,
+         bottom,
+         {heading, toggle, tile, {880, 300, 100, 100}},
+         0},
+        {"no side is clear and the text above: below",
+         birthday,
+         top,
+         {heading, toggle, tile, {880, 300, 100, 100}},
+         180},
+    };
+    for (const auto& example : cases) {
+        const auto pointer =
+            TutorialPlacement::PointerAt(screen, example.target, example.text, 96, example.controls);
+        EXPECT_EQ(pointer.rotation, example.rotation) << example.name;
+        EXPECT_FALSE(pointer.rect.intersects(example.target)) << example.name;
+        EXPECT_FALSE(pointer.rect.intersects(example.text)) << example.name;
+        const QRectF touching = pointer.rect.adjusted(-1, -1, 1, 1);
+        EXPECT_TRUE(touching.intersects(example.target)) << example.name;
+    }
+}
+
+TEST_F(TutorialTest, TheTextTakesThePlaceThatCoversTheFewestControlsAndNeverTheTarget)
+{
+    const QSizeF wide{1600, 720};
+    const QSizeF box{800, 150};
+    const QRectF tabs{745, 105, 560, 55};
+    const QRectF signUp{745, 556, 560, 56};
+    const QRectF notice{28, 630, 300, 64};
+    const struct {
+        const char* name;
+        QRectF target;
+        TutorialStep::TextPosition wanted;
+        QList<QRectF> keep;
+        QList<QRectF> controls;
+        TutorialStep::TextPosition side;
+        double left;
+    } cases[] = {
+        {"nothing around: as asked, across the middle",
+         {1300, 300, 100, 100},
+         TutorialStep::Bottom,
+         {},
+         {},
+         TutorialStep::Bottom,
+         400},
+        {"a button below: the other side",
+         {1300, 300, 100, 100},
+         TutorialStep::Bottom,
+         {},
+         {{700, 600, 200, 50}},
+         TutorialStep::Top,
+         400},
+        {"the target above, a form on the right: against the left edge",
+         tabs,
+         TutorialStep::Bottom,
+         {},
+         {signUp},
+         TutorialStep::Bottom,
+         48},
+        {"and a notice kept clear there: the next best",
+         tabs,
+         TutorialStep::Bottom,
+         {notice},
+         {signUp},
+         TutorialStep::Bottom,
+         400},
+        {"controls everywhere but on the target's side",
+         {700, 600, 200, 50},
+         TutorialStep::Bottom,
+         {},
+         {{0, 100, 1600, 200}},
+         TutorialStep::Top,
+         400},
+    };
+    for (const auto& example : cases) {
+        const auto text = TutorialPlacement::TextAt(wide, example.target, box, example.wanted, example.keep,
+                                                    example.controls);
+        EXPECT_EQ(text.side, example.side) << example.name;
+        EXPECT_EQ(text.left, example.left) << example.name;
+    }
 }
 
 } // namespace

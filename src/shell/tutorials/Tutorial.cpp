@@ -9,6 +9,8 @@
 #include "shell/tutorials/TutorialPlacement.h"
 #include "ui/effects/UIPopupEffect.h"
 
+#include <QQuickItem>
+
 namespace {
 
 struct TutorialStarts {
@@ -369,21 +371,58 @@ void Tutorial::TurnPageLeft()
         SetPage(m_page - 1);
 }
 
-int Tutorial::TextSideFor(QRectF target, QSizeF area, QSizeF box, int wanted) const
+namespace {
+
+QList<QRectF> Rects(const QVariantList& list)
 {
-    return TutorialPlacement::TextSide(area, target, box, TutorialStep::TextPosition(wanted));
+    QList<QRectF> rects;
+    for (const QVariant& rect : list)
+        rects << rect.toRectF();
+    return rects;
 }
 
-QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double size) const
+// A control or a text stands for all that it holds; what holds the target is its background.
+void CollectControls(QQuickItem* item, QQuickItem* target, QQuickItem* view, QVariantList& found)
 {
-    const auto pointer = TutorialPlacement::PointerAt(area, target, text, size);
+    if (!item->isVisible() || item->opacity() <= 0 || item == target)
+        return;
+    const bool text = (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+                       item->inherits("QQuickTextEdit")) &&
+                      !item->property("text").toString().isEmpty();
+    const bool input = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+    if ((text || input) && item->width() > 0 && item->height() > 0 && !item->isAncestorOf(target)) {
+        const QRectF rect = item->mapRectToItem(view, item->boundingRect());
+        const QRectF held = target->mapRectToItem(view, target->boundingRect());
+        if (!rect.contains(held)) {
+            found << rect;
+            return;
+        }
+    }
+    for (QQuickItem* child : item->childItems())
+        CollectControls(child, target, view, found);
+}
+
+} // namespace
+
+QVariantMap Tutorial::TextPlaceFor(QRectF target, QSizeF area, QSizeF box, int wanted,
+                                   const QVariantList& keep, const QVariantList& controls) const
+{
+    const auto text = TutorialPlacement::TextAt(area, target, box, TutorialStep::TextPosition(wanted),
+                                                Rects(keep), Rects(controls));
+    return {{"side", text.side}, {"left", text.left}};
+}
+
+QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double size,
+                                 const QVariantList& controls) const
+{
+    const auto pointer = TutorialPlacement::PointerAt(area, target, text, size, Rects(controls));
     return {{"x", pointer.rect.x()}, {"y", pointer.rect.y()}, {"rotation", pointer.rotation}};
 }
 
-double Tutorial::TextLeftFor(QRectF target, QSizeF area, QRectF box, const QVariantList& keep) const
+QVariantList Tutorial::ControlsIn(QQuickItem* screen, QQuickItem* target, QQuickItem* view) const
 {
-    QList<QRectF> rects;
-    for (const QVariant& kept : keep)
-        rects << kept.toRectF();
-    return TutorialPlacement::TextLeft(area, box, target, rects);
+    QVariantList found;
+    if (screen && target && view)
+        CollectControls(screen, target, view, found);
+    return found;
 }

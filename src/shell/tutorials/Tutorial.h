@@ -60,11 +60,16 @@ public:
     Q_INVOKABLE void TurnPageRight();
     Q_INVOKABLE void TurnPageLeft();
 
-    /// For the view: the side of the text area, from the side that the step wants, and the pointer's place
-    /// and turn (`x`, `y`, `rotation`), all in the view's coordinates.
-    Q_INVOKABLE int TextSideFor(QRectF target, QSizeF area, QSizeF box, int wanted) const;
-    Q_INVOKABLE double TextLeftFor(QRectF target, QSizeF area, QRectF box, const QVariantList& keep) const;
-    Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size) const;
+    /// For the view: the text area's `side` and `left` edge, from the side that the step wants, and the
+    /// pointer's place and turn (`x`, `y`, `rotation`), all in the view's coordinates. `controls` are the
+    /// other controls and texts of the screen, which both keep off where they can.
+    Q_INVOKABLE QVariantMap TextPlaceFor(QRectF target, QSizeF area, QSizeF box, int wanted,
+                                         const QVariantList& keep, const QVariantList& controls) const;
+    Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size,
+                                       const QVariantList& controls) const;
+    /// The controls and texts shown in `screen`, in `view`'s coordinates, but for the target and what holds
+    /// it: a background or a layer that blocks input, say.
+    Q_INVOKABLE QVariantList ControlsIn(QQuickItem* screen, QQuickItem* target, QQuickItem* view) const;
 
     /// Whether `StartTutorial` may start anything in this run. Tests that are not about tutorials turn it
     /// off.

@@ -2,6 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
+
+namespace {
+
+double Covered(QRectF rect, const QList<QRectF>& controls)
+{
+    double covered = 0;
+    for (const QRectF& control : controls) {
+        const QRectF common = rect.intersected(control);
+        covered += common.width() * common.height();
+    }
+    return covered;
+}
+
+bool Touches(QRectF rect, const QList<QRectF>& controls)
+{
+    return std::ranges::any_of(controls, [&](const QRectF& control) { return rect.intersects(control); });
+}
+
+} // namespace
 
 QRectF TutorialPlacement::TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side)
 {
@@ -24,10 +44,7 @@ TutorialStep::TextPosition TutorialPlacement::TextSide(QSizeF area, QRectF targe
 double TutorialPlacement::TextLeft(QSizeF area, QRectF box, QRectF target, const QList<QRectF>& keep)
 {
     const double centred = (area.width() - box.width()) / 2;
-    const auto keeps = [&](double left) {
-        const QRectF placed = box.translated(left - box.x(), 0);
-        return std::ranges::none_of(keep, [&](const QRectF& kept) { return placed.intersects(kept); });
-    };
+    const auto keeps = [&](double left) { return !Touches(box.translated(left - box.x(), 0), keep); };
     // The side of the text was chosen for the target already: only what is kept clear moves it aside.
     if (keeps(centred))
         return centred;
@@ -43,26 +60,67 @@ double TutorialPlacement::TextLeft(QSizeF area, QRectF box, QRectF target, const
     return centred;
 }
 
-TutorialPlacement::Pointer TutorialPlacement::PointerAt(QSizeF area, QRectF target, QRectF text, double size)
+TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QSizeF box,
+                                                  TutorialStep::TextPosition wanted,
+                                                  const QList<QRectF>& keep, const QList<QRectF>& controls)
+{
+    const auto side = TextSide(area, target, box, wanted);
+    const Text first{side, TextLeft(area, TextBox(area, box, side), target, keep)};
+    const auto rectOf = [&](const Text& text) {
+        return TextBox(area, box, text.side).translated(text.left - (area.width() - box.width()) / 2, 0);
+    };
+    if (controls.isEmpty())
+        return first;
+    std::vector places{first};
+    for (const auto each : {side, side == TutorialStep::Top ? TutorialStep::Bottom : TutorialStep::Top})
+        for (const double left :
+             {(area.width() - box.width()) / 2, sideMargin, area.width() - sideMargin - box.width()})
+            places.push_back({each, left});
+    const QRectF around = target.isEmpty() ? QRectF() : target.adjusted(-gap, -gap, gap, gap);
+    const Text* best = nullptr;
+    double least = 0;
+    for (const auto& place : places) {
+        const QRectF rect = rectOf(place);
+        if ((!around.isEmpty() && rect.intersects(around)) || Touches(rect, keep))
+            continue;
+        // With the end button, which stands out over the top right corner.
+        const double covered = Covered(rect.adjusted(0, -sideMargin, sideMargin, 0), controls);
+        if (!best || covered < least) {
+            best = &place;
+            least = covered;
+        }
+    }
+    return best ? *best : first;
+}
+
+TutorialPlacement::Pointer TutorialPlacement::PointerAt(QSizeF area, QRectF target, QRectF text, double size,
+                                                        const QList<QRectF>& controls)
 {
     const QPointF centre = target.center();
-    const Pointer above{{centre.x() - size / 2, target.top() - gap - size, size, size}, 0};
-    const Pointer below{{centre.x() - size / 2, target.bottom() + gap, size, size}, 180};
-    const Pointer left{{target.left() - gap - size, centre.y() - size / 2, size, size}, -90};
-    const Pointer right{{target.right() + gap, centre.y() - size / 2, size, size}, 90};
+    const Pointer above{{centre.x() - size / 2, target.top() - size, size, size}, 0};
+    const Pointer below{{centre.x() - size / 2, target.bottom(), size, size}, 180};
+    const Pointer left{{target.left() - size, centre.y() - size / 2, size, size}, -90};
+    const Pointer right{{target.right(), centre.y() - size / 2, size, size}, 90};
     const bool wide = target.width() > 5 * target.height() && target.height() < size;
     const std::array places =
         wide ? std::array{left, right, above, below} : std::array{above, below, left, right};
     const QRectF screen{QPointF(), area};
+    const Pointer* offText = nullptr;
     const Pointer* onScreen = nullptr;
     for (const auto& place : places) {
         if (!screen.contains(place.rect))
             continue;
-        if (!place.rect.intersects(text))
-            return place;
+        if (!place.rect.intersects(text)) {
+            if (!Touches(place.rect, controls))
+                return place;
+            if (!offText)
+                offText = &place;
+        }
         if (!onScreen)
             onScreen = &place;
     }
+    if (offText)
+        return *offText;
     // Over the text rather than over the target, which a place beside it never covers.
     if (onScreen)
         return *onScreen;

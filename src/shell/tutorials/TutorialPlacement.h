@@ -4,7 +4,8 @@
 
 #include <QRectF>
 
-/// Where a step's text and pointer go, so that neither covers the control the step speaks of.
+/// Where a step's text and pointer go, so that neither covers the control the step speaks of, nor, where
+/// there is room, the other controls around it.
 struct TutorialPlacement {
     /// From the bottom edge and from the top edge.
     static constexpr double bottomOffset = 30;
@@ -23,11 +24,24 @@ struct TutorialPlacement {
     /// example; then against the side that clears them all and the target, if one does.
     static double TextLeft(QSizeF area, QRectF box, QRectF target, const QList<QRectF>& keep);
 
+    struct Text {
+        TutorialStep::TextPosition side;
+        double left;
+    };
+    /// The side and left edge of the text area. Among the places on either side, across the middle or against
+    /// an edge, that clear the target and `keep`, the one that covers the least of `controls`, the other
+    /// controls and texts of the screen; the earlier on a tie, which starts with the place that `TextSide`
+    /// and `TextLeft` give.
+    static Text TextAt(QSizeF area, QRectF target, QSizeF box, TutorialStep::TextPosition wanted,
+                       const QList<QRectF>& keep, const QList<QRectF>& controls);
+
     struct Pointer {
         QRectF rect;
         int rotation = 0; ///< 0 points down, 180 up, 90 left and -90 right.
     };
-    /// Above the target, else below, left or right of it: the first place that stays on screen and off the
-    /// text.
-    static Pointer PointerAt(QSizeF area, QRectF target, QRectF text, double size);
+    /// Against the target, its fingertip at the target's edge: above, else below, left or right of it (a
+    /// wide target from its ends first). The first place that stays on screen and off the text and
+    /// `controls`; else the first off the text.
+    static Pointer PointerAt(QSizeF area, QRectF target, QRectF text, double size,
+                             const QList<QRectF>& controls = {});
 };

@@ -146,6 +146,7 @@ Item {
         id: createAccount
 
         tutoID: "create_account"
+        around: tutorials.accounts.accountPanel
         hint: emailWrong.visible ? Tr.text("tuto_hint_email")
             : passwordWrong.visible ? Tr.text("tuto_hint_password") : ""
         steps: [
@@ -207,6 +208,7 @@ Item {
         id: createPlayer
 
         tutoID: "create_player"
+        around: tutorials.childForm.visible ? tutorials.childForm : tutorials.accounts.childList
         nextMovesOn: false
         // The notice under the list, while the form does not cover it.
         keepClear: tutorials.childForm.visible ? [] : [tutorials.accounts.childList.mailNotice]

@@ -24,6 +24,9 @@ Item {
 
     // What the text keeps off when it can, beside the control that the step speaks of: a notice, say.
     property list<Item> keepClear
+    // The screen under the tutorial, a form for example: its other controls and texts, the text and the hand
+    // keep off where there is room.
+    property Item around
 
     // While something more pressing covers the screen, a greeting for example, the tutorial keeps out of sight.
     property bool held: false
@@ -59,29 +62,39 @@ Item {
         property rect targetRect: Qt.rect(0, 0, 0, 0)
         property var keptRects: []
         property string keptKey
-        readonly property int side: tutorial.TextSideFor(targetRect, Qt.size(width, height),
-            Qt.size(textArea.width, textArea.height), tutorial.textPosition)
+        property var controlRects: []
+        property string controlsKey
+        readonly property var place: tutorial.TextPlaceFor(targetRect, Qt.size(width, height),
+            Qt.size(textArea.width, textArea.height), tutorial.textPosition, keptRects, controlRects)
+        readonly property int side: place.side
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
-            Qt.rect(textArea.x, textArea.y, textArea.width, textArea.height), hand.width)
+            Qt.rect(textArea.x, textArea.y, textArea.width, textArea.height), hand.width, controlRects)
+
+        function keyOf(rects) {
+            return rects.map(rect => [rect.x, rect.y, rect.width, rect.height].join(",")).join(";");
+        }
 
         // The target may move with its screen, or with a change of size or language: it is found each frame.
         function locate() {
             targetRect = target && target.visible
                 ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
             const kept = [];
-            let key = "";
             for (let index = 0; index < overlay.keepClear.length; ++index) {
                 const item = overlay.keepClear[index];
-                if (item.visible && item.width > 0) {
-                    const rect = item.mapToItem(panel, 0, 0, item.width, item.height);
-                    kept.push(rect);
-                    key += [rect.x, rect.y, rect.width, rect.height].join(",") + ";";
-                }
+                if (item.visible && item.width > 0)
+                    kept.push(item.mapToItem(panel, 0, 0, item.width, item.height));
             }
+            const controls = target && target.visible ? tutorial.ControlsIn(overlay.around, target, panel) : [];
             // Set only on a change, which would otherwise lay the text out again each frame.
+            const key = keyOf(kept);
             if (key !== keptKey) {
                 keptKey = key;
                 keptRects = kept;
+            }
+            const controlsAt = keyOf(controls);
+            if (controlsAt !== controlsKey) {
+                controlsKey = controlsAt;
+                controlRects = controls;
             }
         }
 
@@ -104,8 +117,7 @@ Item {
             id: textArea
 
             objectName: "tutorialText"
-            x: tutorial.TextLeftFor(panel.targetRect, Qt.size(panel.width, panel.height),
-                Qt.rect(0, y, width, height), panel.keptRects)
+            x: panel.place.left
             y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
             width: 800
             // Taller while the pages turn, so that the arrows sit below the text and keep off it.
