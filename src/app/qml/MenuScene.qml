@@ -58,14 +58,15 @@ Item {
     ActualityCarousel {
         id: news
 
-        // The news wait while the menu's tutorial shows, and are looked at again when it ends.
-        tutorialPanel: tutorialShown
+        // The news wait while the menu's tutorial or the birthday greeting shows, and are looked at again when
+        // it ends.
+        tutorialPanel: newsHeld
     }
 
     Item {
-        id: tutorialShown
+        id: newsHeld
 
-        visible: tutorials.mainMenu.running
+        visible: tutorials.mainMenu.running || menu.birthdayShown
     }
 
     MenuTutorials {
@@ -79,6 +80,16 @@ Item {
         target: tutorials.mainMenu
 
         function onEnded() { news.handler.CheckNews(); }
+    }
+
+    // Later, so that the tutorial that the greeting held back has started first.
+    Connections {
+        target: menu
+
+        function onBirthdayShownChanged() {
+            if (!menu.birthdayShown)
+                Qt.callLater(news.handler.CheckNews);
+        }
     }
 
     Browser {}
