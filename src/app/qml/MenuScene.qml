@@ -3,6 +3,7 @@ import Pavira.Accounts
 import Pavira.Audio
 import Pavira.Media
 import Pavira.News
+import Pavira.Platform
 import Pavira.Shell
 import Pavira.Ui
 
@@ -82,13 +83,20 @@ Item {
         function onEnded() { news.handler.CheckNews(); }
     }
 
-    // Later, so that the tutorial that the greeting held back has started first.
+    // A frame after the greeting, so that the tutorial that it held back has started first.
+    Delay {
+        id: afterGreeting
+
+        seconds: 0
+        onTriggered: news.handler.CheckNews()
+    }
+
     Connections {
         target: menu
 
         function onBirthdayShownChanged() {
             if (!menu.birthdayShown)
-                Qt.callLater(news.handler.CheckNews);
+                afterGreeting.Restart();
         }
     }
 

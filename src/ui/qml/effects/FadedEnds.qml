@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Cuts its children to its bounds, fading them out over `fade` at its left and right ends: for what slides
