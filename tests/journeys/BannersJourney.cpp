@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
 #include "platform/Deployment.h"
 #include "support/OpenedLinks.h"
 
@@ -21,6 +23,33 @@ protected:
         if (!inView)
             throw std::runtime_error(name.toStdString() + " never came into view");
         return ribbon;
+    }
+
+    /// On both screens, the bottom ribbon as it comes out from behind the buttons on the right, in French and
+    /// in Hebrew.
+    void ShootTheRibbonComingOut(const QString& name)
+    {
+        auto& languages = LanguageManager::Get();
+        const int language = languages.CurrentLang();
+        const QSize size = window->size();
+        for (const QSize screen : {squareScreen, wideScreen}) {
+            Resize(screen);
+            const QQuickItem* ribbon = See("promotionBanner");
+            const QQuickItem* lane = ribbon->parentItem();
+            const double end = lane->mapRectToScene(lane->boundingRect()).right();
+            const double fade = lane->property("fade").toDouble();
+            if (!WaitFor([&] {
+                    const double left = ribbon->mapRectToScene(ribbon->boundingRect()).left();
+                    return left > end - 2 * fade && left < end - fade;
+                }))
+                throw std::runtime_error("The ribbon never came out");
+            for (const int shown : {Constants::LANGFR, Constants::LANGIT}) {
+                languages.SetLanguage(shown);
+                Shot(name + '-' + languages.CurrentLangName() + (screen == wideScreen ? "-20x9" : "-4x3"));
+            }
+        }
+        languages.SetLanguage(language);
+        Resize(size);
     }
 
     std::shared_ptr<OpenedLinks> links = std::make_shared<OpenedLinks>();
@@ -52,6 +81,7 @@ TEST_F(BannersJourney, TheMenuBannersOpenTheirDetailsAndTheirPages)
         }
     }
     Resize(size);
+    ShootTheRibbonComingOut("journey-menu-banner-coming-out");
 
     // A board over the menu dims the banners with everything else.
     Tap("menu_announcements");

@@ -153,4 +153,20 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// With the tutorials done, the birthday greeting is what the news wait for.
+TEST_F(Journey, TheNewsWaitForTheBirthdayGreetingToo)
+{
+    newsSeen = false;
+    StartPlaying({{"birthday", Clock::Get().Now().date().addYears(-6).startOfDay()}});
+    See("birthday_thanks");
+    Step(3);
+    EXPECT_FALSE(IsShown("News"));
+    Tap("birthday_thanks");
+    WaitUntilGone("BirthdayPanel");
+    See("La flûte des Hiboux");
+    PressBack();
+    WaitUntilGone("News");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 } // namespace

@@ -3,6 +3,7 @@ import Pavira.Accounts
 import Pavira.Audio
 import Pavira.Media
 import Pavira.News
+import Pavira.Platform
 import Pavira.Shell
 import Pavira.Ui
 
@@ -58,14 +59,15 @@ Item {
     ActualityCarousel {
         id: news
 
-        // The news wait while the menu's tutorial shows, and are looked at again when it ends.
-        tutorialPanel: tutorialShown
+        // The news wait while the menu's tutorial or the birthday greeting shows, and are looked at again when
+        // it ends.
+        tutorialPanel: newsHeld
     }
 
     Item {
-        id: tutorialShown
+        id: newsHeld
 
-        visible: tutorials.mainMenu.running
+        visible: tutorials.mainMenu.running || menu.birthdayShown
     }
 
     MenuTutorials {
@@ -79,6 +81,23 @@ Item {
         target: tutorials.mainMenu
 
         function onEnded() { news.handler.CheckNews(); }
+    }
+
+    // A frame after the greeting, so that the tutorial that it held back has started first.
+    Delay {
+        id: afterGreeting
+
+        seconds: 0
+        onTriggered: news.handler.CheckNews()
+    }
+
+    Connections {
+        target: menu
+
+        function onBirthdayShownChanged() {
+            if (!menu.birthdayShown)
+                afterGreeting.Restart();
+        }
     }
 
     Browser {}

@@ -102,6 +102,28 @@ TEST_F(EffectsTest, AClipBlocksItsButtonsAndAStateReportsItself)
     }
 }
 
+TEST_F(EffectsTest, FadedEndsCutWhatCrossesThemAndFadeItOutAtBothEnds)
+{
+    LoadQml(R"(Rectangle {
+        color: "black"
+        FadedEnds {
+            x: 100; y: 100; width: 400; height: 50; fade: 100
+            Rectangle { x: -50; width: 600; height: 80; color: "white" }
+        }
+    })");
+    const QImage screen = Shot("faded-ends");
+    const auto grey = [&](int x, int y = 120) { return screen.pixelColor(x, y).red(); };
+    EXPECT_EQ(grey(300), 255);
+    EXPECT_EQ(grey(300, 165), 0) << "cut at the bottom";
+    for (const int outside : {70, 530})
+        EXPECT_EQ(grey(outside), 0) << outside;
+    for (const int end : {101, 498})
+        EXPECT_LT(grey(end), 20) << end;
+    for (const int half : {150, 450})
+        EXPECT_NEAR(grey(half), 128, 30) << half;
+    EXPECT_LT(grey(120), grey(150));
+}
+
 TEST_F(EffectsTest, CreditsStartAgainOnceTheyHaveLeftTheScreen)
 {
     LoadQml(R"(Item {

@@ -57,7 +57,7 @@ Item {
 
     // Below the profile and the buttons along the top, and between what hangs under them: the time left on
     // one side, the help on the other. The ribbon comes out from behind them as it does at the bottom.
-    Item {
+    FadedEnds {
         id: topLane
 
         parent: banners.stage
@@ -65,22 +65,22 @@ Item {
         y: Theme.margin + Theme.childControl + Theme.depth + Theme.gap
         width: Math.max(0, (parent?.width ?? 0) - 2 * x)
         height: noticeRibbon.height
-        clip: true
+        fade: bottomLane.fade
     }
 
-    // Between the corner buttons at the bottom: the ribbon comes out from behind one pair and goes behind the
-    // other, and never crosses them.
-    Item {
+    // Between the corner buttons at the bottom: the ribbon fades in from behind one pair and out behind the
+    // other, and never crosses them. It rests on the ground line of the buttons, under the places' signs.
+    FadedEnds {
         id: bottomLane
 
         readonly property real inset: Theme.margin + 2 * Theme.childControl + 2 * Theme.gap
 
         parent: banners.stage
         x: inset
-        y: (parent?.height ?? 800) - Theme.margin - (Theme.childControl + Theme.depth + height) / 2
+        y: (parent?.height ?? 800) - Theme.margin - height
         width: Math.max(0, (parent?.width ?? 0) - 2 * inset)
         height: promotionRibbon.height
-        clip: true
+        fade: Theme.childControl / 2
     }
 
     BannerRibbon {

@@ -18,6 +18,7 @@ Item {
     readonly property alias house: house
     // A greeting or a panel over the menu, which the menu's own tutorial waits for.
     readonly property bool greeting: birthday.showing || announcements.visible
+    readonly property bool birthdayShown: birthday.showing
     readonly property alias locker: lock.locker
     readonly property ProfilePictureDisplay picture: controls.picture
     readonly property FadeEffect panel: controls.fade
