@@ -164,7 +164,7 @@ shot account-tutorial
 
 step="account tutorial"
 # Its owl explains the sign-up form; an adult who has an account closes it and signs in.
-click 1042 628
+click 840 625
 wait_log "Ended the tutorial create_account"
 settle
 click 737 149
