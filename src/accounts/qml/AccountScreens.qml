@@ -12,7 +12,8 @@ Item {
     property list<AItemPicker> personalizations
 
     readonly property alias controller: controller
-    readonly property alias adultArea: adultArea
+    // Built the first time it opens: most visits never go there.
+    readonly property AdultArea adultArea: adultAreaLoader.item as AdultArea
     readonly property alias accountPanel: account
     readonly property alias childList: children
     readonly property alias newChildForm: newChild
@@ -20,6 +21,11 @@ Item {
     signal playerSelected
     signal playerEdited
     signal accountConnected
+
+    function openAdultArea() {
+        adultAreaLoader.active = true;
+        adultArea.open();
+    }
 
     anchors.fill: parent
 
@@ -88,7 +94,7 @@ Item {
         controller: controller
         creator: creator
         onAddRequested: newChild.fade.Show(true)
-        onAdultAreaRequested: adultArea.open()
+        onAdultAreaRequested: screens.openAdultArea()
     }
 
     NewChildForm {
@@ -97,15 +103,19 @@ Item {
         creator: creator
     }
 
-    AdultArea {
-        id: adultArea
+    Loader {
+        id: adultAreaLoader
 
-        controller: controller
-        onProfilesEdited: {
-            if (children.visible)
-                controller.DisplayPlayers();
-            else
-                screens.playerEdited();
+        anchors.fill: parent
+        active: false
+        sourceComponent: AdultArea {
+            controller: screens.controller
+            onProfilesEdited: {
+                if (children.visible)
+                    controller.DisplayPlayers();
+                else
+                    screens.playerEdited();
+            }
         }
     }
 

@@ -14,7 +14,7 @@ Item {
 
         Button {
             text: "settings"
-            onClicked: screens.adultArea.open()
+            onClicked: screens.openAdultArea()
         }
 
         TimeLeftBadge {

@@ -23,17 +23,25 @@ Item {
 
         musicManager: audio.musicManager
         onPlayersRequested: accounts.controller.SelectOtherPlayer()
-        onProfileRequested: profile.open()
-        onAdultAreaRequested: accounts.adultArea.open()
+        onProfileRequested: {
+            profile.active = true;
+            (profile.item as ProfileScreen).open();
+        }
+        onAdultAreaRequested: accounts.openAdultArea()
         onNewsRequested: news.handler.OpenActualityPanel()
         announcements: ActualityList { anchors.fill: parent }
     }
 
-    ProfileScreen {
+    // Built the first time the child opens it.
+    Loader {
         id: profile
 
-        onPictureChanged: picture => menu.picture.SetProfilePicture(picture)
-        onPlayerEdited: menu.menu.ShowPlayerName()
+        anchors.fill: parent
+        active: false
+        sourceComponent: ProfileScreen {
+            onPictureChanged: picture => menu.picture.SetProfilePicture(picture)
+            onPlayerEdited: menu.menu.ShowPlayerName()
+        }
     }
 
     AccountScreens {

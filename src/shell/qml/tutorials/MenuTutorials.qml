@@ -418,8 +418,9 @@ Item {
 
         property bool done: false
 
-        parent: tutorials.accounts.adultArea.extraRows
-        width: parent.width
+        // The adult's area is built when it first opens.
+        parent: tutorials.accounts.adultArea?.extraRows ?? null
+        width: parent?.width ?? 0
         visible: tutorials.menu.menu.playerNameText !== ""
         iconName: "owl"
         text: Tr.text("tuto_clear_hint", [tutorials.menu.menu.playerNameText])
