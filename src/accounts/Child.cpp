@@ -38,7 +38,8 @@ Routine Child::UpdateChild() const
 {
     const QString id = Id_joueur;
     if (!infoPlayerRead) {
-        qCCritical(logAccounts).noquote() << "Child" << id + ": its game state could not be read, so it is not saved over";
+        qCCritical(logAccounts).noquote()
+            << "Child" << id + ": its game state could not be read, so it is not saved over";
         co_return;
     }
     const Fields fields{

@@ -36,5 +36,6 @@ struct Child {
     QString Id_joueur;
     int Money = 0;
     PlayerInfo infoPlayer;
-    bool infoPlayerRead = true; ///< False when `Infos_joueur` did not parse and `infoPlayer` is only a stand-in.
+    /// False when `Infos_joueur` did not parse, and `infoPlayer` only stands in for it.
+    bool infoPlayerRead = true;
 };

@@ -145,7 +145,7 @@ void GameController::QuitApplication()
 
 void GameController::ShowHint()
 {
-    // With only joined pieces left away from home there is no piece to send, and the hint is spent all the same.
+    // With only joined pieces away from home, no piece goes, and the hint is spent all the same.
     if (!puzzle || m_outcome != Outcome::Playing || m_remainingHints == 0)
         return;
     puzzle->ReturnPiece(-1, -1);
