@@ -8,6 +8,8 @@ Rectangle {
     height: 52
     radius: height / 2
     color: Theme.cream
+    // Empty only where no gate counts the time.
+    opacity: timer.timerText ? 1 : 0
 
     ParentalGateTimer {
         id: timer
