@@ -30,12 +30,18 @@ Child Child::FromDocument(const DocumentSnapshot& document)
         .Id_joueur = document.id,
         .Money = document["money"].ToInt(),
         .infoPlayer = info.value_or({}),
+        .infoPlayerRead = bool(info),
     };
 }
 
 Routine Child::UpdateChild() const
 {
     const QString id = Id_joueur;
+    if (!infoPlayerRead) {
+        qCCritical(logAccounts).noquote()
+            << "Child" << id + ": its game state could not be read, so it is not saved over";
+        co_return;
+    }
     const Fields fields{
         {"name", Name},
         {"firstName", Firstname},

@@ -13,6 +13,7 @@ struct Child {
     static Child FromDocument(const DocumentSnapshot& document);
 
     /// Merges the nine profile keys into the document. Once started, the write outlives the routine.
+    /// Writes nothing for a child whose stored game state could not be read, so as not to replace it.
     Routine UpdateChild() const;
     /// Deletes the document and, if that succeeds, takes the child off `Session::parent`'s list.
     Routine DeleteChild() const;
@@ -35,4 +36,6 @@ struct Child {
     QString Id_joueur;
     int Money = 0;
     PlayerInfo infoPlayer;
+    /// False when `Infos_joueur` did not parse, and `infoPlayer` only stands in for it.
+    bool infoPlayerRead = true;
 };

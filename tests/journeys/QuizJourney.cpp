@@ -2,9 +2,12 @@
 
 #include "accounts/Session.h"
 #include "app/DeploymentFile.h"
+#include "media/videos/VideoHandler.h"
 #include "news/course/ActualityHandler.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "platform/video/VideoPlayer.h"
+#include "quiz/questions/QuestionClassicHandler.h"
 #include "support/Emulators.h"
 
 using testing::UnorderedElementsAre;
@@ -197,5 +200,27 @@ TEST_F(QuizJourney, TheDemoLooksItsBestFromTheClassListToTheEndScreen)
     Tap("quiz_start");
     ChooseAnswers({"b"});
     Look("answers-video");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(QuizJourney, AStatementPlaysItsLinkOfTheVideoSiteAsTheServerResolvesIt)
+{
+    StartPlaying();
+    GoToPlace("synagogue");
+    OpenTiles({"Talmud Torah", "Les fêtes", "L'arche de Noé"});
+    Tap("unlock_confirm");
+    WaitUntilGone("unlock_confirm");
+    OpenTiles({"L'arche de Noé"});
+    Tap("quiz_start");
+    See("Combien de jours la pluie est-elle tombée ?");
+
+    const VideoHandler* film = Get<QuestionClassicHandler>()->mediaRow->videoHandler;
+    ASSERT_TRUE(WaitFor([&] { return film->CurrentStage() == VideoHandler::Ready; }));
+    Tap("media_play_video");
+    ASSERT_TRUE(WaitFor([&] { return film->CurrentStage() == VideoHandler::Started; }));
+    EXPECT_TRUE(film->videoPlayer->Url().endsWith("/demo/Videos/pluie/video"));
+    ASSERT_TRUE(WaitFor([&] { return film->videoPlayer->Time() > 0.5; }));
+    Step(1);
+    Shot("journey-statement-video-site");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

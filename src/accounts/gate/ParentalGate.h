@@ -40,7 +40,6 @@ public:
     /// Sets the limit and the time left, in seconds.
     Q_INVOKABLE void SetTimer(float pValue) { SetCountdown(pValue, pValue); }
     bool IsTimerStarted() const { return m_timerStarted; }
-    bool HasLimit() const { return m_timerMaxValue != 0; }
     /// Seconds left.
     double Countdown() const;
     /// "29:59", or "OFF" without a limit.

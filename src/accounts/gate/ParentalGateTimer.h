@@ -9,7 +9,6 @@ class ParentalGateTimer : public Behaviour
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString timerText READ TimerText NOTIFY timerTextChanged)
-    Q_PROPERTY(bool limited MEMBER m_limited NOTIFY timerTextChanged)
 
 public:
     using Behaviour::Behaviour;
@@ -26,7 +25,6 @@ protected:
         if (!gate)
             return;
         const auto refresh = [this, gate] {
-            m_limited = gate->HasLimit();
             Assign(m_timerText, gate->DisplayCountdown(), &ParentalGateTimer::timerTextChanged);
         };
         connect(gate, &ParentalGate::countdownChanged, this, refresh);
@@ -35,5 +33,4 @@ protected:
 
 private:
     QString m_timerText;
-    bool m_limited = false;
 };

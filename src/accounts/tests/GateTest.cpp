@@ -53,7 +53,7 @@ TEST_F(GateTest, TheCountdownStartsFromTheChildsRecord)
         Choose(child.id);
         const auto* label = Get<QQuickItem>("countdown");
         EXPECT_EQ(label->property("text").toString(), child.first);
-        EXPECT_EQ(label->parentItem()->opacity(), child.first == "OFF" ? 0 : 1);
+        EXPECT_EQ(label->parentItem()->opacity(), 1) << "a child without a limit reads OFF";
         Step(1.5);
         EXPECT_EQ(label->property("text").toString(), child.later);
         EXPECT_TRUE(gate().Check());

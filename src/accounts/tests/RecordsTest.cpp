@@ -74,6 +74,16 @@ TEST_F(RecordsTest, AnUpdateWritesTheNineKeysAndLeavesTheOthers)
     child.Birthday = Child::FromDocument({}).Birthday;
     Run(child.UpdateChild());
     EXPECT_EQ(cloud.Read("Users/noa")["birthday"].ToDateTime().toUTC().date().year(), 1);
+
+    // A game state that can't be read is kept as it is stored, not replaced by an empty one.
+    const Fields unreadable{{"type", "student"}, {"playerInfo", R"({"tutos":["menu"],)"}, {"money", 5}};
+    cloud.Put("Users/eli", unreadable);
+    auto eli = Child::FromDocument(cloud.Read("Users/eli"));
+    eli.Money += 30;
+    log.Clear();
+    Run(eli.UpdateChild());
+    EXPECT_EQ(cloud.Read("Users/eli").fields, unreadable);
+    EXPECT_FALSE(log.Errors().isEmpty());
 }
 
 TEST_F(RecordsTest, OnlyAWriteThatSucceededIsReportedAsDone)

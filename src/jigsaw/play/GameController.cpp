@@ -145,8 +145,8 @@ void GameController::QuitApplication()
 
 void GameController::ShowHint()
 {
-    if (!puzzle || m_outcome != Outcome::Playing || m_remainingHints == 0 ||
-        puzzle->UngroupedPieces().isEmpty())
+    // With only joined pieces away from home, no piece goes, and the hint is spent all the same.
+    if (!puzzle || m_outcome != Outcome::Playing || m_remainingHints == 0)
         return;
     puzzle->ReturnPiece(-1, -1);
     --m_remainingHints;

@@ -2,13 +2,14 @@ import QtQuick
 import Pavira.Accounts
 import Pavira.Ui
 
-// The screen time left today. A child without a limit sees nothing.
+// The screen time left today; "OFF" for a child without a limit.
 Rectangle {
     width: 168
     height: 52
     radius: height / 2
     color: Theme.cream
-    opacity: timer.limited ? 1 : 0
+    // Empty only where no gate counts the time.
+    opacity: timer.timerText ? 1 : 0
 
     ParentalGateTimer {
         id: timer
