@@ -461,7 +461,57 @@ TEST_F(TutorialTest, TheTextTakesThePlaceThatCoversTheFewestControlsAndNeverTheT
                                                     example.controls);
         EXPECT_EQ(text.side, example.side) << example.name;
         EXPECT_EQ(text.left, example.left) << example.name;
+        EXPECT_FALSE(text.beside) << example.name;
     }
+}
+
+// A form across the middle of a wide screen, from below its top row to the bottom: no place along an edge
+// misses it, and a column beside it covers nothing.
+TEST_F(TutorialTest, BesideAFormThatFillsTheMiddleTheTextTakesAColumnWhereItIsFree)
+{
+    const QSizeF wide{1778, 800};
+    const QSizeF box{800, 150};
+    const QSizeF column{300, 470};
+    const QRectF title{420, 130, 940, 50};
+    const QRectF firstName{420, 190, 440, 54};
+    const QRectF create{830, 580, 250, 60};
+    const QRectF tabs{790, 105, 540, 55};
+    const QList<QRectF> form{title, firstName, {420, 260, 440, 54}, {900, 200, 440, 300}, create};
+    const double left = 28;
+    const double right = 1778 - 48 - 300;
+    const struct {
+        const char* name;
+        QRectF target;
+        QList<QRectF> controls;
+        bool mirrored;
+        double left;
+    } cases[] = {
+        {"on the target's side", create, form, false, right},
+        {"on the other side", {480, 200, 300, 54}, form, false, left},
+        {"a picture on the target's side: on the other", create, form + QList<QRectF>{{1500, 300, 200, 200}},
+         false, left},
+        // The end button stands out over the card's right corner, in Hebrew over its left one.
+        {"a button by the right corner", create, form + QList<QRectF>{{1755, 140, 20, 40}}, false, left},
+        {"a button by the right corner, mirrored", create, form + QList<QRectF>{{1755, 140, 20, 40}}, true,
+         1778 - 28 - 300},
+        {"a form on the right, its tabs pointed at", tabs, {{790, 180, 540, 400}}, false, right},
+    };
+    for (const auto& example : cases) {
+        const auto text = TutorialPlacement::TextAt(wide, example.target, box, TutorialStep::Top, {},
+                                                    example.controls, column, example.mirrored);
+        EXPECT_TRUE(text.beside) << example.name;
+        EXPECT_EQ(text.left, example.left) << example.name;
+        EXPECT_EQ(text.top, (800 - 470) / 2) << example.name;
+    }
+    // At 4:3 the sides hold no column: the text stays along an edge, even where it covers a little.
+    const QSizeF square{1280, 960};
+    const QList<QRectF> narrowForm{{120, 200, 1040, 520}, {300, 760, 200, 60}};
+    const auto text =
+        TutorialPlacement::TextAt(square, {}, box, TutorialStep::Bottom, {}, narrowForm, column);
+    EXPECT_FALSE(text.beside);
+    EXPECT_EQ(text.side, TutorialStep::Bottom);
+    // With no column to offer, as before.
+    EXPECT_FALSE(TutorialPlacement::TextAt(wide, create, box, TutorialStep::Top, {}, form).beside);
 }
 
 } // namespace

@@ -404,12 +404,13 @@ void CollectControls(QQuickItem* item, QQuickItem* target, QQuickItem* view, QVa
 
 } // namespace
 
-QVariantMap Tutorial::TextPlaceFor(QRectF target, QSizeF area, QSizeF box, int wanted,
-                                   const QVariantList& keep, const QVariantList& controls) const
+QVariantMap Tutorial::TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF column, int wanted,
+                                   const QVariantList& keep, const QVariantList& controls,
+                                   bool mirrored) const
 {
     const auto text = TutorialPlacement::TextAt(area, target, box, TutorialStep::TextPosition(wanted),
-                                                Rects(keep), Rects(controls));
-    return {{"side", text.side}, {"left", text.left}};
+                                                Rects(keep), Rects(controls), column, mirrored);
+    return {{"side", text.side}, {"left", text.left}, {"top", text.top}, {"beside", text.beside}};
 }
 
 QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double size,

@@ -60,11 +60,13 @@ public:
     Q_INVOKABLE void TurnPageRight();
     Q_INVOKABLE void TurnPageLeft();
 
-    /// For the view: the text area's `side` and `left` edge, from the side that the step wants, and the
-    /// pointer's place and turn (`x`, `y`, `rotation`), all in the view's coordinates. `controls` are the
-    /// other controls and texts of the screen, which both keep off where they can.
-    Q_INVOKABLE QVariantMap TextPlaceFor(QRectF target, QSizeF area, QSizeF box, int wanted,
-                                         const QVariantList& keep, const QVariantList& controls) const;
+    /// For the view: the text area's `side`, `left` and `top` edges, and whether it stands `beside` the
+    /// screen's form in the narrower `column` box rather than across `box`, from the side that the step
+    /// wants; and the pointer's place and turn (`x`, `y`, `rotation`), all in the view's coordinates.
+    /// `controls` are the other controls and texts of the screen, which both keep off where they can.
+    Q_INVOKABLE QVariantMap TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF column, int wanted,
+                                         const QVariantList& keep, const QVariantList& controls,
+                                         bool mirrored) const;
     Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size,
                                        const QVariantList& controls) const;
     /// The controls and texts shown in `screen`, in `view`'s coordinates, but for the target and what holds

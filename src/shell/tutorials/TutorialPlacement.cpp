@@ -60,31 +60,47 @@ double TutorialPlacement::TextLeft(QSizeF area, QRectF box, QRectF target, const
     return centred;
 }
 
+double TutorialPlacement::ColumnTop(QSizeF area, QSizeF column)
+{
+    return std::max(topOffset, (area.height() - column.height()) / 2);
+}
+
 TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QSizeF box,
                                                   TutorialStep::TextPosition wanted,
-                                                  const QList<QRectF>& keep, const QList<QRectF>& controls)
+                                                  const QList<QRectF>& keep, const QList<QRectF>& controls,
+                                                  QSizeF column, bool mirrored)
 {
     const auto side = TextSide(area, target, box, wanted);
-    const Text first{side, TextLeft(area, TextBox(area, box, side), target, keep)};
-    const auto rectOf = [&](const Text& text) {
-        return TextBox(area, box, text.side).translated(text.left - (area.width() - box.width()) / 2, 0);
-    };
+    const QRectF firstBox = TextBox(area, box, side);
+    const Text first{side, TextLeft(area, firstBox, target, keep), firstBox.top()};
     if (controls.isEmpty())
         return first;
     std::vector places{first};
     for (const auto each : {side, side == TutorialStep::Top ? TutorialStep::Bottom : TutorialStep::Top})
         for (const double left :
              {(area.width() - box.width()) / 2, sideMargin, area.width() - sideMargin - box.width()})
-            places.push_back({each, left});
+            places.push_back({each, left, TextBox(area, box, each).top()});
+    if (!column.isEmpty()) {
+        // The side nearer the target first, so that the text stands by what it speaks of.
+        // Nearer the edge on the side where the end button does not stand out.
+        std::array lefts{mirrored ? sideMargin : edgeMargin,
+                         area.width() - (mirrored ? edgeMargin : sideMargin) - column.width()};
+        if (!target.isEmpty() && target.center().x() > area.width() / 2)
+            std::ranges::reverse(lefts);
+        for (const double left : lefts)
+            places.push_back({TutorialStep::Top, left, ColumnTop(area, column), true});
+    }
     const QRectF around = target.isEmpty() ? QRectF() : target.adjusted(-gap, -gap, gap, gap);
     const Text* best = nullptr;
     double least = 0;
     for (const auto& place : places) {
-        const QRectF rect = rectOf(place);
+        const QRectF rect{{place.left, place.top}, place.beside ? column : box};
         if ((!around.isEmpty() && rect.intersects(around)) || Touches(rect, keep))
             continue;
-        // With the end button, which stands out over the top right corner.
-        const double covered = Covered(rect.adjusted(0, -sideMargin, sideMargin, 0), controls);
+        // With the end button, which stands out over a top corner.
+        const QRectF withEnd = mirrored ? rect.adjusted(-sideMargin, -sideMargin, 0, 0)
+                                        : rect.adjusted(0, -sideMargin, sideMargin, 0);
+        const double covered = Covered(withEnd, controls);
         if (!best || covered < least) {
             best = &place;
             least = covered;

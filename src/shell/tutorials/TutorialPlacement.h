@@ -13,6 +13,8 @@ struct TutorialPlacement {
     static constexpr double gap = 12;
     /// Room for the end button, which stands out over the text area's corner.
     static constexpr double sideMargin = 48;
+    /// From the screen's edge on the card's other side.
+    static constexpr double edgeMargin = 28;
 
     /// Where the text area stands on that side, across the middle.
     static QRectF TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side);
@@ -27,13 +29,22 @@ struct TutorialPlacement {
     struct Text {
         TutorialStep::TextPosition side;
         double left;
+        double top = 0;
+        /// In a column against the left or right edge, `column` wide, rather than along the top or bottom.
+        bool beside = false;
     };
-    /// The side and left edge of the text area. Among the places on either side, across the middle or against
-    /// an edge, that clear the target and `keep`, the one that covers the least of `controls`, the other
-    /// controls and texts of the screen; the earlier on a tie, which starts with the place that `TextSide`
-    /// and `TextLeft` give.
+    /// The place of the text area. Among the places on either side, across the middle or against an edge,
+    /// and, given a `column`, the places in that narrower box beside a form, against the left or right edge
+    /// and centred from top to bottom: of those that clear the target and `keep`, the one that covers the
+    /// least of `controls`, the other controls and texts of the screen. The earlier wins a tie, which starts
+    /// with the place that `TextSide` and `TextLeft` give, so a column is taken only where it covers less,
+    /// and then on the target's side of the screen first.
+    /// The end button stands out over the top corner on the right, on the left when `mirrored`.
     static Text TextAt(QSizeF area, QRectF target, QSizeF box, TutorialStep::TextPosition wanted,
-                       const QList<QRectF>& keep, const QList<QRectF>& controls);
+                       const QList<QRectF>& keep, const QList<QRectF>& controls, QSizeF column = {},
+                       bool mirrored = false);
+    /// Where a text area `column` tall stands in a column beside a form: centred, and below the top row.
+    static double ColumnTop(QSizeF area, QSizeF column);
 
     struct Pointer {
         QRectF rect;

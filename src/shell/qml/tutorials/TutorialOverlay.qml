@@ -64,9 +64,22 @@ Item {
         property string keptKey
         property var controlRects: []
         property string controlsKey
-        readonly property var place: tutorial.TextPlaceFor(targetRect, Qt.size(width, height),
-            Qt.size(textArea.width, textArea.height), tutorial.textPosition, keptRects, controlRects)
+        readonly property real lineHeight: (Theme.bodySize + 2) * 1.25
+        readonly property real pagesHeight: Theme.childControl + Theme.depth
+        // Across the top or the bottom: the owl, three lines and the next button in a row. Whether the text
+        // turns pages there is measured apart from the card, which may stand in a column at the moment.
+        readonly property real acrossWidth: 800
+        readonly property size across: Qt.size(acrossWidth, acrossWords.contentHeight - 1 > 3 * lineHeight
+            ? (150 + 3 * lineHeight) / 2 + Theme.smallGap + pagesHeight + Theme.gap : 150)
+        // In a column beside a form, where a wide screen leaves room at its sides: the owl and the next button
+        // above seven lines. Placed as if the page arrows showed, so that where it goes never depends on how
+        // its own width breaks the text into pages.
+        readonly property size column: Qt.size(300, 3 * Theme.gap + 96 + 7 * lineHeight + Theme.smallGap
+            + pagesHeight + Theme.gap)
+        readonly property var place: tutorial.TextPlaceFor(targetRect, Qt.size(width, height), across, column,
+            tutorial.textPosition, keptRects, controlRects, LayoutMirroring.enabled)
         readonly property int side: place.side
+        readonly property bool beside: place.beside
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
             Qt.rect(textArea.x, textArea.y, textArea.width, textArea.height), hand.width, controlRects)
 
@@ -118,15 +131,52 @@ Item {
 
             objectName: "tutorialText"
             x: panel.place.left
-            y: panel.side === TutorialStep.Top ? 124 : panel.height - 30 - height
-            width: 800
+            y: panel.beside || panel.side === TutorialStep.Top ? panel.place.top : panel.height - 30 - height
+            width: panel.beside ? panel.column.width : panel.across.width
             // Taller while the pages turn, so that the arrows sit below the text and keep off it.
-            height: tutorial.arrowsShown ? pages.y + pages.height + Theme.gap : 150
+            // In a column, as tall as its text.
+            height: tutorial.arrowsShown ? pages.y + pages.height + Theme.gap
+                : panel.beside ? pager.y + Math.min(pager.height, words.contentHeight) + Theme.gap : 150
             color: Theme.paper
             border.color: Theme.violet
             border.width: 4
             visible: tutorial.textAreaShown
             scale: visible ? 1 : 0.8
+            // The top right corner stays free for the end button.
+            states: State {
+                when: panel.beside
+
+                AnchorChanges {
+                    target: owl
+                    anchors.verticalCenter: undefined
+                    anchors.top: textArea.top
+                }
+                PropertyChanges {
+                    target: owl
+                    anchors.topMargin: Theme.gap
+                }
+                AnchorChanges {
+                    target: next
+                    anchors.right: undefined
+                    anchors.left: owl.right
+                    anchors.verticalCenter: owl.verticalCenter
+                }
+                PropertyChanges {
+                    target: next
+                    anchors.leftMargin: Theme.gap
+                }
+                AnchorChanges {
+                    target: pager
+                    anchors.left: textArea.left
+                    anchors.right: textArea.right
+                    anchors.top: owl.bottom
+                }
+                PropertyChanges {
+                    target: pager
+                    anchors.topMargin: Theme.gap
+                    height: 7 * pager.lineHeight
+                }
+            }
 
             Behavior on scale {
                 NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack }
@@ -190,8 +240,9 @@ Item {
             Item {
                 id: pager
 
-                readonly property real lineHeight: words.font.pixelSize * 1.25
-                readonly property int pageCount: Math.max(1, Math.ceil((words.contentHeight - 1) / height))
+                readonly property real lineHeight: panel.lineHeight
+                readonly property int pageCount:
+                    Math.max(1, Math.ceil(words.lineCount / Math.round(height / lineHeight)))
 
                 anchors.left: owl.right
                 anchors.right: next.left
@@ -215,7 +266,7 @@ Item {
                     id: words
 
                     width: parent.width
-                    y: (pager.pageCount > 1 ? 0 : (parent.height - contentHeight) / 2)
+                    y: (pager.pageCount > 1 || panel.beside ? 0 : (parent.height - contentHeight) / 2)
                         - (tutorial.page - 1) * pager.height
                     text: direction.displayText
                     textFormat: Text.PlainText
@@ -228,6 +279,20 @@ Item {
                     font.pixelSize: Theme.bodySize + 2
                     horizontalAlignment: direction.rightToLeft ? Text.AlignRight : Text.AlignLeft
                     LayoutMirroring.enabled: false
+                }
+
+                // The text as it breaks across the top or the bottom, where the card is 800 wide.
+                Text {
+                    id: acrossWords
+
+                    visible: false
+                    width: panel.acrossWidth - 4 * Theme.gap - owl.width - next.width
+                    text: words.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: pager.lineHeight
+                    font: words.font
                 }
 
                 WaitingDots {
@@ -315,7 +380,8 @@ Item {
             x: textArea.x + (textArea.width - width) / 2
             // Astride the card's edge that faces the screen.
             y: panel.side === TutorialStep.Top ? textArea.y + textArea.height - height / 2 : textArea.y - height / 2
-            width: Math.min(hintText.implicitWidth + 2 * Theme.gap, textArea.width / 2)
+            width: Math.min(hintText.implicitWidth + 2 * Theme.gap,
+                            panel.beside ? textArea.width : textArea.width / 2)
             height: 52
             radius: height / 2
             color: Theme.red
