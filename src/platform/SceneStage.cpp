@@ -41,6 +41,12 @@ Task<> SceneStage::Prepare(QString name)
     co_return {};
 }
 
+void SceneStage::Preload(const QString& name)
+{
+    if (scenes.contains(name))
+        ComponentOf(name);
+}
+
 void SceneStage::Activate(const QString& name)
 {
     QMetaObject::invokeMethod(this, [this, name] { m_routines.Start(Replace(name)); }, Qt::QueuedConnection);

@@ -27,6 +27,8 @@ public:
 
     /// Loads a scene in the background, as far as it can be without running any of it.
     Task<> Prepare(QString name);
+    /// Begins that loading now, for a scene that will be prepared later.
+    void Preload(const QString& name);
     /// Replaces the active scene, once the caller, which may belong to it, has returned.
     void Activate(const QString& name);
     /// Takes an item out of its scene, so that it outlives it. It stays above the scenes.

@@ -3,6 +3,12 @@
 #include "platform/SceneStage.h"
 #include "shell/Log.h"
 
+void LoadSceneAsync::Awake()
+{
+    if (loadAtStart && !sceneToLoad.isEmpty())
+        SceneStage::Current()->Preload(sceneToLoad);
+}
+
 void LoadSceneAsync::Start()
 {
     if (sceneToLoad.isEmpty())

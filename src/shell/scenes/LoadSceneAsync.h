@@ -26,6 +26,8 @@ signals:
     void activeSceneChanged();
 
 protected:
+    /// The loading begins as soon as the component is, without waiting for its scene's first frame.
+    void Awake() override;
     void Start() override;
 
 private:
