@@ -23,7 +23,8 @@ Item {
     signal accountConnected
 
     function openAdultArea() {
-        adultAreaLoader.active = true;
+        if (!adultArea)
+            adultAreaLoader.setSource("AdultArea.qml", {controller: controller});
         adultArea.open();
     }
 
@@ -107,15 +108,16 @@ Item {
         id: adultAreaLoader
 
         anchors.fill: parent
-        active: false
-        sourceComponent: AdultArea {
-            controller: screens.controller
-            onProfilesEdited: {
-                if (children.visible)
-                    controller.DisplayPlayers();
-                else
-                    screens.playerEdited();
-            }
+    }
+
+    Connections {
+        target: screens.adultArea
+
+        function onProfilesEdited() {
+            if (children.visible)
+                controller.DisplayPlayers();
+            else
+                screens.playerEdited();
         }
     }
 

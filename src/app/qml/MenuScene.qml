@@ -38,10 +38,14 @@ Item {
 
         anchors.fill: parent
         active: false
-        sourceComponent: ProfileScreen {
-            onPictureChanged: picture => menu.picture.SetProfilePicture(picture)
-            onPlayerEdited: menu.menu.ShowPlayerName()
-        }
+        sourceComponent: ProfileScreen {}
+    }
+
+    Connections {
+        target: profile.item as ProfileScreen
+
+        function onPictureChanged(picture: string) { menu.picture.SetProfilePicture(picture); }
+        function onPlayerEdited() { menu.menu.ShowPlayerName(); }
     }
 
     AccountScreens {
