@@ -142,14 +142,15 @@ Item {
             border.width: 4
             visible: tutorial.textAreaShown
             scale: visible ? 1 : 0.8
-            // The top right corner stays free for the end button.
+            // The top right corner stays free for the end button. (This Qt's qmllint takes the anchors of an
+            // AnchorChanges for scripts, hence the comments below.)
             states: State {
                 when: panel.beside
 
                 AnchorChanges {
                     target: owl
                     anchors.verticalCenter: undefined
-                    anchors.top: textArea.top
+                    anchors.top: textArea.top // qmllint disable type
                 }
                 PropertyChanges {
                     target: owl
@@ -158,8 +159,8 @@ Item {
                 AnchorChanges {
                     target: next
                     anchors.right: undefined
-                    anchors.left: owl.right
-                    anchors.verticalCenter: owl.verticalCenter
+                    anchors.left: owl.right // qmllint disable type
+                    anchors.verticalCenter: owl.verticalCenter // qmllint disable type
                 }
                 PropertyChanges {
                     target: next
@@ -167,9 +168,9 @@ Item {
                 }
                 AnchorChanges {
                     target: pager
-                    anchors.left: textArea.left
-                    anchors.right: textArea.right
-                    anchors.top: owl.bottom
+                    anchors.left: textArea.left // qmllint disable type
+                    anchors.right: textArea.right // qmllint disable type
+                    anchors.top: owl.bottom // qmllint disable type
                 }
                 PropertyChanges {
                     target: pager
