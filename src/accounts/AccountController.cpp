@@ -132,7 +132,7 @@ void AccountController::EnterMenu(Entry entry)
 
 void AccountController::EnterWhenBuilt()
 {
-    // The menu's panel and its pickers arrive one binding after another: enter once they all have, and the
+    // The menu's panel and its pickers may arrive one after another: enter once they all have, and the
     // components that came with them have started.
     if (Menu && m_waitingEntry != Entry::None) {
         QMetaObject::invokeMethod(

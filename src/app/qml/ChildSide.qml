@@ -6,8 +6,8 @@ import Pavira.Platform
 import Pavira.Shell
 
 // The child's side of the menu scene: the main menu, the profile page, and what serves only them, the banners,
-// the news and the child's tutorials. The scene builds it after its first screen, and calls `welcome` when a
-// child has been chosen.
+// the news and the child's tutorials. The scene builds it after its first screen; it hands `accounts` the menu
+// and its pickers, and the accounts open the menu only once they have them.
 Item {
     id: side
 
@@ -16,15 +16,26 @@ Item {
     // Above the adult's screens: where the banners, the news and the tutorials show.
     required property Item overlay
 
-    readonly property MainMenuScreen menu: menu
+    anchors.fill: parent
 
-    function welcome() {
-        menu.welcome();
-        banners.notices.CheckBirthday();
-        news.handler.CheckNews();
+    // The panel last: it is what the accounts wait for.
+    Component.onCompleted: {
+        side.accounts.avatarPicker = menu.avatarPicker;
+        side.accounts.personalizations = menu.pickers;
+        side.accounts.menu = menu.panel;
     }
 
-    anchors.fill: parent
+    Connections {
+        target: side.accounts
+
+        function onPlayerSelected() {
+            menu.welcome();
+            banners.notices.CheckBirthday();
+            news.handler.CheckNews();
+        }
+
+        function onPlayerEdited() { menu.menu.ShowPlayerName(); }
+    }
 
     MainMenuScreen {
         id: menu

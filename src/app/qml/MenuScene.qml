@@ -8,10 +8,9 @@ import Pavira.Ui
 Item {
     id: scene
 
-    // Built after the scene's first screen, the title or the language, which need none of it; at once for a
-    // child who comes back from a quiz.
-    readonly property ChildSide side: childSide.item as ChildSide
-
+    // The child's side, built after the scene's first screen, the title or the language, which need none of it;
+    // at once for a child who comes back from a quiz. It wires itself into `accounts`. Named by its file, so
+    // that the scene is compiled without it.
     function buildChildSide(now: bool) {
         childSide.asynchronous = !now;
         childSide.setSource("ChildSide.qml",
@@ -45,13 +44,6 @@ Item {
 
     AccountScreens {
         id: accounts
-
-        menu: scene.side?.menu.panel ?? null
-        avatarPicker: scene.side?.menu.avatarPicker ?? null
-        personalizations: scene.side?.menu.pickers ?? [] // qmllint disable type
-        // The controller opens the menu only once the child's side is there.
-        onPlayerSelected: scene.side.welcome()
-        onPlayerEdited: scene.side.menu.menu.ShowPlayerName()
     }
 
     Item {
