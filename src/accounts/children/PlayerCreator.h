@@ -10,9 +10,7 @@ class PlayerCreator : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    // Comes with the child's side of the scene, which may be built after this; until then a new child gets
-    // the plain character.
-    Q_PROPERTY(AItemPicker* characterPersonalization MEMBER characterPersonalization NOTIFY pickerChanged)
+    Q_PROPERTY(AItemPicker* characterPersonalization MEMBER characterPersonalization)
     Q_PROPERTY(QQuickItem* nameInputfield MEMBER createPlayer_nameInputfield REQUIRED)
     Q_PROPERTY(QQuickItem* firstnameInputfield MEMBER createPlayer_firstnameInputfield REQUIRED)
     Q_PROPERTY(DatePicker* birthdayDatePicker MEMBER createPlayer_birthdayDatePicker REQUIRED)
@@ -56,7 +54,6 @@ signals:
     void created();
     void formChanged();
     void listChanged();
-    void pickerChanged();
 
 protected:
     void Start() override;
