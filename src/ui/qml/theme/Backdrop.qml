@@ -3,7 +3,7 @@ import QtQuick
 // A ground that fills its parent whatever the screen's shape; the picture's lower edge always shows. The meadow
 // unless `source` names another picture.
 Image {
-    readonly property bool meadow: source.toString() === "qrc:/img/meadow.svg"
+    readonly property bool meadow: String(source) === "qrc:/img/meadow.svg"
     // The picture's height on screen, and of the meadow, whose shape is known, only the width that shows.
     readonly property real drawnHeight: Math.max(1, Math.ceil(Math.max(height, width * 0.45) * Viewport.pixelRatio)) // qmllint disable type
     readonly property real drawnWidth: Math.ceil(width * Viewport.pixelRatio) // qmllint disable type
