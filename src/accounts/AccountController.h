@@ -15,7 +15,8 @@ class AccountController : public Behaviour
     Q_PROPERTY(FadeEffect* languagePanel MEMBER Language REQUIRED)
     Q_PROPERTY(FadeEffect* accountPanel MEMBER Account REQUIRED)
     Q_PROPERTY(FadeEffect* selectPlayerPanel MEMBER selectPlayer REQUIRED)
-    Q_PROPERTY(FadeEffect* menuPanel MEMBER Menu REQUIRED)
+    // The child's side of the scene may be built after this: what opens the menu waits for it.
+    Q_PROPERTY(FadeEffect* menuPanel MEMBER Menu NOTIFY menuChanged)
     Q_PROPERTY(QQuickItem* login_emailInputfield MEMBER login_emailInputfield REQUIRED)
     Q_PROPERTY(QQuickItem* login_passwordInputfield MEMBER login_passwordInputfield REQUIRED)
     Q_PROPERTY(QQuickItem* signin_emailInputfield MEMBER signin_emailInputfield REQUIRED)
@@ -25,7 +26,7 @@ class AccountController : public Behaviour
     Q_PROPERTY(QQuickItem* age MEMBER age REQUIRED)
     Q_PROPERTY(QQuickItem* teacher MEMBER teacher REQUIRED)
     Q_PROPERTY(PlayerCreator* playerCreator MEMBER playerCreator REQUIRED)
-    Q_PROPERTY(AItemPicker* characterCustomization MEMBER characterCustomization)
+    Q_PROPERTY(AItemPicker* characterCustomization MEMBER characterCustomization NOTIFY menuChanged)
     Q_PROPERTY(QQmlListProperty<AItemPicker> personalizations READ Personalizations)
 
     Q_PROPERTY(bool busy MEMBER m_busy NOTIFY statusChanged)
@@ -88,12 +89,15 @@ signals:
     void statusChanged();
     void playersChanged();
     void selectionChanged();
+    void menuChanged();
 
 protected:
     void Start() override;
 
 private:
     enum class Mode { Automatic, TypedIn };
+    /// How the menu is entered: with the child of the last visit, or with one just chosen.
+    enum class Entry { None, Returning, Chosen };
 
     QQmlListProperty<AItemPicker> Personalizations() { return {this, &m_personalizations}; }
 
@@ -106,6 +110,9 @@ private:
     Routine SendConfirmation(QString address);
     Routine DeleteAccount();
 
+    /// Opens the menu, or once it has been built if it is not yet.
+    void EnterMenu(Entry entry);
+    void EnterWhenBuilt();
     void ClearPlayerList();
     void ReloadPickers();
     void Tell(QString& message, const QString& key)
@@ -127,4 +134,5 @@ private:
     QVariantList m_players;
     QList<std::shared_ptr<Child>> m_listed;
     int m_currentSelectedPlayer = -1;
+    Entry m_waitingEntry = Entry::None;
 };

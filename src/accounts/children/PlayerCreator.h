@@ -10,7 +10,9 @@ class PlayerCreator : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AItemPicker* characterPersonalization MEMBER characterPersonalization)
+    // Comes with the child's side of the scene, which may be built after this; until then a new child gets
+    // the plain character.
+    Q_PROPERTY(AItemPicker* characterPersonalization MEMBER characterPersonalization NOTIFY pickerChanged)
     Q_PROPERTY(QQuickItem* nameInputfield MEMBER createPlayer_nameInputfield REQUIRED)
     Q_PROPERTY(QQuickItem* firstnameInputfield MEMBER createPlayer_firstnameInputfield REQUIRED)
     Q_PROPERTY(DatePicker* birthdayDatePicker MEMBER createPlayer_birthdayDatePicker REQUIRED)
@@ -54,6 +56,7 @@ signals:
     void created();
     void formChanged();
     void listChanged();
+    void pickerChanged();
 
 protected:
     void Start() override;

@@ -2,12 +2,23 @@ import QtQuick
 import Pavira.Accounts
 import Pavira.Audio
 import Pavira.Media
-import Pavira.News
-import Pavira.Platform
 import Pavira.Shell
 import Pavira.Ui
 
 Item {
+    id: scene
+
+    // The child's side, built after the scene's first screen, the title or the language, which need none of it;
+    // at once for a child who comes back from a quiz. It wires itself into `accounts`. Named by its file, so
+    // that the scene is compiled without it.
+    function buildChildSide(now: bool) {
+        childSide.asynchronous = !now;
+        childSide.setSource("ChildSide.qml",
+                            {musicManager: audio.musicManager, accounts: accounts, overlay: overlay});
+    }
+
+    Component.onCompleted: if (accounts.controller.email !== "") buildChildSide(true)
+
     InputManager {}
     PanelDictionnary {}
     PermissionManager {}
@@ -18,98 +29,31 @@ Item {
 
     Backdrop {}
 
-    MainMenuScreen {
-        id: menu
-
-        musicManager: audio.musicManager
-        onPlayersRequested: accounts.controller.SelectOtherPlayer()
-        onProfileRequested: {
-            profile.active = true;
-            (profile.item as ProfileScreen).open();
-        }
-        onAdultAreaRequested: accounts.openAdultArea()
-        onNewsRequested: news.handler.OpenActualityPanel()
-        announcements: ActualityList { anchors.fill: parent }
-    }
-
-    // Built the first time the child opens it.
     Loader {
-        id: profile
+        id: childSide
 
         anchors.fill: parent
-        active: false
-        sourceComponent: ProfileScreen {}
     }
 
     Connections {
-        target: profile.item as ProfileScreen
+        target: scene.Window.window
+        enabled: childSide.status === Loader.Null && scene.visible
 
-        function onPictureChanged(picture: string) { menu.picture.SetProfilePicture(picture); }
-        function onPlayerEdited() { menu.menu.ShowPlayerName(); }
+        function onFrameSwapped() { scene.buildChildSide(false); }
     }
 
     AccountScreens {
         id: accounts
-
-        menu: menu.panel
-        avatarPicker: menu.avatarPicker
-        personalizations: menu.pickers // qmllint disable type
-        onPlayerSelected: {
-            menu.welcome();
-            banners.notices.CheckBirthday();
-            news.handler.CheckNews();
-        }
-        onPlayerEdited: menu.menu.ShowPlayerName()
-    }
-
-    Banners {
-        id: banners
-
-        stage: menu.bannerStage
-    }
-
-    ActualityCarousel {
-        id: news
-
-        // The news wait while the menu's tutorial or the birthday greeting shows, and are looked at again when
-        // it ends.
-        tutorialPanel: newsHeld
     }
 
     Item {
-        id: newsHeld
+        id: overlay
 
-        visible: tutorials.mainMenu.running || menu.birthdayShown
+        anchors.fill: parent
     }
 
     MenuTutorials {
-        id: tutorials
-
         accounts: accounts
-        menu: menu
-    }
-
-    Connections {
-        target: tutorials.mainMenu
-
-        function onEnded() { news.handler.CheckNews(); }
-    }
-
-    // A frame after the greeting, so that the tutorial that it held back has started first.
-    Delay {
-        id: afterGreeting
-
-        seconds: 0
-        onTriggered: news.handler.CheckNews()
-    }
-
-    Connections {
-        target: menu
-
-        function onBirthdayShownChanged() {
-            if (!menu.birthdayShown)
-                afterGreeting.Restart();
-        }
     }
 
     Browser {}
