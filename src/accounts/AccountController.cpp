@@ -213,6 +213,7 @@ Routine AccountController::Login(Auth credentials, Mode mode)
 void AccountController::Enter(const Auth& credentials)
 {
     Session::parent = Parent{.email = credentials.login};
+    emit statusChanged(); // The address, for which the scene builds the child's side.
     GetParent();
     Session::auth = credentials;
     TaskExtensions::FireAndForgetTask(SaveSystem::Save(credentials, Auth::saveName));

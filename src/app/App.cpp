@@ -19,8 +19,6 @@ App::App() : m_engine(QmlRuntime::MakeEngine())
         return;
     }
     m_window->setIcon(QIcon(":/img/app-icon.svg"));
-    // Without a controller, a Loader that is asked to build its item over several frames builds it at once.
-    m_engine->setIncubationController(m_window->incubationController());
     if (auto* stage = SceneStage::Current())
         ReportReadiness(stage);
 }

@@ -1,12 +1,15 @@
 #include "Journey.h"
 
 #include "foundation/ServiceLocator.h"
+#include "shell/menu/MainMenu.h"
 #include "shell/scenes/SceneSelector.h"
 
 TEST_F(Journey, TheMenuOpensAndKeepsItsLanguageAcrossScenesAndRestarts)
 {
     Launch();
     ReachScene("Menu");
+    // Nobody is signed in on a new device: the child's side of the scene is not built yet.
+    EXPECT_THROW(Get<MainMenu>(), std::runtime_error);
     Tap("English");
     See("Play, learn, grow!");
 

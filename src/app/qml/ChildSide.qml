@@ -6,8 +6,8 @@ import Pavira.Platform
 import Pavira.Shell
 
 // The child's side of the menu scene: the main menu, the profile page, and what serves only them, the banners,
-// the news and the child's tutorials. The scene builds it after its first screen; it hands `accounts` the menu
-// and its pickers, and the accounts open the menu only once they have them.
+// the news and the child's tutorials. The scene builds it once an adult is signed in; it hands `accounts` the
+// menu and its pickers, and the accounts open the menu only once they have them.
 Item {
     id: side
 

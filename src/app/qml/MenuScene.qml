@@ -8,16 +8,22 @@ import Pavira.Ui
 Item {
     id: scene
 
-    // The child's side, built after the scene's first screen, the title or the language, which need none of it;
-    // at once for a child who comes back from a quiz. It wires itself into `accounts`. Named by its file, so
-    // that the scene is compiled without it.
+    // The child's side: nothing of it serves before an adult is signed in, so it is built then, while the child
+    // list shows, and at once, under the scene's transition, for a child who comes back from a quiz. It wires
+    // itself into `accounts`, which opens the menu once it is there. Named by its file, so that the scene is
+    // compiled without it.
+    readonly property bool childSideNeeded: accounts.controller.email !== ""
+
     function buildChildSide(now: bool) {
+        if (childSide.status !== Loader.Null)
+            return;
         childSide.asynchronous = !now;
         childSide.setSource("ChildSide.qml",
                             {musicManager: audio.musicManager, accounts: accounts, overlay: overlay});
     }
 
-    Component.onCompleted: if (accounts.controller.email !== "") buildChildSide(true)
+    Component.onCompleted: if (childSideNeeded) buildChildSide(true)
+    onChildSideNeededChanged: if (childSideNeeded) buildChildSide(false)
 
     InputManager {}
     PanelDictionnary {}
@@ -33,13 +39,6 @@ Item {
         id: childSide
 
         anchors.fill: parent
-    }
-
-    Connections {
-        target: scene.Window.window
-        enabled: childSide.status === Loader.Null && scene.visible
-
-        function onFrameSwapped() { scene.buildChildSide(false); }
     }
 
     AccountScreens {
