@@ -31,6 +31,9 @@ Item {
 
     SceneAudio {
         id: audio
+
+        // From the first screen on: the main menu, which chooses the tracks after that, comes later.
+        startTrack: "MenuPrincipal"
     }
 
     Backdrop {}
