@@ -11,11 +11,12 @@ class PlayerCreator : public Behaviour
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AItemPicker* characterPersonalization MEMBER characterPersonalization)
-    Q_PROPERTY(QQuickItem* nameInputfield MEMBER createPlayer_nameInputfield REQUIRED)
-    Q_PROPERTY(QQuickItem* firstnameInputfield MEMBER createPlayer_firstnameInputfield REQUIRED)
-    Q_PROPERTY(DatePicker* birthdayDatePicker MEMBER createPlayer_birthdayDatePicker REQUIRED)
-    Q_PROPERTY(QQuickItem* birthdayToggle MEMBER createPlayer_birthdayToggle REQUIRED)
-    Q_PROPERTY(QQuickItem* addPlayerPanel MEMBER addPlayerPanel REQUIRED)
+    // The form and its fields are built the first time it opens; until then they are null.
+    Q_PROPERTY(QQuickItem* nameInputfield MEMBER createPlayer_nameInputfield NOTIFY fieldsChanged)
+    Q_PROPERTY(QQuickItem* firstnameInputfield MEMBER createPlayer_firstnameInputfield NOTIFY fieldsChanged)
+    Q_PROPERTY(DatePicker* birthdayDatePicker MEMBER createPlayer_birthdayDatePicker NOTIFY fieldsChanged)
+    Q_PROPERTY(QQuickItem* birthdayToggle MEMBER createPlayer_birthdayToggle NOTIFY fieldsChanged)
+    Q_PROPERTY(QQuickItem* addPlayerPanel MEMBER addPlayerPanel NOTIFY fieldsChanged)
     Q_PROPERTY(bool boy READ IsBoy NOTIFY formChanged)
     Q_PROPERTY(QString creationError MEMBER m_creationError NOTIFY formChanged)
     Q_PROPERTY(bool creating MEMBER m_creating NOTIFY formChanged)
@@ -54,6 +55,7 @@ signals:
     void created();
     void formChanged();
     void listChanged();
+    void fieldsChanged();
 
 protected:
     void Start() override;
