@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QUrl>
+
+#include <memory>
+
+/// An SVG picture that covers the item, its lower edge and its middle always in sight, drawn sharp at the
+/// item's size on screen. It keeps only the texture once it is made: the picture is drawn again when the item's
+/// size, the source or the pixel ratio changes, or when the scene graph lost the texture. The drawing starts on a
+/// worker thread as soon as the item is shown with a size, and the first frame that needs it waits for it.
+class VectorBackdrop : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY sourceChanged)
+    /// Device pixels per unit of the item.
+    Q_PROPERTY(qreal pixelRatio READ PixelRatio WRITE SetPixelRatio NOTIFY pixelRatioChanged)
+
+public:
+    explicit VectorBackdrop(QQuickItem* parent = nullptr);
+    ~VectorBackdrop() override;
+
+    const QUrl& Source() const { return m_source; }
+    void SetSource(const QUrl& source);
+    qreal PixelRatio() const { return m_pixelRatio; }
+    void SetPixelRatio(qreal ratio);
+
+    /// Where a picture whose own size is `picture` lies over a `room` that it covers: scaled to cover it, its
+    /// lower edge on the room's and its middle in the room's.
+    static QRectF Covering(QSizeF picture, QSizeF room);
+
+signals:
+    void sourceChanged();
+    void pixelRatioChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    struct Drawing;
+
+    /// The drawing that the item needs now, empty when it shows nothing.
+    std::shared_ptr<Drawing> Wanted() const;
+    /// Starts drawing on a worker thread what the next frame will need.
+    void Prepare();
+
+    QUrl m_source;
+    qreal m_pixelRatio = 1;
+    std::shared_ptr<Drawing> m_pending; ///< Being drawn for the next frame.
+    std::shared_ptr<Drawing> m_shown;   ///< What the texture holds, or failed to; its picture was dropped.
+    bool m_textured = false;
+};

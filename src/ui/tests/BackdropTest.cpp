@@ -1,0 +1,89 @@
+#include "support/UiTest.h"
+
+#include <QTest>
+
+namespace {
+
+struct BackdropTest : UiTest {
+    QQuickItem* page = Load(TEST_FOLDER "/Backdrops.qml");
+    QQuickItem* ground = Get<QQuickItem>("ground");
+    QQuickItem* yardstick = Get<QQuickItem>("yardstick");
+
+    /// The window as the ground alone draws it, or as the yardstick does.
+    QImage Drawn(QQuickItem* shown)
+    {
+        ground->setVisible(shown == ground);
+        yardstick->setVisible(shown == yardstick);
+        Render();
+        return window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    }
+
+    /// The mean difference of the channels, out of 255.
+    static double Difference(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size())
+            return 255;
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
+                       std::abs(qBlue(p[x]) - qBlue(q[x]));
+        }
+        return sum / (3.0 * a.width() * a.height());
+    }
+
+    void ExpectLikeTheYardstick(const QString& what)
+    {
+        const QImage drawn = Drawn(ground);
+        EXPECT_LT(Difference(drawn, Drawn(yardstick)), 1) << what.toStdString();
+        EXPECT_GT(Difference(drawn, Drawn(nullptr)), 20) << what.toStdString(); // Not the bare window.
+    }
+};
+
+TEST_F(BackdropTest, CoversTheScreenAsTheImageDidAtEveryShapeAndAfterEachResize)
+{
+    for (const char* source : {"qrc:/img/meadow.svg", "qrc:/img/quiz/good.svg", "qrc:/img/quiz/background/home_quiz.svg"}) {
+        page->setProperty("source", QUrl(source));
+        for (const QSize screen : {standardScreen, squareScreen, wideScreen, QSize(1800, 700), QSize(900, 900)}) {
+            Resize(screen);
+            ExpectLikeTheYardstick(QString("%1 at %2x%3").arg(source).arg(screen.width()).arg(screen.height()));
+        }
+    }
+}
+
+TEST_F(BackdropTest, DrawsAgainWhenTheSceneGraphLostItsTexture)
+{
+    const QImage before = Drawn(ground);
+    window->setPersistentSceneGraph(false);
+    window->releaseResources();
+    window->hide();
+    window->show();
+    EXPECT_LT(Difference(Drawn(ground), before), 0.5);
+
+    // Carried into another window, whose scene graph has none of its nodes.
+    QQuickWindow other;
+    other.resize(window->size());
+    other.show();
+    ground->setParentItem(other.contentItem());
+    ground->setProperty("pixelRatio", 1.0);
+    ground->setSize(other.size());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.update();
+    const QImage there = other.grabWindow().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(Difference(there, QImage(there.size(), QImage::Format_RGB32)), 20);
+    ground->setParentItem(nullptr);
+}
+
+TEST_F(BackdropTest, APictureThatCannotBeDrawnLeavesTheScreenBare)
+{
+    const QImage bare = Drawn(nullptr);
+    page->setProperty("source", QUrl("qrc:/img/none.svg"));
+    EXPECT_LT(Difference(Drawn(ground), bare), 0.5);
+    EXPECT_TRUE(log.Has("Cannot draw the picture"));
+    page->setProperty("source", QUrl());
+    EXPECT_LT(Difference(Drawn(ground), bare), 0.5);
+}
+
+} // namespace
