@@ -10,18 +10,129 @@
 #include <QThreadPool>
 
 #include <cmath>
+#include <map>
 #include <mutex>
+
+#include <sys/mman.h>
+
+namespace {
+
+/// The textures of the grounds that show, by window and drawing. The scene graph deletes them with the last
+/// node that shows them.
+class SharedTextures
+{
+public:
+    static SharedTextures& Get()
+    {
+        static SharedTextures textures;
+        return textures;
+    }
+
+    std::shared_ptr<QSGTexture> Find(const QQuickWindow* window, const QString& drawing)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_textures.find({window, drawing});
+        return found == m_textures.end() ? nullptr : found->second.lock();
+    }
+
+    std::shared_ptr<QSGTexture> Add(const QQuickWindow* window, const QString& drawing, QSGTexture* texture)
+    {
+        const std::lock_guard lock(m_mutex);
+        std::erase_if(m_textures, [](const auto& entry) { return entry.second.expired(); });
+        std::shared_ptr<QSGTexture> shared(texture);
+        m_textures[{window, drawing}] = shared;
+        return shared;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::pair<const QQuickWindow*, QString>, std::weak_ptr<QSGTexture>> m_textures;
+};
+
+struct Mapping {
+    void* pixels;
+    size_t bytes;
+};
+
+/// A transparent picture whose pixels are mapped for it alone. Dropped once the texture holds them, they go
+/// back to the system at once, where the heap would most often keep them.
+QImage Canvas(QSize size)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size.height();
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    const auto unmap = [](void* info) {
+        const auto* mapping = static_cast<Mapping*>(info);
+        munmap(mapping->pixels, mapping->bytes);
+        delete mapping;
+    };
+    return {static_cast<uchar*>(pixels),
+            size.width(),
+            size.height(),
+            bytesPerLine,
+            QImage::Format_ARGB32_Premultiplied,
+            unmap,
+            new Mapping{pixels, bytes}};
+}
+
+/// A quad that holds a share of its texture.
+class BackdropNode : public QSGNode
+{
+public:
+    BackdropNode(QQuickWindow* window, std::shared_ptr<QSGTexture> shared, QString drawing, QSizeF room)
+        : drawing(std::move(drawing)), room(room), m_texture(std::move(shared)),
+          m_quad(window->createImageNode())
+    {
+        m_quad->setTexture(m_texture.get());
+        m_quad->setFiltering(QSGTexture::Linear);
+        appendChildNode(m_quad);
+    }
+
+    ~BackdropNode() override
+    {
+        removeChildNode(m_quad);
+        delete m_quad;
+    }
+
+    void SetRect(const QRectF& rect)
+    {
+        // The texture holds whole pixels; the item's own part of it is mapped one to one.
+        m_quad->setRect(rect);
+        m_quad->setSourceRect(QRectF(QPointF(), room));
+    }
+
+    const QString drawing;
+    const QSizeF room;
+
+private:
+    std::shared_ptr<QSGTexture> m_texture;
+    QSGImageNode* m_quad;
+};
+
+} // namespace
 
 /// One picture at one size. Whichever thread comes first draws it; the other waits for it to be done.
 struct VectorBackdrop::Drawing {
-    QString file;
-    QSizeF room; ///< In device pixels.
+    Drawing(QString file, QSizeF room)
+        : file(std::move(file)), room(room), name(QString("%1 at %2x%3")
+                                                      .arg(this->file)
+                                                      .arg(room.width(), 0, 'g', 12)
+                                                      .arg(room.height(), 0, 'g', 12))
+    {
+    }
 
-    bool Matches(const Drawing& other) const { return file == other.file && room == other.room; }
+    const QString file;
+    const QSizeF room; ///< In device pixels.
+    const QString name;
 
     QImage Take()
     {
-        std::call_once(m_once, [this] { m_image = Draw(); });
+        DrawAhead();
         return std::exchange(m_image, {});
     }
 
@@ -38,8 +149,7 @@ private:
             qCWarning(logUi) << "Cannot draw the picture" << file;
             return {};
         }
-        QImage image(QSize(std::ceil(room.width()), std::ceil(room.height())), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image = Canvas(QSize(std::ceil(room.width()), std::ceil(room.height())));
         QPainter painter(&image);
         svg.render(&painter, Covering(svg.viewBoxF().size(), room));
         return image;
@@ -87,17 +197,14 @@ std::shared_ptr<VectorBackdrop::Drawing> VectorBackdrop::Wanted() const
     const QString file = QQmlFile::urlToLocalFileOrQrc(m_source);
     if (file.isEmpty() || size().isEmpty() || !isVisible())
         return {};
-    auto drawing = std::make_shared<Drawing>();
-    drawing->file = file;
-    drawing->room = size() * m_pixelRatio;
-    return drawing;
+    return std::make_shared<Drawing>(file, size() * m_pixelRatio);
 }
 
 void VectorBackdrop::Prepare()
 {
     const auto wanted = Wanted();
-    if (!wanted || !window() || !isComponentComplete() || (m_shown && m_shown->Matches(*wanted)) ||
-        (m_pending && m_pending->Matches(*wanted)))
+    if (!wanted || !window() || !isComponentComplete() || (m_pending && m_pending->name == wanted->name) ||
+        wanted->name == m_failed || SharedTextures::Get().Find(window(), wanted->name))
         return;
     m_pending = wanted;
     QThreadPool::globalInstance()->start([wanted] { wanted->DrawAhead(); });
@@ -120,30 +227,25 @@ void VectorBackdrop::itemChange(ItemChange change, const ItemChangeData& value)
 
 QSGNode* VectorBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (!node && m_textured)
-        m_shown = nullptr; // The scene graph let go of the texture.
-    // A hidden ground keeps what it shows, and draws nothing new until it shows.
+    auto* node = static_cast<BackdropNode*>(old);
     const auto wanted = Wanted();
-    if (m_source.isEmpty() || size().isEmpty() || (wanted && !(m_shown && m_shown->Matches(*wanted)))) {
+    if (m_source.isEmpty() || size().isEmpty() || (wanted && node && node->drawing != wanted->name))
         delete std::exchange(node, nullptr);
-        m_shown = nullptr;
-    }
-    if (wanted && !m_shown) {
-        m_shown = m_pending && m_pending->Matches(*wanted) ? m_pending : wanted;
-        m_pending = nullptr;
-        if (const QImage picture = m_shown->Take(); !picture.isNull()) {
-            node = window()->createImageNode();
-            node->setOwnsTexture(true);
-            node->setFiltering(QSGTexture::Linear);
-            node->setTexture(window()->createTextureFromImage(picture));
+    if (wanted && !node && wanted->name != m_failed) {
+        auto texture = SharedTextures::Get().Find(window(), wanted->name);
+        if (!texture) {
+            const auto drawing = m_pending && m_pending->name == wanted->name ? m_pending : wanted;
+            if (const QImage picture = drawing->Take(); !picture.isNull())
+                texture = SharedTextures::Get().Add(window(), wanted->name,
+                                                    window()->createTextureFromImage(picture));
+            else
+                m_failed = wanted->name;
         }
+        m_pending = nullptr;
+        if (texture)
+            node = new BackdropNode(window(), std::move(texture), wanted->name, wanted->room);
     }
-    m_textured = node;
-    if (node) {
-        // The texture holds whole pixels; the item's own part of it is mapped one to one.
-        node->setRect(boundingRect());
-        node->setSourceRect(QRectF(QPointF(), m_shown->room));
-    }
+    if (node)
+        node->SetRect(boundingRect());
     return node;
 }

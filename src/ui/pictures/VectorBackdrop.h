@@ -6,9 +6,10 @@
 #include <memory>
 
 /// An SVG picture that covers the item, its lower edge and its middle always in sight, drawn sharp at the
-/// item's size on screen. It keeps only the texture once it is made: the picture is drawn again when the item's
-/// size, the source or the pixel ratio changes, or when the scene graph lost the texture. The drawing starts on a
-/// worker thread as soon as the item is shown with a size, and the first frame that needs it waits for it.
+/// item's size on screen. It keeps only the texture, which grounds of the same picture and size in one window
+/// share: the picture is drawn again when the item's size, the source or the pixel ratio changes, or when the
+/// scene graph lost the texture. The drawing starts on a worker thread as soon as the item shows with a size,
+/// and the first frame that needs it waits for it. A hidden ground draws nothing new until it shows.
 class VectorBackdrop : public QQuickItem
 {
     Q_OBJECT
@@ -42,7 +43,7 @@ protected:
 private:
     struct Drawing;
 
-    /// The drawing that the item needs now, empty when it shows nothing.
+    /// The drawing that the item needs now; empty when it shows nothing or is hidden.
     std::shared_ptr<Drawing> Wanted() const;
     /// Starts drawing on a worker thread what the next frame will need.
     void Prepare();
@@ -50,6 +51,5 @@ private:
     QUrl m_source;
     qreal m_pixelRatio = 1;
     std::shared_ptr<Drawing> m_pending; ///< Being drawn for the next frame.
-    std::shared_ptr<Drawing> m_shown;   ///< What the texture holds, or failed to; its picture was dropped.
-    bool m_textured = false;
+    QString m_failed;                   ///< The drawing that could not be made, not to be tried again.
 };
