@@ -44,11 +44,14 @@ struct BackdropTest : UiTest {
 
 TEST_F(BackdropTest, CoversTheScreenAsTheImageDidAtEveryShapeAndAfterEachResize)
 {
-    for (const char* source : {"qrc:/img/meadow.svg", "qrc:/img/quiz/good.svg", "qrc:/img/quiz/background/home_quiz.svg"}) {
+    for (const char* source :
+         {"qrc:/img/meadow.svg", "qrc:/img/quiz/good.svg", "qrc:/img/quiz/background/home_quiz.svg"}) {
         page->setProperty("source", QUrl(source));
-        for (const QSize screen : {standardScreen, squareScreen, wideScreen, QSize(1800, 700), QSize(900, 900)}) {
+        for (const QSize screen :
+             {standardScreen, squareScreen, wideScreen, QSize(1800, 700), QSize(900, 900)}) {
             Resize(screen);
-            ExpectLikeTheYardstick(QString("%1 at %2x%3").arg(source).arg(screen.width()).arg(screen.height()));
+            ExpectLikeTheYardstick(
+                QString("%1 at %2x%3").arg(source).arg(screen.width()).arg(screen.height()));
         }
     }
 }
