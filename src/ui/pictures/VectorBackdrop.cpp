@@ -118,16 +118,19 @@ private:
 
 /// One picture at one size. Whichever thread comes first draws it; the other waits for it to be done.
 struct VectorBackdrop::Drawing {
-    Drawing(QString file, QSizeF room)
-        : file(std::move(file)), room(room), name(QString("%1 at %2x%3")
-                                                      .arg(this->file)
-                                                      .arg(room.width(), 0, 'g', 12)
-                                                      .arg(room.height(), 0, 'g', 12))
+    Drawing(QString file, QSizeF room, bool stretched)
+        : file(std::move(file)), room(room), stretched(stretched),
+          name(QString("%1 at %2x%3%4")
+                   .arg(this->file)
+                   .arg(room.width(), 0, 'g', 12)
+                   .arg(room.height(), 0, 'g', 12)
+                   .arg(stretched ? " stretched" : ""))
     {
     }
 
     const QString file;
     const QSizeF room; ///< In device pixels.
+    const bool stretched;
     const QString name;
 
     QImage Take()
@@ -151,7 +154,7 @@ private:
         }
         QImage image = Canvas(QSize(std::ceil(room.width()), std::ceil(room.height())));
         QPainter painter(&image);
-        svg.render(&painter, Covering(svg.viewBoxF().size(), room));
+        svg.render(&painter, stretched ? QRectF(QPointF(), room) : Covering(svg.viewBoxF().size(), room));
         return image;
     }
 
@@ -186,6 +189,16 @@ void VectorBackdrop::SetPixelRatio(qreal ratio)
     update();
 }
 
+void VectorBackdrop::SetFillMode(FillMode mode)
+{
+    if (mode == m_fillMode)
+        return;
+    m_fillMode = mode;
+    emit fillModeChanged();
+    Prepare();
+    update();
+}
+
 QRectF VectorBackdrop::Covering(QSizeF picture, QSizeF room)
 {
     const QSizeF size = picture.scaled(room, Qt::KeepAspectRatioByExpanding);
@@ -197,7 +210,7 @@ std::shared_ptr<VectorBackdrop::Drawing> VectorBackdrop::Wanted() const
     const QString file = QQmlFile::urlToLocalFileOrQrc(m_source);
     if (file.isEmpty() || size().isEmpty() || !isVisible())
         return {};
-    return std::make_shared<Drawing>(file, size() * m_pixelRatio);
+    return std::make_shared<Drawing>(file, size() * m_pixelRatio, m_fillMode == Stretch);
 }
 
 void VectorBackdrop::Prepare()
@@ -207,7 +220,12 @@ void VectorBackdrop::Prepare()
         wanted->name == m_failed || SharedTextures::Get().Find(window(), wanted->name))
         return;
     m_pending = wanted;
-    QThreadPool::globalInstance()->start([wanted] { wanted->DrawAhead(); });
+    // A size that another has replaced before its turn came, as while a window is being resized, is not
+    // drawn.
+    QThreadPool::globalInstance()->start([next = std::weak_ptr(wanted)] {
+        if (const auto drawing = next.lock())
+            drawing->DrawAhead();
+    });
     update();
 }
 

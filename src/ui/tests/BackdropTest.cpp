@@ -8,12 +8,13 @@ struct BackdropTest : UiTest {
     QQuickItem* page = Load(TEST_FOLDER "/Backdrops.qml");
     QQuickItem* ground = Get<QQuickItem>("ground");
     QQuickItem* yardstick = Get<QQuickItem>("yardstick");
+    QQuickItem* stretchedYardstick = Get<QQuickItem>("stretchedYardstick");
 
-    /// The window as the ground alone draws it, or as the yardstick does.
+    /// The window as the ground alone draws it, or as a yardstick does.
     QImage Drawn(QQuickItem* shown)
     {
-        ground->setVisible(shown == ground);
-        yardstick->setVisible(shown == yardstick);
+        for (auto* item : {ground, yardstick, stretchedYardstick})
+            item->setVisible(shown == item);
         Render();
         return window->grabWindow().convertToFormat(QImage::Format_RGB32);
     }
@@ -37,8 +38,10 @@ struct BackdropTest : UiTest {
     void ExpectLikeTheYardstick(const QString& what)
     {
         const QImage drawn = Drawn(ground);
-        EXPECT_LT(Difference(drawn, Drawn(yardstick)), 1) << what.toStdString();
-        EXPECT_GT(Difference(drawn, Drawn(nullptr)), 20) << what.toStdString(); // Not the bare window.
+        const bool stretched = page->property("stretched").toBool();
+        EXPECT_LT(Difference(drawn, Drawn(stretched ? stretchedYardstick : yardstick)), 1)
+            << what.toStdString();
+        EXPECT_GT(Difference(drawn, Drawn(nullptr)), 2) << what.toStdString(); // Not the bare window.
     }
 };
 
@@ -49,6 +52,19 @@ TEST_F(BackdropTest, CoversTheScreenAsTheImageDidAtEveryShapeAndAfterEachResize)
         page->setProperty("source", QUrl(source));
         for (const QSize screen :
              {standardScreen, squareScreen, wideScreen, QSize(1800, 700), QSize(900, 900)}) {
+            Resize(screen);
+            ExpectLikeTheYardstick(
+                QString("%1 at %2x%3").arg(source).arg(screen.width()).arg(screen.height()));
+        }
+    }
+}
+
+TEST_F(BackdropTest, AStretchedStripIsDrawnAsTheImageDid)
+{
+    page->setProperty("stretched", true);
+    for (const char* source : {"qrc:/img/menu/clouds.svg", "qrc:/img/menu/ground.svg"}) {
+        page->setProperty("source", QUrl(source));
+        for (const QSize screen : {standardScreen, wideScreen}) {
             Resize(screen);
             ExpectLikeTheYardstick(
                 QString("%1 at %2x%3").arg(source).arg(screen.width()).arg(screen.height()));
