@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -17,8 +18,9 @@
 
 namespace {
 
-/// The textures of the grounds that show, by window and drawing. The scene graph deletes them with the last
-/// node that shows them.
+/// The textures of the grounds that show, by window and drawing. A texture that no ground shows any more
+/// lingers for two frames, so that the next screen's ground finds it as the last one goes, as when the splash
+/// makes way for the menu. The scene graph deletes it then, or at once when it stops.
 class SharedTextures
 {
 public:
@@ -35,18 +37,83 @@ public:
         return found == m_textures.end() ? nullptr : found->second.lock();
     }
 
-    std::shared_ptr<QSGTexture> Add(const QQuickWindow* window, const QString& drawing, QSGTexture* texture)
+    std::shared_ptr<QSGTexture> Add(QQuickWindow* window, const QString& drawing, QSGTexture* texture)
     {
         const std::lock_guard lock(m_mutex);
         std::erase_if(m_textures, [](const auto& entry) { return entry.second.expired(); });
         std::shared_ptr<QSGTexture> shared(texture);
         m_textures[{window, drawing}] = shared;
+        if (!m_windows.contains(window)) {
+            m_windows[window] = {};
+            Watch(window);
+        }
         return shared;
     }
 
+    /// Called as a node lets go of its texture.
+    void Release(const QQuickWindow* window, std::shared_ptr<QSGTexture> texture)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_windows.find(window); found != m_windows.end() && !found->second.stopping)
+            found->second.lingering.push_back({std::move(texture)});
+    }
+
 private:
+    struct Lingering {
+        std::shared_ptr<QSGTexture> texture;
+        int frames = 0;
+    };
+
+    struct Window {
+        std::vector<Lingering> lingering;
+        bool stopping = false;
+    };
+
+    void Watch(QQuickWindow* window)
+    {
+        QObject::connect(
+            window, &QQuickWindow::afterFrameEnd, window,
+            [this, window] {
+                std::vector<Lingering> ended; // Deleted once the lock is let go.
+                const std::lock_guard lock(m_mutex);
+                auto& lingering = m_windows[window].lingering;
+                for (auto& entry : lingering)
+                    ++entry.frames;
+                const auto done =
+                    std::stable_partition(lingering.begin(), lingering.end(),
+                                          [](const Lingering& entry) { return entry.frames < 2; });
+                std::move(done, lingering.end(), std::back_inserter(ended));
+                lingering.erase(done, lingering.end());
+            },
+            Qt::DirectConnection);
+        // Its textures go while the scene graph can still delete them.
+        QObject::connect(
+            window, &QQuickWindow::sceneGraphAboutToStop, window,
+            [this, window] {
+                std::vector<Lingering> ended;
+                const std::lock_guard lock(m_mutex);
+                m_windows[window].stopping = true;
+                std::swap(ended, m_windows[window].lingering);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::sceneGraphInitialized, window,
+            [this, window] {
+                const std::lock_guard lock(m_mutex);
+                m_windows[window].stopping = false;
+            },
+            Qt::DirectConnection);
+        QObject::connect(window, &QObject::destroyed, [this, window] {
+            std::vector<Lingering> ended;
+            const std::lock_guard lock(m_mutex);
+            std::swap(ended, m_windows[window].lingering);
+            m_windows.erase(window);
+        });
+    }
+
     std::mutex m_mutex;
     std::map<std::pair<const QQuickWindow*, QString>, std::weak_ptr<QSGTexture>> m_textures;
+    std::map<const QQuickWindow*, Window> m_windows;
 };
 
 struct Mapping {
@@ -85,7 +152,7 @@ class BackdropNode : public QSGNode
 {
 public:
     BackdropNode(QQuickWindow* window, std::shared_ptr<QSGTexture> shared, QString drawing, QSizeF room)
-        : drawing(std::move(drawing)), room(room), m_texture(std::move(shared)),
+        : drawing(std::move(drawing)), room(room), m_window(window), m_texture(std::move(shared)),
           m_quad(window->createImageNode())
     {
         m_quad->setTexture(m_texture.get());
@@ -97,6 +164,7 @@ public:
     {
         removeChildNode(m_quad);
         delete m_quad;
+        SharedTextures::Get().Release(m_window, std::move(m_texture));
     }
 
     void SetRect(const QRectF& rect)
@@ -110,6 +178,7 @@ public:
     const QSizeF room;
 
 private:
+    const QQuickWindow* m_window;
     std::shared_ptr<QSGTexture> m_texture;
     QSGImageNode* m_quad;
 };

@@ -1,5 +1,7 @@
 #include "support/UiTest.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -93,6 +95,29 @@ TEST_F(BackdropTest, DrawsAgainWhenTheSceneGraphLostItsTexture)
     const QImage there = other.grabWindow().convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(Difference(there, QImage(there.size(), QImage::Format_RGB32)), 20);
     ground->setParentItem(nullptr);
+}
+
+TEST_F(BackdropTest, TheNextScreensGroundTakesOverTheTextureOfTheOneThatGoes)
+{
+    // Once the file is gone, only the texture that the first ground leaves can show it.
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("ground.svg");
+    ASSERT_TRUE(QFile::copy(":/img/meadow.svg", file));
+    page->setProperty("source", QUrl::fromLocalFile(file));
+    auto* before = Get<QQuickItem>("before");
+    auto* after = Get<QQuickItem>("after");
+    const QImage bare = Drawn(nullptr);
+    before->setProperty("active", true);
+    Render();
+    const QImage shown = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(Difference(shown, bare), 20);
+
+    QFile::remove(file);
+    before->setProperty("active", false);
+    after->setProperty("active", true);
+    Render();
+    EXPECT_LT(Difference(window->grabWindow().convertToFormat(QImage::Format_RGB32), shown), 0.5);
+    EXPECT_FALSE(log.Has("Cannot draw the picture"));
 }
 
 TEST_F(BackdropTest, APictureThatCannotBeDrawnLeavesTheScreenBare)

@@ -27,4 +27,21 @@ Item {
         source: visible ? page.source : ""
         fillMode: Image.Stretch
     }
+
+    // One screen's ground that makes way for the next one's.
+    property bool turned: false
+
+    Loader {
+        anchors.fill: parent
+        active: false
+        objectName: "before"
+        sourceComponent: Backdrop { source: page.source }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: false
+        objectName: "after"
+        sourceComponent: Backdrop { source: page.source }
+    }
 }
