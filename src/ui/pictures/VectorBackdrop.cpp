@@ -1,5 +1,6 @@
 #include "ui/pictures/VectorBackdrop.h"
 
+#include "platform/MappedImage.h"
 #include "ui/Log.h"
 
 #include <QPainter>
@@ -14,7 +15,6 @@
 #include <map>
 #include <mutex>
 
-#include <sys/mman.h>
 
 namespace {
 
@@ -116,37 +116,6 @@ private:
     std::map<const QQuickWindow*, Window> m_windows;
 };
 
-struct Mapping {
-    void* pixels;
-    size_t bytes;
-};
-
-/// A transparent picture whose pixels are mapped for it alone. Dropped once the texture holds them, they go
-/// back to the system at once, where the heap would most often keep them.
-QImage Canvas(QSize size)
-{
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    const size_t bytes = size_t(bytesPerLine) * size.height();
-    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pixels == MAP_FAILED) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        return image;
-    }
-    const auto unmap = [](void* info) {
-        const auto* mapping = static_cast<Mapping*>(info);
-        munmap(mapping->pixels, mapping->bytes);
-        delete mapping;
-    };
-    return {static_cast<uchar*>(pixels),
-            size.width(),
-            size.height(),
-            bytesPerLine,
-            QImage::Format_ARGB32_Premultiplied,
-            unmap,
-            new Mapping{pixels, bytes}};
-}
-
 /// A quad that holds a share of its texture.
 class BackdropNode : public QSGNode
 {
@@ -221,7 +190,7 @@ private:
             qCWarning(logUi) << "Cannot draw the picture" << file;
             return {};
         }
-        QImage image = Canvas(QSize(std::ceil(room.width()), std::ceil(room.height())));
+        QImage image = MappedImage(QSize(std::ceil(room.width()), std::ceil(room.height())));
         QPainter painter(&image);
         svg.render(&painter, stretched ? QRectF(QPointF(), room) : Covering(svg.viewBoxF().size(), room));
         return image;
