@@ -15,7 +15,6 @@
 #include <map>
 #include <mutex>
 
-
 namespace {
 
 /// The textures of the grounds that show, by window and drawing. A texture that no ground shows any more
