@@ -4,6 +4,7 @@
 #include "local_services/Log.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QPainter>
@@ -126,7 +127,7 @@ QString DemoContent::Fingerprint() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData((m_filesUrl + '\n' + QDate::currentDate().toString(Qt::ISODate) + '\n').toUtf8());
-    const QFileInfo program("/proc/self/exe");
+    const QFileInfo program(QCoreApplication::applicationFilePath());
     for (const QFileInfo& file : {program, QFileInfo(program.canonicalPath() + "/pavira.rcc")})
         hash.addData(QString("%1 %2 %3\n")
                          .arg(file.canonicalFilePath())
