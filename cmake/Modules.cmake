@@ -33,7 +33,8 @@ endfunction()
 # pavira_module(<name> [USES <modules>] [LIBRARIES <targets>] [TEST_USES <modules>] [TEST_LIBRARIES <targets>])
 #
 # Makes the current folder the static library pavira_<name> and the QML module Pavira.<Name>, from
-#   *.h, *.cpp       here and in sub-folders, except main.cpp
+#   *.h, *.cpp       here and in sub-folders, except main.cpp and on_demand/, which holds what the module's
+#                    own CMakeLists.txt builds into a library that the program opens at first use
 #   qml/             QML types; a file that starts with "pragma Singleton" is a singleton
 #   shaders/         compiled to "qrc:/qt/qml/Pavira/<Name>/shaders/<file>.qsb"
 #   tests/           the binary <name>_tests, with the ctest label <name>
@@ -43,7 +44,7 @@ function(pavira_module name)
     _pavira_uri(${name} uri)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.h *.cpp)
-    list(FILTER sources EXCLUDE REGEX "^(tests/|main\\.cpp)")
+    list(FILTER sources EXCLUDE REGEX "^(tests/|on_demand/|main\\.cpp)")
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_precompile_headers(${target} REUSE_FROM precompiled)

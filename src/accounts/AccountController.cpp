@@ -21,7 +21,7 @@ QString TextOf(const QQuickItem* field)
 
 bool IsOn(const QQuickItem* toggle)
 {
-    return toggle->property("checked").toBool();
+    return toggle && toggle->property("checked").toBool();
 }
 
 void LogFailure(const char* call, const Error& error)
@@ -162,7 +162,7 @@ Routine AccountController::WhileBusy(Routine request)
 
 void AccountController::TryLogin()
 {
-    if (!m_panels->IsOpen(m_panels->IndexOf(Account)))
+    if (!Account || !m_panels->IsOpen(m_panels->IndexOf(Account)))
         return; // A second tap, on a form that is fading away.
     const Auth typed{TextOf(login_emailInputfield).trimmed(), TextOf(login_passwordInputfield)};
     if (typed.login.isEmpty() || typed.pwd.isEmpty())
@@ -176,9 +176,11 @@ Routine AccountController::AutoLogin()
     const auto saved = co_await SaveSystem::Load<Auth>(Auth::saveName);
     if (!saved) {
         qCCritical(logAccounts) << "Could not read the saved credentials:" << saved.error();
-        m_panels->SwitchAll(Account);
+        OpenAccountPanel();
+    } else if (!*saved && Settings::Get().GetInt(firstTimeKey) == 0) {
+        m_panels->SwitchAll(Language);
     } else if (!*saved) {
-        m_panels->SwitchAll(Settings::Get().GetInt(firstTimeKey) == 0 ? Language : Account);
+        OpenAccountPanel();
     } else {
         Settings::Get().SetInt(firstTimeKey, 1);
         co_await Login(**saved, Mode::Automatic);
@@ -204,10 +206,11 @@ Routine AccountController::Login(Auth credentials, Mode mode)
         co_return;
     if (RefusesCredentials(user.error()))
         SaveSystem::Delete(Auth::saveName);
-    login_emailInputfield->setProperty("text", credentials.login);
+    if (HasAccountPanel())
+        login_emailInputfield->setProperty("text", credentials.login);
     Tell(m_loginError, AccountMessages::KeyFor(user.error()));
     if (mode == Mode::Automatic)
-        m_panels->SwitchAll(Account);
+        OpenAccountPanel();
 }
 
 void AccountController::Enter(const Auth& credentials)
@@ -218,12 +221,15 @@ void AccountController::Enter(const Auth& credentials)
     Session::auth = credentials;
     TaskExtensions::FireAndForgetTask(SaveSystem::Save(credentials, Auth::saveName));
 
-    // Whoever opens these forms next must find nothing to peek at, and nothing agreed to.
+    // Whoever opens these forms next must find nothing to peek at, and nothing agreed to; forms not built yet
+    // hold nothing.
     for (auto* field : {login_passwordInputfield, signin_emailInputfield, signin_passwordInputfield,
                         signin_confirmPasswordInputfield})
-        field->setProperty("text", "");
+        if (field)
+            field->setProperty("text", "");
     for (auto* toggle : {gdpr, age, teacher})
-        toggle->setProperty("checked", false);
+        if (toggle)
+            toggle->setProperty("checked", false);
     SelectOtherPlayer();
 }
 
@@ -348,8 +354,28 @@ void AccountController::SelectOtherPlayer()
     m_waitingEntry = Entry::None;
     m_gate->StopTimer();
     ClearPlayerList();
-    m_panels->SwitchAll(selectPlayer);
+    if (!selectPlayer)
+        emit childListNeeded();
+    if (selectPlayer)
+        m_panels->SwitchAll(selectPlayer);
+    else
+        qCCritical(logAccounts) << "The child list could not be built";
     playerCreator->GetPlayers();
+}
+
+bool AccountController::HasAccountPanel()
+{
+    if (!Account)
+        emit accountPanelNeeded();
+    if (!Account)
+        qCCritical(logAccounts) << "The account panel could not be built";
+    return Account;
+}
+
+void AccountController::OpenAccountPanel()
+{
+    if (HasAccountPanel())
+        m_panels->SwitchAll(Account);
 }
 
 void AccountController::ClearPlayerList()

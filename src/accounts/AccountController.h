@@ -13,18 +13,21 @@ class AccountController : public Behaviour
     QML_ELEMENT
     Q_PROPERTY(FadeEffect* titlePanel MEMBER Title REQUIRED)
     Q_PROPERTY(FadeEffect* languagePanel MEMBER Language REQUIRED)
-    Q_PROPERTY(FadeEffect* accountPanel MEMBER Account REQUIRED)
-    Q_PROPERTY(FadeEffect* selectPlayerPanel MEMBER selectPlayer REQUIRED)
+    // The sign-in and sign-up panel and the child list are built the first time they open
+    // (`accountPanelNeeded`, `childListNeeded`); until then they and their fields are null.
+    Q_PROPERTY(FadeEffect* accountPanel MEMBER Account NOTIFY formsChanged)
+    Q_PROPERTY(FadeEffect* selectPlayerPanel MEMBER selectPlayer NOTIFY formsChanged)
     // The child's side of the scene may be built after this: what opens the menu waits for it.
     Q_PROPERTY(FadeEffect* menuPanel MEMBER Menu NOTIFY menuChanged)
-    Q_PROPERTY(QQuickItem* login_emailInputfield MEMBER login_emailInputfield REQUIRED)
-    Q_PROPERTY(QQuickItem* login_passwordInputfield MEMBER login_passwordInputfield REQUIRED)
-    Q_PROPERTY(QQuickItem* signin_emailInputfield MEMBER signin_emailInputfield REQUIRED)
-    Q_PROPERTY(QQuickItem* signin_passwordInputfield MEMBER signin_passwordInputfield REQUIRED)
-    Q_PROPERTY(QQuickItem* signin_confirmPasswordInputfield MEMBER signin_confirmPasswordInputfield REQUIRED)
-    Q_PROPERTY(QQuickItem* gdpr MEMBER gdpr REQUIRED)
-    Q_PROPERTY(QQuickItem* age MEMBER age REQUIRED)
-    Q_PROPERTY(QQuickItem* teacher MEMBER teacher REQUIRED)
+    Q_PROPERTY(QQuickItem* login_emailInputfield MEMBER login_emailInputfield NOTIFY formsChanged)
+    Q_PROPERTY(QQuickItem* login_passwordInputfield MEMBER login_passwordInputfield NOTIFY formsChanged)
+    Q_PROPERTY(QQuickItem* signin_emailInputfield MEMBER signin_emailInputfield NOTIFY formsChanged)
+    Q_PROPERTY(QQuickItem* signin_passwordInputfield MEMBER signin_passwordInputfield NOTIFY formsChanged)
+    Q_PROPERTY(QQuickItem* signin_confirmPasswordInputfield MEMBER signin_confirmPasswordInputfield NOTIFY
+                   formsChanged)
+    Q_PROPERTY(QQuickItem* gdpr MEMBER gdpr NOTIFY formsChanged)
+    Q_PROPERTY(QQuickItem* age MEMBER age NOTIFY formsChanged)
+    Q_PROPERTY(QQuickItem* teacher MEMBER teacher NOTIFY formsChanged)
     Q_PROPERTY(PlayerCreator* playerCreator MEMBER playerCreator REQUIRED)
     Q_PROPERTY(AItemPicker* characterCustomization MEMBER characterCustomization NOTIFY menuChanged)
     Q_PROPERTY(QQmlListProperty<AItemPicker> personalizations READ Personalizations)
@@ -90,6 +93,11 @@ signals:
     void playersChanged();
     void selectionChanged();
     void menuChanged();
+    void formsChanged();
+    /// The account panel must open but has not been built: the scene builds it before this returns.
+    void accountPanelNeeded();
+    /// The same for the child list.
+    void childListNeeded();
 
 protected:
     void Start() override;
@@ -113,6 +121,9 @@ private:
     /// Opens the menu, or once it has been built if it is not yet.
     void EnterMenu(Entry entry);
     void EnterWhenBuilt();
+    /// Builds the account panel if it is not yet; false if it could not be.
+    bool HasAccountPanel();
+    void OpenAccountPanel();
     void ClearPlayerList();
     void ReloadPickers();
     void Tell(QString& message, const QString& key)

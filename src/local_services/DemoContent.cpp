@@ -4,6 +4,8 @@
 #include "local_services/Log.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QPainter>
 
@@ -50,6 +52,15 @@ FieldValue ToValue(const QJsonValue& json)
     return map;
 }
 
+QStringList FilesUnder(const QString& folder, const QStringList& patterns)
+{
+    QStringList files;
+    for (QDirIterator found(folder, patterns, QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+        files << found.next();
+    files.sort();
+    return files;
+}
+
 /// `current` with the differences between `before` and `after` applied to it, key by key through maps.
 Fields Rebased(Fields current, const Fields& before, const Fields& after)
 {
@@ -76,9 +87,15 @@ DemoContent::DemoContent(QString folder, const DemoFiles& files, QString filesUr
 
 void DemoContent::SeedDocuments(Sqlite& sqlite, Documents& documents) const
 {
-    const QMap<QString, Fields> wanted = ReadDocuments();
     Sqlite::Transaction transaction(sqlite);
     sqlite.Run("CREATE TABLE IF NOT EXISTS seeded_documents (path TEXT PRIMARY KEY, fields TEXT)");
+    // Written with the documents that it gave, so that it never stands for a seeding cut short.
+    sqlite.Run("CREATE TABLE IF NOT EXISTS seeded_from (fingerprint TEXT)");
+    const QString fingerprint = Fingerprint();
+    if (const auto last = sqlite.Run("SELECT fingerprint FROM seeded_from");
+        last.value(0).value(0) == fingerprint)
+        return;
+    const QMap<QString, Fields> wanted = ReadDocuments();
     QHash<QString, QString> seeded;
     for (const auto& row : sqlite.Run("SELECT path, fields FROM seeded_documents"))
         seeded.insert(row[0], row[1]);
@@ -98,7 +115,32 @@ void DemoContent::SeedDocuments(Sqlite& sqlite, Documents& documents) const
         documents.Remove(withdrawn);
         sqlite.Run("DELETE FROM seeded_documents WHERE path = ?", {withdrawn});
     }
+    sqlite.Run("DELETE FROM seeded_from");
+    sqlite.Run("INSERT INTO seeded_from VALUES (?)", {fingerprint});
     transaction.Commit();
+}
+
+/// All that the documents are made of: their files, the drawings of their portraits, the origin and the day
+/// of their markers, and the program, which holds the code and the emoji set. The same fingerprint gives the
+/// same documents.
+QString DemoContent::Fingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData((m_filesUrl + '\n' + QDate::currentDate().toString(Qt::ISODate) + '\n').toUtf8());
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    for (const QFileInfo& file : {program, QFileInfo(program.canonicalPath() + "/pavira.rcc")})
+        hash.addData(QString("%1 %2 %3\n")
+                         .arg(file.canonicalFilePath())
+                         .arg(file.size())
+                         .arg(file.lastModified().toMSecsSinceEpoch())
+                         .toUtf8());
+    for (const QString& file :
+         FilesUnder(m_folder + "/documents", {"*.json"}) + FilesUnder(m_folder + "/art", {})) {
+        const QByteArray content = Files::Read(file).value_or("");
+        hash.addData((file + '\n' + QString::number(content.size()) + '\n').toUtf8());
+        hash.addData(content);
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 void DemoContent::SeedAccounts(Sqlite& sqlite, Accounts& accounts) const
@@ -125,13 +167,9 @@ QJsonArray DemoContent::Announcements(const QString& name) const
 
 QMap<QString, Fields> DemoContent::ReadDocuments() const
 {
-    QStringList files;
-    for (QDirIterator found(m_folder + "/documents", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
-         found.hasNext();)
-        files << found.next();
+    const QStringList files = FilesUnder(m_folder + "/documents", {"*.json"});
     if (files.isEmpty())
         Fail("There is no content in " + m_folder);
-    files.sort();
 
     Portraits portraits;
     QMap<QString, Fields> documents;

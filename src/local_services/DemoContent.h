@@ -23,6 +23,7 @@ public:
 private:
     using Portraits = QHash<QString, QString>;
 
+    QString Fingerprint() const;
     QMap<QString, Fields> ReadDocuments() const;
     QJsonValue Expand(const QJsonValue& json, Portraits& portraits) const;
     QString Portrait(const QString& path) const;

@@ -1,6 +1,8 @@
 #include "local_services/LocalServices.h"
 
 #include "local_services/HebrewCalendar.h"
+#include "local_services/Log.h"
+#include "platform/Files.h"
 #include "platform/mail/Mailer.h"
 
 #include <QCoreApplication>
@@ -23,8 +25,15 @@ LocalServices::Options LocalServices::Options::OfPlatform()
 Result<std::shared_ptr<LocalServices>> LocalServices::Start(const Options& options)
 try {
     QDir().mkpath(options.folder);
-    return std::shared_ptr<LocalServices>(
-        new LocalServices(options, std::make_unique<WebServer>(options.faults)));
+    // The demo's documents hold the origin: on the port of the last run, they need not be entered again.
+    const QString portFile = options.folder + "/port";
+    const int lastPort = Files::Read(portFile).value_or("").toInt();
+    auto server = std::make_unique<WebServer>(options.faults, lastPort);
+    if (const int port = QUrl(server->Origin()).port(); port != lastPort) {
+        if (const auto written = Files::Write(portFile, QByteArray::number(port)); !written)
+            qCWarning(logLocalServices) << written.error();
+    }
+    return std::shared_ptr<LocalServices>(new LocalServices(options, std::move(server)));
 } catch (const std::exception& exception) {
     return Error{"The local services cannot start. " + QString::fromUtf8(exception.what())};
 }

@@ -41,8 +41,12 @@ class WebServer::Listener : public httplib::Server
 public:
     explicit Listener(std::shared_ptr<Faults> faults) : m_faults(std::move(faults))
     {
-        // The library's own options would let another program share the port.
-        set_socket_options([](socket_t) {});
+        // The library's own options would let another program share the port. This one only lets the port
+        // of the last run be taken again while its closed connections linger.
+        set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
         set_tcp_nodelay(true);
         // An idle connection would hold a thread, and delay the end of the app.
         set_keep_alive_max_count(1);
@@ -64,9 +68,11 @@ public:
         Put(".*", withBody);
     }
 
-    int Open()
+    int Open(int preferredPort)
     {
-        const int port = bind_to_any_port("127.0.0.1");
+        const int port = preferredPort > 0 && bind_to_port("127.0.0.1", preferredPort)
+                             ? preferredPort
+                             : bind_to_any_port("127.0.0.1");
         // With the library's queue of five, a burst of requests would wait a second for its turn.
         if (port < 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
             throw std::runtime_error("Cannot listen on 127.0.0.1");
@@ -108,8 +114,8 @@ private:
     std::shared_ptr<Faults> m_faults;
 };
 
-WebServer::WebServer(std::shared_ptr<Faults> faults)
-    : m_listener(std::make_unique<Listener>(std::move(faults))), m_port(m_listener->Open())
+WebServer::WebServer(std::shared_ptr<Faults> faults, int preferredPort)
+    : m_listener(std::make_unique<Listener>(std::move(faults))), m_port(m_listener->Open(preferredPort))
 {
 }
 

@@ -13,8 +13,9 @@ class WebServer
 public:
     using Handler = std::function<Result<Reply>(Call)>;
 
-    /// Throws when there is no port to be had. `faults` may be null.
-    explicit WebServer(std::shared_ptr<Faults> faults);
+    /// Throws when there is no port to be had. `faults` may be null. Takes `preferredPort` when it is free,
+    /// else any.
+    explicit WebServer(std::shared_ptr<Faults> faults, int preferredPort = 0);
     /// Waits for the requests under way.
     ~WebServer();
 

@@ -13,6 +13,9 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     newsSeen = false;
     Launch();
     ReachScene("Menu");
+    See("Language");
+    // The forms that the guides explain are built later: none may start before its form shows.
+    EXPECT_FALSE(IsShown("tutorial"));
     Tap("next");
     WaitUntilGone("Language");
 

@@ -7,7 +7,7 @@
 
 void PlayerCreator::CreatePlayer()
 {
-    if (m_creating || !addPlayerPanel->isVisible())
+    if (m_creating || !addPlayerPanel || !addPlayerPanel->isVisible())
         return;
     const bool named = !createPlayer_firstnameInputfield->property("text").toString().trimmed().isEmpty();
     Assign(m_creationError, named ? "" : "child_needs_first_name", &PlayerCreator::formChanged);
@@ -18,12 +18,14 @@ void PlayerCreator::CreatePlayer()
 void PlayerCreator::ResetAddPlayerForm()
 {
     m_newChildId.clear();
+    Assign(m_creationError, {}, &PlayerCreator::formChanged);
+    if (!addPlayerPanel)
+        return; // Never opened: nothing to empty.
     addPlayerPanel->setVisible(false);
     createPlayer_nameInputfield->setProperty("text", "");
     createPlayer_firstnameInputfield->setProperty("text", "");
     createPlayer_birthdayDatePicker->SetTodayDate();
     createPlayer_birthdayToggle->setProperty("checked", false);
-    Assign(m_creationError, {}, &PlayerCreator::formChanged);
 }
 
 void PlayerCreator::GetPlayers()

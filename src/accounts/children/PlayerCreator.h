@@ -13,11 +13,12 @@ class PlayerCreator : public Behaviour
     // Comes with the child's side of the scene, which may be built after this; until then a new child gets
     // the plain character.
     Q_PROPERTY(AItemPicker* characterPersonalization MEMBER characterPersonalization NOTIFY pickerChanged)
-    Q_PROPERTY(QQuickItem* nameInputfield MEMBER createPlayer_nameInputfield REQUIRED)
-    Q_PROPERTY(QQuickItem* firstnameInputfield MEMBER createPlayer_firstnameInputfield REQUIRED)
-    Q_PROPERTY(DatePicker* birthdayDatePicker MEMBER createPlayer_birthdayDatePicker REQUIRED)
-    Q_PROPERTY(QQuickItem* birthdayToggle MEMBER createPlayer_birthdayToggle REQUIRED)
-    Q_PROPERTY(QQuickItem* addPlayerPanel MEMBER addPlayerPanel REQUIRED)
+    // The form and its fields are built the first time it opens; until then they are null.
+    Q_PROPERTY(QQuickItem* nameInputfield MEMBER createPlayer_nameInputfield NOTIFY fieldsChanged)
+    Q_PROPERTY(QQuickItem* firstnameInputfield MEMBER createPlayer_firstnameInputfield NOTIFY fieldsChanged)
+    Q_PROPERTY(DatePicker* birthdayDatePicker MEMBER createPlayer_birthdayDatePicker NOTIFY fieldsChanged)
+    Q_PROPERTY(QQuickItem* birthdayToggle MEMBER createPlayer_birthdayToggle NOTIFY fieldsChanged)
+    Q_PROPERTY(QQuickItem* addPlayerPanel MEMBER addPlayerPanel NOTIFY fieldsChanged)
     Q_PROPERTY(bool boy READ IsBoy NOTIFY formChanged)
     Q_PROPERTY(QString creationError MEMBER m_creationError NOTIFY formChanged)
     Q_PROPERTY(bool creating MEMBER m_creating NOTIFY formChanged)
@@ -57,6 +58,7 @@ signals:
     void formChanged();
     void listChanged();
     void pickerChanged();
+    void fieldsChanged();
 
 protected:
     void Start() override;

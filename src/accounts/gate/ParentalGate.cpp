@@ -81,8 +81,42 @@ void ParentalGate::End()
     autoInterrupt = true;
     SliderValueChanged(defaultExtension);
     WaitingCondition = false;
+    m_closing = true;
+    if (!timeOutPanel || !parentalGateChecker)
+        emit timeOutPanelNeeded();
+    ShowTimeOut();
+}
+
+void ParentalGate::SetParentalGateChecker(ParentalGateChecker* checker)
+{
+    if (std::exchange(parentalGateChecker, checker) == checker)
+        return;
+    emit panelsChanged();
+    ShowTimeOut();
+}
+
+void ParentalGate::SetTimeOutPanel(QQuickItem* panel)
+{
+    if (std::exchange(timeOutPanel, panel) == panel)
+        return;
+    emit panelsChanged();
+    ShowTimeOut();
+}
+
+void ParentalGate::ShowTimeOut()
+{
+    if (!m_closing || !timeOutPanel || !parentalGateChecker)
+        return;
+    m_closing = false;
     timeOutPanel->setVisible(true);
     parentalGateChecker->Lock();
+}
+
+void ParentalGate::HideTimeOut()
+{
+    m_closing = false;
+    if (timeOutPanel)
+        timeOutPanel->setVisible(false);
 }
 
 bool ParentalGate::Check()
@@ -103,7 +137,7 @@ void ParentalGate::LeaveActivity()
     autoInterrupt = true;
     WaitingCondition = false;
     RemoveConditionButton();
-    if (IsAlive() && !timeOutPanel->isVisible())
+    if (IsAlive() && !m_closing && !(timeOutPanel && timeOutPanel->isVisible()))
         Check();
 }
 
@@ -111,7 +145,7 @@ void ParentalGate::WaitConditionCompleted()
 {
     WaitingCondition = true;
     RemoveConditionButton();
-    timeOutPanel->setVisible(false);
+    HideTimeOut();
 }
 
 void ParentalGate::SliderValueChanged(int minutes)
@@ -126,7 +160,7 @@ void ParentalGate::ExtendTimer()
     if (record && Session::parent->HasChild(record->id))
         Platform::Get().routines().Start(record->SaveData());
     StartTimer();
-    timeOutPanel->setVisible(false);
+    HideTimeOut();
 }
 
 void ParentalGate::Awake()

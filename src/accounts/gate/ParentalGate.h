@@ -4,7 +4,9 @@
 #include "accounts/gate/ParentalGateData.h"
 
 /// The service that counts the selected child's screen time down and, when it is used up, shows the time-out
-/// panel behind the adult's password. It lives for the whole run, in `ParentalGateView`.
+/// panel behind the adult's password. It lives for the whole run, in `ParentalGateView`, which builds that
+/// panel the first time the gate closes: `timeOutPanelNeeded` asks for it, and the gate shows it once it has
+/// come.
 ///
 /// An activity that should not be cut short calls `AddConditionButton`, clears `autoInterrupt`, asks `Check`
 /// at each pause, and calls `LeaveActivity` however it ends.
@@ -12,8 +14,9 @@ class ParentalGate : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ParentalGateChecker* parentalGateChecker MEMBER parentalGateChecker REQUIRED)
-    Q_PROPERTY(QQuickItem* timeOutPanel MEMBER timeOutPanel REQUIRED)
+    Q_PROPERTY(ParentalGateChecker* parentalGateChecker MEMBER parentalGateChecker WRITE
+                   SetParentalGateChecker NOTIFY panelsChanged)
+    Q_PROPERTY(QQuickItem* timeOutPanel MEMBER timeOutPanel WRITE SetTimeOutPanel NOTIFY panelsChanged)
     Q_PROPERTY(bool autoInterrupt MEMBER autoInterrupt)
     Q_PROPERTY(bool debug MEMBER debug)
     Q_PROPERTY(int extensionMinutes READ ExtensionMinutes NOTIFY extensionMinutesChanged)
@@ -63,6 +66,10 @@ public:
     /// Empty while there is no condition button.
     QString ConditionKey() const { return m_conditionKey; }
 
+    void SetParentalGateChecker(ParentalGateChecker* checker);
+    void SetTimeOutPanel(QQuickItem* panel);
+
+    /// Both null until the gate first closes.
     ParentalGateChecker* parentalGateChecker = nullptr;
     QQuickItem* timeOutPanel = nullptr;
     /// The gate closes the moment the time is up, rather than at the next `Check`.
@@ -79,6 +86,9 @@ signals:
     void timerStopped();
     void extensionMinutesChanged();
     void conditionKeyChanged();
+    void panelsChanged();
+    /// The gate has closed before its panel and lock were given.
+    void timeOutPanelNeeded();
 
 protected:
     void Awake() override;
@@ -95,6 +105,9 @@ private:
     void Rearm(double seconds);
     Routine Count();
     PGChildData* StoreCountdown();
+    /// Shows the panel and locks it, if the gate is closing and both are there.
+    void ShowTimeOut();
+    void HideTimeOut();
 
     std::optional<ParentalGateData> m_data;
     QString m_playingChild;
@@ -107,4 +120,5 @@ private:
     bool m_inBackground = false;
     int m_extensionMinutes = defaultExtension;
     QString m_conditionKey;
+    bool m_closing = false;
 };

@@ -15,13 +15,38 @@ Item {
     readonly property alias controller: controller
     // Built the first time it opens: most visits never go there.
     readonly property AdultArea adultArea: adultAreaLoader.item as AdultArea
-    readonly property alias accountPanel: account
-    readonly property alias childList: children
-    readonly property alias newChildForm: newChild
+    // Built the first time it opens: a returning adult is signed in without it.
+    readonly property AccountPanel accountPanel: accountLoader.item as AccountPanel
+    // Built the first time a child is chosen.
+    readonly property ChildListPanel childList: childListLoader.item as ChildListPanel
+    // Built the first time it opens.
+    readonly property NewChildForm newChildForm: newChildLoader.item as NewChildForm
 
     signal playerSelected
     signal playerEdited
     signal accountConnected
+
+    function buildAccountPanel() {
+        if (!accountPanel)
+            accountLoader.setSource("AccountPanel.qml", {controller: controller});
+    }
+
+    function openAccountPanel(signingUp: bool) {
+        buildAccountPanel();
+        accountPanel.signingUp = signingUp;
+        accountPanel.stack.SwitchAll(accountPanel.fade);
+    }
+
+    function buildChildList() {
+        if (!childList)
+            childListLoader.setSource("ChildListPanel.qml", {controller: controller, creator: creator});
+    }
+
+    function openNewChildForm() {
+        if (!newChildForm)
+            newChildLoader.setSource("NewChildForm.qml", {creator: creator});
+        newChildForm.fade.Show(true);
+    }
 
     function openAdultArea() {
         if (!adultArea)
@@ -36,34 +61,36 @@ Item {
 
         titlePanel: title.fade
         languagePanel: language.fade
-        accountPanel: account.fade
-        selectPlayerPanel: children.fade
+        accountPanel: screens.accountPanel?.fade ?? null
+        selectPlayerPanel: screens.childList?.fade ?? null
         menuPanel: screens.menu
-        login_emailInputfield: account.signIn.email
-        login_passwordInputfield: account.signIn.password
-        signin_emailInputfield: account.signUp.email
-        signin_passwordInputfield: account.signUp.password
-        signin_confirmPasswordInputfield: account.signUp.confirmation
-        gdpr: account.signUp.gdpr
-        age: account.signUp.age
-        teacher: account.signUp.teacher
+        login_emailInputfield: screens.accountPanel?.signIn.email ?? null
+        login_passwordInputfield: screens.accountPanel?.signIn.password ?? null
+        signin_emailInputfield: screens.accountPanel?.signUp.email ?? null
+        signin_passwordInputfield: screens.accountPanel?.signUp.password ?? null
+        signin_confirmPasswordInputfield: screens.accountPanel?.signUp.confirmation ?? null
+        gdpr: screens.accountPanel?.signUp.gdpr ?? null
+        age: screens.accountPanel?.signUp.age ?? null
+        teacher: screens.accountPanel?.signUp.teacher ?? null
         playerCreator: creator
         characterCustomization: screens.avatarPicker
         personalizations: screens.personalizations // qmllint disable type
         onPlayerSelected: screens.playerSelected()
         onAccountConnected: screens.accountConnected()
         onAccountDeleted: deleted.fade.Show(true)
+        onAccountPanelNeeded: screens.buildAccountPanel()
+        onChildListNeeded: screens.buildChildList()
     }
 
     PlayerCreator {
         id: creator
 
         characterPersonalization: screens.avatarPicker
-        nameInputfield: newChild.familyName
-        firstnameInputfield: newChild.firstName
-        birthdayDatePicker: newChild.birthday
-        birthdayToggle: newChild.afterSunset
-        addPlayerPanel: newChild
+        nameInputfield: screens.newChildForm?.familyName ?? null
+        firstnameInputfield: screens.newChildForm?.firstName ?? null
+        birthdayDatePicker: screens.newChildForm?.birthday ?? null
+        birthdayToggle: screens.newChildForm?.afterSunset ?? null
+        addPlayerPanel: screens.newChildForm
     }
 
     PlayerInfosController {}
@@ -72,37 +99,38 @@ Item {
         id: title
 
         waiting: controller.busy
-        onStarted: stack.SwitchAll(account.fade)
+        onStarted: screens.openAccountPanel(false)
     }
 
     LanguagePanel {
         id: language
 
-        onConfirmed: {
-            account.signingUp = true;
-            stack.SwitchAll(account.fade);
-        }
+        onConfirmed: screens.openAccountPanel(true)
     }
 
-    AccountPanel {
-        id: account
+    Loader {
+        id: accountLoader
 
-        controller: controller
+        anchors.fill: parent
     }
 
-    ChildListPanel {
-        id: children
+    Loader {
+        id: childListLoader
 
-        controller: controller
-        creator: creator
-        onAddRequested: newChild.fade.Show(true)
-        onAdultAreaRequested: screens.openAdultArea()
+        anchors.fill: parent
     }
 
-    NewChildForm {
-        id: newChild
+    Connections {
+        target: screens.childList
 
-        creator: creator
+        function onAddRequested() { screens.openNewChildForm(); }
+        function onAdultAreaRequested() { screens.openAdultArea(); }
+    }
+
+    Loader {
+        id: newChildLoader
+
+        anchors.fill: parent
     }
 
     Loader {
@@ -115,7 +143,7 @@ Item {
         target: screens.adultArea
 
         function onProfilesEdited() {
-            if (children.visible)
+            if (screens.childList?.visible)
                 controller.DisplayPlayers();
             else
                 screens.playerEdited();

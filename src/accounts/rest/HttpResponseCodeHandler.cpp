@@ -1,5 +1,6 @@
 #include "accounts/rest/HttpResponseCodeHandler.h"
 
+#include "accounts/Log.h"
 #include "localisation/LanguageManager.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,12 @@ void HttpResponseCodeHandler::HandleError(const HttpResponseCode& pHttpResponseC
         m_canQuit = entry.canQuit;
     }
     emit changed();
-    (entry.isSuccess ? successPanel : errorPanel)->Show(true);
+    if (!successPanel || !errorPanel)
+        emit panelsNeeded();
+    if (auto* panel = entry.isSuccess ? successPanel : errorPanel)
+        panel->Show(true);
+    else
+        qCCritical(logAccounts) << "The response panels could not be built to say" << text;
 }
 
 void HttpResponseCodeHandler::NetworkError(Request* pRequest)

@@ -2,6 +2,8 @@
 #include "platform/Files.h"
 #include "support/TestCloud.h"
 
+#include <QTcpServer>
+
 using testing::HasSubstr;
 
 namespace {
@@ -230,6 +232,39 @@ TEST_F(DemoSeeding, AnEditOfTheFilesKeepsWhatTheAppHasWritten)
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left[0].fields,
               (Fields{{"name", "new"}, {"money", 9}, {"students", Fields{{"joined", 1}, {"y", 1}}}}));
+}
+
+TEST_F(DemoSeeding, TheDocumentsFollowTheOriginOfEachStart)
+{
+    EXPECT_TRUE(Files::Write(folder.filePath("demo/accounts.json"), "[]"));
+    EXPECT_TRUE(Files::Write(folder.filePath("demo/documents/all.json"),
+                             R"({"C/a": {"picture": {"$url": "Images/art-owl/image"}}})"));
+    const auto start = [&] {
+        return *LocalServices::Start(
+            {.folder = folder.filePath("services"), .demoFolder = folder.filePath("demo")});
+    };
+    const auto pictureOf = [](LocalServices& services) {
+        return services.documents().Read("C/a").fields["picture"].ToText();
+    };
+
+    QString origin;
+    {
+        const auto first = start();
+        origin = first->Origin();
+        EXPECT_EQ(pictureOf(*first), origin + "/demo/Images/art-owl/image");
+    }
+    {
+        const auto again = start();
+        EXPECT_EQ(again->Origin(), origin);
+        EXPECT_EQ(pictureOf(*again), origin + "/demo/Images/art-owl/image");
+    }
+
+    // Another program has taken the port in the meantime.
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, QUrl(origin).port()));
+    const auto elsewhere = start();
+    EXPECT_NE(elsewhere->Origin(), origin);
+    EXPECT_EQ(pictureOf(*elsewhere), elsewhere->Origin() + "/demo/Images/art-owl/image");
 }
 
 } // namespace

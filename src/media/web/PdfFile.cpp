@@ -1,9 +1,7 @@
 #include "media/web/PdfFile.h"
 
+#include "media/web/PdfDocument.h"
 #include "platform/Background.h"
-
-#include <QBuffer>
-#include <QPdfDocument>
 
 namespace {
 /// What any graphics chip takes as one texture.
@@ -12,18 +10,17 @@ constexpr int longestSide = 4096;
 
 Result<PdfFile> PdfFile::FromData(const QByteArray& data)
 {
-    const auto bytes = std::make_shared<QBuffer>();
-    bytes->setData(data);
-    bytes->open(QIODevice::ReadOnly);
+    auto opened = PdfDocument::Open(data);
+    if (!opened)
+        return opened.error();
 
-    // The last to let go may be a worker thread. The bytes must outlive the document.
+    // The last to let go may be a worker thread.
     PdfFile file;
-    file.m_document.reset(new QPdfDocument(nullptr), [bytes](QPdfDocument* document) {
-        QMetaObject::invokeMethod(qApp, [bytes, document] { delete document; });
+    file.m_document.reset(opened->release(), [](PdfDocument* document) {
+        QMetaObject::invokeMethod(qApp, [document] { delete document; });
     });
-    file.m_document->load(bytes.get());
-    for (int page = 0; page < file.m_document->pageCount(); ++page) {
-        const QSizeF size = file.m_document->pagePointSize(page);
+    for (int page = 0; page < file.m_document->PageCount(); ++page) {
+        const QSizeF size = file.m_document->PagePointSize(page);
         file.m_pageShapes << (size.isEmpty() ? 1 : size.height() / size.width());
     }
     if (file.m_pageShapes.isEmpty())
@@ -37,6 +34,6 @@ Task<QImage> PdfFile::Render(int page, int width) const
     if (std::max(size.width(), size.height()) > longestSide)
         size.scale(longestSide, longestSide, Qt::KeepAspectRatio);
     return RunInBackground<QImage>([document = m_document, page, size]() -> Result<QImage> {
-        return size.isEmpty() ? QImage() : document->render(page, size);
+        return size.isEmpty() ? QImage() : document->Render(page, size);
     });
 }

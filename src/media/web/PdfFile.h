@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-class QPdfDocument;
+class PdfDocument;
 
 /// An open PDF document. Copies share it, and a default-constructed one has no pages.
 class PdfFile
@@ -18,6 +18,6 @@ public:
     Task<QImage> Render(int page, int width) const;
 
 private:
-    std::shared_ptr<QPdfDocument> m_document;
+    std::shared_ptr<PdfDocument> m_document;
     QList<double> m_pageShapes;
 };

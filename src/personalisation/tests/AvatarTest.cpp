@@ -120,4 +120,22 @@ TEST_F(Avatars, BothLookDifferentInEachState)
     }
 }
 
+// One out of sight draws nothing; a still one must draw itself as it shows, whatever hid it.
+TEST_F(Avatars, AHiddenSkeletonIsDrawnWhenItShows)
+{
+    auto* stage = LoadQml(
+        "import Pavira.Personalisation\nimport Pavira.Platform\nItem {\n"
+        "    visible: false\n"
+        "    Avatar { visible: false }\n" // Dresses the skeletons.
+        "    SkeletonAnimation { x: 50; y: 50; width: 200; height: 300; source: \"skeletons/avatar\" }\n"
+        "}");
+    Step(0.5);
+    auto* still = stage->childItems().last();
+    const QRect area = still->mapRectToScene(still->boundingRect()).toRect();
+    const QImage bare = window->grabWindow().copy(area);
+    stage->setVisible(true);
+    Render();
+    EXPECT_NE(Shot("skeleton-shown").copy(area), bare);
+}
+
 } // namespace

@@ -5,11 +5,10 @@
 #include "platform/Deployment.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/mail/CurlLibrary.h"
 
 #include <QBuffer>
 #include <QUuid>
-
-#include <curl/curl.h>
 
 namespace {
 
@@ -23,10 +22,12 @@ size_t ReadMessage(char* into, size_t size, size_t count, void* message)
 
 Result<MailDelivery> Submit(const Deployment::Smtp& account, const QString& to, QByteArray message)
 {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    const CurlLibrary* const lib = CurlLibrary::Get();
+    if (!lib)
+        return Error{"Cannot start the mail client: libcurl is missing"};
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
-        curl_slist_append(nullptr, qUtf8Printable('<' + to + '>')), curl_slist_free_all);
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+        lib->slist_append(nullptr, qUtf8Printable('<' + to + '>')), lib->slist_free_all);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(lib->easy_init(), lib->easy_cleanup);
     if (!curl || !recipients)
         return Error{"Cannot start the mail client"};
 
@@ -37,7 +38,7 @@ Result<MailDelivery> Submit(const Deployment::Smtp& account, const QString& to, 
     CURLcode status = CURLE_OK;
     const auto set = [&](CURLoption option, auto value) {
         if (status == CURLE_OK)
-            status = curl_easy_setopt(curl.get(), option, value);
+            status = lib->easy_setopt(curl.get(), option, value);
     };
     set(CURLOPT_URL, qUtf8Printable("smtp://" + account.host));
     set(CURLOPT_PORT, long(account.port));
@@ -57,9 +58,9 @@ Result<MailDelivery> Submit(const Deployment::Smtp& account, const QString& to, 
     set(CURLOPT_TIMEOUT, sendLimitSeconds);
 
     if (status == CURLE_OK)
-        status = curl_easy_perform(curl.get());
+        status = lib->easy_perform(curl.get());
     if (status != CURLE_OK)
-        return Error{QString("The mail was not sent: ") + curl_easy_strerror(status)};
+        return Error{QString("The mail was not sent: ") + lib->easy_strerror(status)};
     return MailDelivery{};
 }
 

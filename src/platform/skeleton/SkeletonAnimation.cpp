@@ -62,6 +62,7 @@ SkeletonAnimation::SkeletonAnimation(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
     connect(this, &QQuickItem::visibleChanged, this, &SkeletonAnimation::FollowFrames);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
     connect(&SkeletonMaterial::Shared(), &SkeletonMaterial::changed, this, &QQuickItem::update);
@@ -106,7 +107,8 @@ QSGNode* SkeletonAnimation::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     auto* node = static_cast<SkeletonNode*>(old);
     if (node && node->texture != texture)
         delete std::exchange(node, nullptr);
-    if (!texture || bounds.isEmpty())
+    // Out of sight, its pictures would be drawn and held for nothing: it draws them when it shows.
+    if (!texture || bounds.isEmpty() || !isVisible())
         return node;
     if (!node)
         node = new SkeletonNode(texture);

@@ -76,6 +76,9 @@ TEST_F(MainMenus, TheLandscapeDrawsItsPicturesTheFirstTimeItShows)
         std::function<void(const QQuickItem*)> walk = [&](const QQuickItem* item) {
             if (item->inherits("QQuickImage") && item->property("status").toInt() == 1) // Image.Ready
                 pictures << item->property("source").toUrl().fileName();
+            // A strip is drawn as it shows, once it has a source.
+            if (item->inherits("VectorBackdrop") && !item->property("source").toUrl().isEmpty())
+                pictures << item->property("source").toUrl().fileName();
             for (const QQuickItem* child : item->childItems())
                 walk(child);
         };

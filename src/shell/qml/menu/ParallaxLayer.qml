@@ -18,15 +18,16 @@ Item {
     Repeater {
         model: Math.ceil(strip.width / strip.period) + 1
 
-        // A unit wider than the period, so that no seam opens between two copies.
-        Picture {
+        // A unit wider than the period, so that no seam opens between two copies. The copies share a texture.
+        VectorBackdrop {
             required property int index
 
             x: strip.offset + (index - Math.ceil(strip.offset / strip.period)) * strip.period
             width: strip.period + 1
             height: strip.height
             source: strip.source
-            fillMode: Image.Stretch
+            fillMode: VectorBackdrop.Stretch
+            pixelRatio: Viewport.pixelRatio // qmllint disable type
         }
     }
 }

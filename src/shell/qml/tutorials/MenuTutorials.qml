@@ -14,7 +14,7 @@ Item {
     readonly property alias createAccount: createAccount.tutorial
     readonly property alias createPlayer: createPlayer.tutorial
 
-    readonly property SignUpForm signUp: accounts.accountPanel.signUp
+    readonly property SignUpForm signUp: accounts.accountPanel?.signUp ?? null
     readonly property NewChildForm childForm: accounts.newChildForm
 
     anchors.fill: parent
@@ -22,12 +22,13 @@ Item {
 
     TutorialWatch {
         parent: tutorials.accounts.accountPanel
-        visible: tutorials.accounts.accountPanel.signingUp
+        visible: tutorials.accounts.accountPanel?.signingUp ?? false
         tutorial: createAccount.tutorial
     }
 
     TutorialWatch {
         parent: tutorials.accounts.childList
+        visible: tutorials.accounts.childList !== null // Out of a window, an item counts as shown.
         tutorial: createPlayer.tutorial
     }
 
@@ -40,7 +41,7 @@ Item {
         id: emailCheck
 
         regexCheckers: RegexChecker {
-            inputfield: tutorials.signUp.email
+            inputfield: tutorials.signUp?.email ?? null
             regex: "^[\\w\\-.+]+@[\\w\\-]+(\\.[\\w\\-]+)+$"
             onRegexMatch: emailWrong.visible = false
             onRegexUnmatch: emailWrong.visible = true
@@ -51,7 +52,7 @@ Item {
         id: passwordCheck
 
         regexCheckers: RegexChecker {
-            inputfield: tutorials.signUp.password
+            inputfield: tutorials.signUp?.password ?? null
             regex: "^.{6,}$"
             onRegexMatch: passwordWrong.visible = false
             onRegexUnmatch: passwordWrong.visible = true
@@ -62,7 +63,7 @@ Item {
         id: firstNameCheck
 
         regexCheckers: RegexChecker {
-            inputfield: tutorials.childForm.firstName
+            inputfield: tutorials.childForm?.firstName ?? null
             onRegexMatch: firstNameWrong.visible = false
             onRegexUnmatch: firstNameWrong.visible = true
         }
@@ -92,19 +93,23 @@ Item {
         errorPanels: [firstNameWrong]
     }
 
-    // Leaving a field moves on once what it holds is right.
-    TutorialUtility {
-        eventChosen: TutorialUtility.OnDeselectInput
-        objectTriggered: tutorials.signUp.email
-        currentTutorial: createAccount.tutorial
-        onEventToActivate: if (createAccount.tutorial.currentIndex === 1) emailStep.checkErrorPanelsRepeat()
+    // Leaving a field moves on once what it holds is right. The form comes later than these are made.
+    Connections {
+        target: tutorials.signUp?.email ?? null
+
+        function onActiveFocusChanged() {
+            if (!tutorials.signUp.email.activeFocus && createAccount.tutorial.currentIndex === 1)
+                emailStep.checkErrorPanelsRepeat();
+        }
     }
 
-    TutorialUtility {
-        eventChosen: TutorialUtility.OnDeselectInput
-        objectTriggered: tutorials.signUp.password
-        currentTutorial: createAccount.tutorial
-        onEventToActivate: if (createAccount.tutorial.currentIndex === 2) passwordStep.checkErrorPanelsRepeat()
+    Connections {
+        target: tutorials.signUp?.password ?? null
+
+        function onActiveFocusChanged() {
+            if (!tutorials.signUp.password.activeFocus && createAccount.tutorial.currentIndex === 2)
+                passwordStep.checkErrorPanelsRepeat();
+        }
     }
 
     TutorialOverlay {
@@ -119,39 +124,39 @@ Item {
                 desc: "Welcome, at the sign-up tab"
                 delayBeforeShowing: 0.5
                 button: createAccount.nextButton
-                target: tutorials.accounts.accountPanel.tabs
+                target: tutorials.accounts.accountPanel?.tabs ?? null
             },
             TutorialStep {
                 desc: "E-mail, on until it is left with an address in it"
-                target: tutorials.signUp.email
+                target: tutorials.signUp?.email ?? null
                 delayBeforeShowing: 0.3
-                onAdditionalAction: tutorials.signUp.email.forceActiveFocus()
+                onAdditionalAction: tutorials.signUp?.email.forceActiveFocus()
             },
             TutorialStep {
                 desc: "Password, on until it is left with six letters or more"
-                target: tutorials.signUp.password
+                target: tutorials.signUp?.password ?? null
                 delayBeforeShowing: 0.3
             },
             TutorialStep {
                 desc: "Confirmation, on once it matches"
-                target: tutorials.signUp.confirmation
+                target: tutorials.signUp?.confirmation ?? null
                 delayBeforeShowing: 0.3
             },
             TutorialStep {
                 desc: "The three toggles, on once consent is given"
-                target: tutorials.signUp.teacher.parent
+                target: tutorials.signUp?.teacher.parent ?? null
                 delayBeforeShowing: 0.3
             },
             TutorialStep {
                 desc: "Sign-up button; the form going away ends it"
-                target: tutorials.signUp.submit
+                target: tutorials.signUp?.submit ?? null
                 delayBeforeShowing: 0.3
             }
         ]
     }
 
     Connections {
-        target: tutorials.signUp.confirmation
+        target: tutorials.signUp?.confirmation ?? null
 
         function onTextChanged() {
             const form = tutorials.signUp;
@@ -173,10 +178,11 @@ Item {
         id: createPlayer
 
         tutoID: "create_player"
-        around: tutorials.childForm.visible ? tutorials.childForm : tutorials.accounts.childList
+        around: tutorials.childForm?.visible ? tutorials.childForm : tutorials.accounts.childList
         nextMovesOn: false
         // The notice under the list, while the form does not cover it.
-        keepClear: tutorials.childForm.visible ? [] : [tutorials.accounts.childList.mailNotice]
+        keepClear: tutorials.childForm?.visible || !tutorials.accounts.childList ? []
+            : [tutorials.accounts.childList.mailNotice]
         hint: firstNameWrong.visible ? Tr.text("tuto_hint_first_name") : ""
         onNextClicked: {
             if (tutorial.currentIndex === 1)
@@ -187,25 +193,25 @@ Item {
         steps: [
             TutorialStep {
                 desc: "The tile that adds a child; on once the form opens"
-                target: tutorials.accounts.childList.addTile
+                target: tutorials.accounts.childList?.addTile ?? null
             },
             TutorialStep {
                 desc: "First name, then the next button, which checks it"
                 button: createPlayer.nextButton
-                target: tutorials.childForm.firstName
+                target: tutorials.childForm?.firstName ?? null
                 delayBeforeShowing: 0.6
-                onAdditionalAction: tutorials.childForm.firstName.forceActiveFocus()
+                onAdditionalAction: tutorials.childForm?.firstName.forceActiveFocus()
             },
             TutorialStep {
                 desc: "Birthday and picture"
                 button: createPlayer.nextButton
-                target: tutorials.childForm.datePicker
+                target: tutorials.childForm?.datePicker ?? null
                 delayBeforeShowing: 0.3
             },
             TutorialStep {
                 desc: "The create button; the form closing ends it"
                 textPosition: TutorialStep.Top
-                target: tutorials.childForm.createButton
+                target: tutorials.childForm?.createButton ?? null
                 delayBeforeShowing: 0.3
             }
         ]
@@ -228,7 +234,7 @@ Item {
 
     // Only a child made ends the first-launch guide for good; a form closed without one leaves it to run again.
     Connections {
-        target: tutorials.childForm.creator
+        target: tutorials.childForm?.creator ?? null
 
         function onCreated() {
             if (createPlayer.tutorial.running)
@@ -237,32 +243,45 @@ Item {
     }
 
     // The guides of the first launch play again from their forms, for an adult who ended them too soon.
-    PictureButton {
+    // The forms are built when they first open: these follow them there.
+    Item {
         parent: tutorials.accounts.accountPanel
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Theme.margin
-        size: 80
-        visible: tutorials.accounts.accountPanel.signingUp
-        iconName: "red-question-mark"
-        text: Tr.text("tuto_help")
-        enabled: !createAccount.tutorial.running
-        onClicked: createAccount.tutorial.StartTutorialButton()
+        width: parent?.width ?? 0
+        height: parent?.height ?? 0
+        visible: parent !== null
+
+        PictureButton {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.margin
+            size: 80
+            visible: tutorials.accounts.accountPanel?.signingUp ?? false
+            iconName: "red-question-mark"
+            text: Tr.text("tuto_help")
+            enabled: !createAccount.tutorial.running
+            onClicked: createAccount.tutorial.StartTutorialButton()
+        }
     }
 
-    PictureButton {
+    Item {
         parent: tutorials.childForm
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Theme.margin
-        size: 80
-        iconName: "red-question-mark"
-        text: Tr.text("tuto_help")
-        enabled: !createPlayer.tutorial.running
-        onClicked: {
-            // The form is open already: straight to its first field.
-            createPlayer.tutorial.StartTutorialButton();
-            createPlayer.tutorial.NextStep();
+        width: parent?.width ?? 0
+        height: parent?.height ?? 0
+        visible: parent !== null
+
+        PictureButton {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.margin
+            size: 80
+            iconName: "red-question-mark"
+            text: Tr.text("tuto_help")
+            enabled: !createPlayer.tutorial.running
+            onClicked: {
+                // The form is open already: straight to its first field.
+                createPlayer.tutorial.StartTutorialButton();
+                createPlayer.tutorial.NextStep();
+            }
         }
     }
 }

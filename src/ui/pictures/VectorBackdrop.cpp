@@ -1,0 +1,306 @@
+#include "ui/pictures/VectorBackdrop.h"
+
+#include "platform/MappedImage.h"
+#include "ui/Log.h"
+
+#include <QPainter>
+#include <QQmlFile>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+namespace {
+
+/// The textures of the grounds that show, by window and drawing. A texture that no ground shows any more
+/// lingers for two frames, so that the next screen's ground finds it as the last one goes, as when the splash
+/// makes way for the menu. The scene graph deletes it then, or at once when it stops.
+class SharedTextures
+{
+public:
+    static SharedTextures& Get()
+    {
+        static SharedTextures textures;
+        return textures;
+    }
+
+    std::shared_ptr<QSGTexture> Find(const QQuickWindow* window, const QString& drawing)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_textures.find({window, drawing});
+        return found == m_textures.end() ? nullptr : found->second.lock();
+    }
+
+    std::shared_ptr<QSGTexture> Add(QQuickWindow* window, const QString& drawing, QSGTexture* texture)
+    {
+        const std::lock_guard lock(m_mutex);
+        std::erase_if(m_textures, [](const auto& entry) { return entry.second.expired(); });
+        std::shared_ptr<QSGTexture> shared(texture);
+        m_textures[{window, drawing}] = shared;
+        if (!m_windows.contains(window)) {
+            m_windows[window] = {};
+            Watch(window);
+        }
+        return shared;
+    }
+
+    /// Called as a node lets go of its texture.
+    void Release(const QQuickWindow* window, std::shared_ptr<QSGTexture> texture)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_windows.find(window); found != m_windows.end() && !found->second.stopping)
+            found->second.lingering.push_back({std::move(texture)});
+    }
+
+private:
+    struct Lingering {
+        std::shared_ptr<QSGTexture> texture;
+        int frames = 0;
+    };
+
+    struct Window {
+        std::vector<Lingering> lingering;
+        bool stopping = false;
+    };
+
+    void Watch(QQuickWindow* window)
+    {
+        QObject::connect(
+            window, &QQuickWindow::afterFrameEnd, window,
+            [this, window] {
+                std::vector<Lingering> ended; // Deleted once the lock is let go.
+                const std::lock_guard lock(m_mutex);
+                auto& lingering = m_windows[window].lingering;
+                for (auto& entry : lingering)
+                    ++entry.frames;
+                const auto done =
+                    std::stable_partition(lingering.begin(), lingering.end(),
+                                          [](const Lingering& entry) { return entry.frames < 2; });
+                std::move(done, lingering.end(), std::back_inserter(ended));
+                lingering.erase(done, lingering.end());
+            },
+            Qt::DirectConnection);
+        // Its textures go while the scene graph can still delete them.
+        QObject::connect(
+            window, &QQuickWindow::sceneGraphAboutToStop, window,
+            [this, window] {
+                std::vector<Lingering> ended;
+                const std::lock_guard lock(m_mutex);
+                m_windows[window].stopping = true;
+                std::swap(ended, m_windows[window].lingering);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::sceneGraphInitialized, window,
+            [this, window] {
+                const std::lock_guard lock(m_mutex);
+                m_windows[window].stopping = false;
+            },
+            Qt::DirectConnection);
+        QObject::connect(window, &QObject::destroyed, [this, window] {
+            std::vector<Lingering> ended;
+            const std::lock_guard lock(m_mutex);
+            std::swap(ended, m_windows[window].lingering);
+            m_windows.erase(window);
+        });
+    }
+
+    std::mutex m_mutex;
+    std::map<std::pair<const QQuickWindow*, QString>, std::weak_ptr<QSGTexture>> m_textures;
+    std::map<const QQuickWindow*, Window> m_windows;
+};
+
+/// A quad that holds a share of its texture.
+class BackdropNode : public QSGNode
+{
+public:
+    BackdropNode(QQuickWindow* window, std::shared_ptr<QSGTexture> shared, QString drawing, QSizeF room)
+        : drawing(std::move(drawing)), room(room), m_window(window), m_texture(std::move(shared)),
+          m_quad(window->createImageNode())
+    {
+        m_quad->setTexture(m_texture.get());
+        m_quad->setFiltering(QSGTexture::Linear);
+        appendChildNode(m_quad);
+    }
+
+    ~BackdropNode() override
+    {
+        removeChildNode(m_quad);
+        delete m_quad;
+        SharedTextures::Get().Release(m_window, std::move(m_texture));
+    }
+
+    void SetRect(const QRectF& rect)
+    {
+        // The texture holds whole pixels; the item's own part of it is mapped one to one.
+        m_quad->setRect(rect);
+        m_quad->setSourceRect(QRectF(QPointF(), room));
+    }
+
+    const QString drawing;
+    const QSizeF room;
+
+private:
+    const QQuickWindow* m_window;
+    std::shared_ptr<QSGTexture> m_texture;
+    QSGImageNode* m_quad;
+};
+
+} // namespace
+
+/// One picture at one size. Whichever thread comes first draws it; the other waits for it to be done.
+struct VectorBackdrop::Drawing {
+    Drawing(QString file, QSizeF room, bool stretched)
+        : file(std::move(file)), room(room), stretched(stretched),
+          name(QString("%1 at %2x%3%4")
+                   .arg(this->file)
+                   .arg(room.width(), 0, 'g', 12)
+                   .arg(room.height(), 0, 'g', 12)
+                   .arg(stretched ? " stretched" : ""))
+    {
+    }
+
+    const QString file;
+    const QSizeF room; ///< In device pixels.
+    const bool stretched;
+    const QString name;
+
+    QImage Take()
+    {
+        DrawAhead();
+        return std::exchange(m_image, {});
+    }
+
+    void DrawAhead()
+    {
+        std::call_once(m_once, [this] { m_image = Draw(); });
+    }
+
+private:
+    QImage Draw() const
+    {
+        QSvgRenderer svg(file);
+        if (!svg.isValid() || svg.viewBoxF().isEmpty()) {
+            qCWarning(logUi) << "Cannot draw the picture" << file;
+            return {};
+        }
+        QImage image = MappedImage(QSize(std::ceil(room.width()), std::ceil(room.height())));
+        QPainter painter(&image);
+        svg.render(&painter, stretched ? QRectF(QPointF(), room) : Covering(svg.viewBoxF().size(), room));
+        return image;
+    }
+
+    std::once_flag m_once;
+    QImage m_image;
+};
+
+VectorBackdrop::VectorBackdrop(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+VectorBackdrop::~VectorBackdrop() = default;
+
+void VectorBackdrop::SetSource(const QUrl& source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    emit sourceChanged();
+    Prepare();
+    update();
+}
+
+void VectorBackdrop::SetPixelRatio(qreal ratio)
+{
+    if (qFuzzyCompare(ratio, m_pixelRatio))
+        return;
+    m_pixelRatio = ratio;
+    emit pixelRatioChanged();
+    Prepare();
+    update();
+}
+
+void VectorBackdrop::SetFillMode(FillMode mode)
+{
+    if (mode == m_fillMode)
+        return;
+    m_fillMode = mode;
+    emit fillModeChanged();
+    Prepare();
+    update();
+}
+
+QRectF VectorBackdrop::Covering(QSizeF picture, QSizeF room)
+{
+    const QSizeF size = picture.scaled(room, Qt::KeepAspectRatioByExpanding);
+    return {QPointF((room.width() - size.width()) / 2, room.height() - size.height()), size};
+}
+
+std::shared_ptr<VectorBackdrop::Drawing> VectorBackdrop::Wanted() const
+{
+    const QString file = QQmlFile::urlToLocalFileOrQrc(m_source);
+    if (file.isEmpty() || size().isEmpty() || !isVisible())
+        return {};
+    return std::make_shared<Drawing>(file, size() * m_pixelRatio, m_fillMode == Stretch);
+}
+
+void VectorBackdrop::Prepare()
+{
+    const auto wanted = Wanted();
+    if (!wanted || !window() || !isComponentComplete() || (m_pending && m_pending->name == wanted->name) ||
+        wanted->name == m_failed || SharedTextures::Get().Find(window(), wanted->name))
+        return;
+    m_pending = wanted;
+    // A size that another has replaced before its turn came, as while a window is being resized, is not
+    // drawn.
+    QThreadPool::globalInstance()->start([next = std::weak_ptr(wanted)] {
+        if (const auto drawing = next.lock())
+            drawing->DrawAhead();
+    });
+    update();
+}
+
+void VectorBackdrop::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        Prepare();
+}
+
+void VectorBackdrop::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        Prepare();
+}
+
+QSGNode* VectorBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<BackdropNode*>(old);
+    const auto wanted = Wanted();
+    if (m_source.isEmpty() || size().isEmpty() || (wanted && node && node->drawing != wanted->name))
+        delete std::exchange(node, nullptr);
+    if (wanted && !node && wanted->name != m_failed) {
+        auto texture = SharedTextures::Get().Find(window(), wanted->name);
+        if (!texture) {
+            const auto drawing = m_pending && m_pending->name == wanted->name ? m_pending : wanted;
+            if (const QImage picture = drawing->Take(); !picture.isNull())
+                texture = SharedTextures::Get().Add(window(), wanted->name,
+                                                    window()->createTextureFromImage(picture));
+            else
+                m_failed = wanted->name;
+        }
+        m_pending = nullptr;
+        if (texture)
+            node = new BackdropNode(window(), std::move(texture), wanted->name, wanted->room);
+    }
+    if (node)
+        node->SetRect(boundingRect());
+    return node;
+}
