@@ -91,6 +91,7 @@ void AccountController::Start()
     m_gate = ServiceLocator::GetService<ParentalGate>();
     m_panels = ServiceLocator::GetService<PanelDictionnary>();
     connect(playerCreator, &PlayerCreator::success, this, &AccountController::DisplayPlayers);
+    connect(this, &AccountController::menuChanged, this, &AccountController::EnterWhenBuilt);
     GDPRCheck();
 
     if (!Session::parent) {
@@ -98,9 +99,50 @@ void AccountController::Start()
         TryAutoLogin();
         return;
     }
+    // After the start of what the child's side is made of, even when it was built with the scene.
+    m_waitingEntry = Entry::Returning;
+    EnterWhenBuilt();
+}
+
+void AccountController::EnterMenu(Entry entry)
+{
+    if (!Menu) {
+        qCInfo(logAccounts) << "The menu is still being built";
+        m_waitingEntry = entry;
+        return;
+    }
+    m_waitingEntry = Entry::None;
     m_panels->SwitchAll(Menu);
     emit playerSelected();
+    if (entry == Entry::Chosen) {
+        emit accountConnected();
+        m_gate->SelectPlayer();
+        m_gate->StartTimer();
+    }
+
     ReloadPickers();
+    if (entry != Entry::Chosen)
+        return;
+    if (auto* avatar = dynamic_cast<IAvatarPicker*>(characterCustomization)) {
+        avatar->RebuildCharacter();
+        if (Session::player->Default_PI && Session::player->infoPlayer.profile_picture.isEmpty())
+            characterCustomization->SaveData();
+    }
+}
+
+void AccountController::EnterWhenBuilt()
+{
+    // The menu's panel and its pickers may arrive one after another: enter once they all have, and the
+    // components that came with them have started.
+    if (Menu && m_waitingEntry != Entry::None) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (Menu && m_waitingEntry != Entry::None)
+                    EnterMenu(m_waitingEntry);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void AccountController::StartRequest(Routine request)
@@ -174,6 +216,7 @@ Routine AccountController::Login(Auth credentials, Mode mode)
 void AccountController::Enter(const Auth& credentials)
 {
     Session::parent = Parent{.email = credentials.login};
+    emit statusChanged(); // The address, for which the scene builds the child's side.
     GetParent();
     Session::auth = credentials;
     TaskExtensions::FireAndForgetTask(SaveSystem::Save(credentials, Auth::saveName));
@@ -247,6 +290,7 @@ Routine AccountController::SendConfirmation(QString address)
 void AccountController::Logout()
 {
     m_gate->StopTimer();
+    m_waitingEntry = Entry::None;
     SaveSystem::Delete(Auth::saveName);
     Tell(m_mailNotice, {});
     m_panels->SwitchAll(Title);
@@ -302,22 +346,12 @@ void AccountController::ConfirmSelectedPlayer()
     Tell(m_mailNotice, {});
 
     Session::player = child;
-    m_panels->SwitchAll(Menu);
-    emit playerSelected();
-    emit accountConnected();
-    m_gate->SelectPlayer();
-    m_gate->StartTimer();
-
-    ReloadPickers();
-    if (auto* avatar = dynamic_cast<IAvatarPicker*>(characterCustomization)) {
-        avatar->RebuildCharacter();
-        if (child->Default_PI && child->infoPlayer.profile_picture.isEmpty())
-            characterCustomization->SaveData();
-    }
+    EnterMenu(Entry::Chosen);
 }
 
 void AccountController::SelectOtherPlayer()
 {
+    m_waitingEntry = Entry::None;
     m_gate->StopTimer();
     ClearPlayerList();
     if (!selectPlayer)

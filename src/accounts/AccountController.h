@@ -17,7 +17,8 @@ class AccountController : public Behaviour
     // (`accountPanelNeeded`, `childListNeeded`); until then they and their fields are null.
     Q_PROPERTY(FadeEffect* accountPanel MEMBER Account NOTIFY formsChanged)
     Q_PROPERTY(FadeEffect* selectPlayerPanel MEMBER selectPlayer NOTIFY formsChanged)
-    Q_PROPERTY(FadeEffect* menuPanel MEMBER Menu REQUIRED)
+    // The child's side of the scene may be built after this: what opens the menu waits for it.
+    Q_PROPERTY(FadeEffect* menuPanel MEMBER Menu NOTIFY menuChanged)
     Q_PROPERTY(QQuickItem* login_emailInputfield MEMBER login_emailInputfield NOTIFY formsChanged)
     Q_PROPERTY(QQuickItem* login_passwordInputfield MEMBER login_passwordInputfield NOTIFY formsChanged)
     Q_PROPERTY(QQuickItem* signin_emailInputfield MEMBER signin_emailInputfield NOTIFY formsChanged)
@@ -28,7 +29,7 @@ class AccountController : public Behaviour
     Q_PROPERTY(QQuickItem* age MEMBER age NOTIFY formsChanged)
     Q_PROPERTY(QQuickItem* teacher MEMBER teacher NOTIFY formsChanged)
     Q_PROPERTY(PlayerCreator* playerCreator MEMBER playerCreator REQUIRED)
-    Q_PROPERTY(AItemPicker* characterCustomization MEMBER characterCustomization)
+    Q_PROPERTY(AItemPicker* characterCustomization MEMBER characterCustomization NOTIFY menuChanged)
     Q_PROPERTY(QQmlListProperty<AItemPicker> personalizations READ Personalizations)
 
     Q_PROPERTY(bool busy MEMBER m_busy NOTIFY statusChanged)
@@ -91,6 +92,7 @@ signals:
     void statusChanged();
     void playersChanged();
     void selectionChanged();
+    void menuChanged();
     void formsChanged();
     /// The account panel must open but has not been built: the scene builds it before this returns.
     void accountPanelNeeded();
@@ -102,6 +104,8 @@ protected:
 
 private:
     enum class Mode { Automatic, TypedIn };
+    /// How the menu is entered: with the child of the last visit, or with one just chosen.
+    enum class Entry { None, Returning, Chosen };
 
     QQmlListProperty<AItemPicker> Personalizations() { return {this, &m_personalizations}; }
 
@@ -114,6 +118,9 @@ private:
     Routine SendConfirmation(QString address);
     Routine DeleteAccount();
 
+    /// Opens the menu, or once it has been built if it is not yet.
+    void EnterMenu(Entry entry);
+    void EnterWhenBuilt();
     /// Builds the account panel if it is not yet; false if it could not be.
     bool HasAccountPanel();
     void OpenAccountPanel();
@@ -138,4 +145,5 @@ private:
     QVariantList m_players;
     QList<std::shared_ptr<Child>> m_listed;
     int m_currentSelectedPlayer = -1;
+    Entry m_waitingEntry = Entry::None;
 };

@@ -74,6 +74,12 @@ void MusicManager::Awake()
         Shutdown();
 }
 
+void MusicManager::Start()
+{
+    if (!startTrack.isEmpty() && !backgroundMusic->IsPlaying())
+        PlayMusicByName(startTrack);
+}
+
 // The mixers outlive the scene. One left in mid-sentence must not leave the next one without sound.
 void MusicManager::OnDestroy()
 {

@@ -13,6 +13,7 @@ class MusicManager : public Behaviour
     Q_PROPERTY(AudioMixer* tutorialMixer MEMBER tutorialMixer REQUIRED)
     Q_PROPERTY(AudioSource* backgroundMusic MEMBER backgroundMusic REQUIRED)
     Q_PROPERTY(QStringList randomMusics MEMBER randomMusics)
+    Q_PROPERTY(QString startTrack MEMBER startTrack)
 
 public:
     using Behaviour::Behaviour;
@@ -47,9 +48,12 @@ public:
     AudioSource* backgroundMusic = nullptr;
     /// Track names. Each plays once before any comes again.
     QStringList randomMusics;
+    /// Played when the scene starts, unless a track plays already.
+    QString startTrack;
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -142,6 +142,23 @@ wait_not_colour() {
     fail "$3 stayed at $1, $2"
 }
 
+# find_colour Y X1 X2 COLOUR: until the row Y, from X1 to X2, shows that colour; $found_x is then the middle of
+# where it does.
+find_colour() {
+    local deadline=$((SECONDS + patience)) xs
+    while ((SECONDS < deadline)); do
+        xs=$(import -window root -crop "$(($3 - $2))x1+$2+$1" -depth 8 txt:- 2>/dev/null |
+            awk -v c="$4" -v x0="$2" -F'[,:]' 'index($0, c) { print $1 + x0 }')
+        if [[ -n $xs ]]; then
+            found_x=$((($(head -1 <<<"$xs") + $(tail -1 <<<"$xs")) / 2))
+            return 0
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
+        sleep 0.2
+    done
+    fail "no $4 between $2 and $3 on the row $1"
+}
+
 shot() {
     import -window root "$shots/outside-$1.png"
 }
@@ -213,14 +230,15 @@ settle
 shot menu
 step="landscape"
 school_label="#D1343B"
-# The school stands at the landscape's far end: dragging it that way ends with the school in view.
+# The school stands at the landscape's far end: dragging it that way ends with the school in view. Where the
+# camera stops depends on how the drags' moves came in, so the sign is looked for along its row.
 for i in 1 2 3 4; do
     drag 640 266 1040 266
     settle
 done
-wait_colour 355 651 "$school_label"
+find_colour 651 100 800 "$school_label"
 shot menu-school
-click 400 651
+click "$found_x" 651
 
 step="classes"
 wait_log "classes: [1-9]"

@@ -10,7 +10,9 @@ class PlayerCreator : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AItemPicker* characterPersonalization MEMBER characterPersonalization)
+    // Comes with the child's side of the scene, which may be built after this; until then a new child gets
+    // the plain character.
+    Q_PROPERTY(AItemPicker* characterPersonalization MEMBER characterPersonalization NOTIFY pickerChanged)
     // The form and its fields are built the first time it opens; until then they are null.
     Q_PROPERTY(QQuickItem* nameInputfield MEMBER createPlayer_nameInputfield NOTIFY fieldsChanged)
     Q_PROPERTY(QQuickItem* firstnameInputfield MEMBER createPlayer_firstnameInputfield NOTIFY fieldsChanged)
@@ -55,6 +57,7 @@ signals:
     void created();
     void formChanged();
     void listChanged();
+    void pickerChanged();
     void fieldsChanged();
 
 protected:

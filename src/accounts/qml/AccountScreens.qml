@@ -3,11 +3,12 @@ import Pavira.Accounts
 import Pavira.Localisation
 import Pavira.Ui
 
-// The adult's part of the menu scene, from the title to the choice of a child, which opens `menu`.
+// The adult's part of the menu scene, from the title to the choice of a child, which opens `menu`. The child's
+// side, with `menu` and the pickers, may come after this is built: a child chosen before then waits for it.
 Item {
     id: screens
 
-    required property FadeEffect menu
+    property FadeEffect menu
     property AItemPicker avatarPicker
     property list<AItemPicker> personalizations
 

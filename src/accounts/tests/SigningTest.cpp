@@ -4,6 +4,8 @@
 #include "platform/Files.h"
 #include "platform/Settings.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 struct SigningTest : ScreensTest {
@@ -191,6 +193,31 @@ TEST_F(SigningTest, TheListSurvivesBrokenProfilesAndAFailedLoad)
     Tap("retry");
     Choose("Ben");
     EXPECT_EQ(Session::player->Id_joueur, "Ben");
+}
+
+// The menu's side of the scene may still be in the making when a child is chosen: the list stays until the
+// menu's panel arrives, and the menu then opens once.
+TEST_F(SigningTest, AChildChosenBeforeTheMenuIsBuiltEntersItWhenItArrives)
+{
+    PutChild("Ada");
+    OpenChildList();
+    auto* controller = Get<AccountController>();
+    QQuickItem* screens = controller->Item();
+    const QVariant menu = screens->property("menu");
+    screens->setProperty("menu", QVariant::fromValue<FadeEffect*>(nullptr));
+    QSignalSpy selected(controller, &AccountController::playerSelected);
+
+    Choose("Ada");
+    Step();
+    EXPECT_EQ(Session::player->Id_joueur, "Ada");
+    EXPECT_TRUE(IsShown("child_add"));
+    EXPECT_FALSE(IsShown("settings"));
+    EXPECT_EQ(selected.count(), 0);
+
+    screens->setProperty("menu", menu);
+    See("settings");
+    EXPECT_FALSE(IsShown("child_add"));
+    EXPECT_EQ(selected.count(), 1);
 }
 
 } // namespace

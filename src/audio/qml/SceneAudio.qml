@@ -5,6 +5,8 @@ import Pavira.Audio
 Item {
     readonly property alias audioManager: audioManager
     readonly property alias musicManager: musicManager
+    // What plays from the scene's start, before anything chooses another track.
+    property alias startTrack: musicManager.startTrack
 
     Component.onCompleted: Sounds.PlayThrough(effects)
 

@@ -29,7 +29,9 @@ PanelDictionnary* Panels()
 
 void MainMenu::Start()
 {
-    menuMusic->PlayMusicByName(menuTrack);
+    // The scene's music may have started before the menu was built: it goes on.
+    if (!menuMusic->backgroundMusic->IsPlaying())
+        menuMusic->PlayMusicByName(menuTrack);
     StartCoroutine(ShowDate());
 }
 

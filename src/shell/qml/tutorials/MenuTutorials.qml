@@ -4,67 +4,32 @@ import Pavira.Localisation
 import Pavira.Shell
 import Pavira.Ui
 
-// The tutorials of the menu scene. On the first launch, one over the sign-up form and one over the first
-// child's profile, for the adult; then, once per child, one when the main menu first shows and one when the
-// house first opens, each with a help button that plays it again.
+// The adult's tutorials of the menu scene, on the first launch: one over the sign-up form and one over the
+// first child's profile, each with a help button that plays it again. The child's are in ChildTutorials.
 Item {
     id: tutorials
 
     required property AccountScreens accounts
-    required property MainMenuScreen menu
 
     readonly property alias createAccount: createAccount.tutorial
     readonly property alias createPlayer: createPlayer.tutorial
-    readonly property alias mainMenu: mainMenu.tutorial
-    readonly property alias house: house.tutorial
 
     readonly property SignUpForm signUp: accounts.accountPanel?.signUp ?? null
     readonly property NewChildForm childForm: accounts.newChildForm
-    readonly property Item houseScreen: menu.house
 
     anchors.fill: parent
     z: 100
 
-    // A tutorial starts when the screen that it explains shows and is `ready`, and stops when that screen goes,
-    // to start again the next time.
-    component Watch: Item {
-        id: watch
-
-        required property Tutorial tutorial
-        property bool ready: true
-
-        onVisibleChanged: if (!visible) tutorial.StopTutorial()
-
-        Item {
-            visible: watch.ready
-
-            CheckTutorialAutoLaunch {
-                tutorial: watch.tutorial
-            }
-        }
-    }
-
-    Watch {
+    TutorialWatch {
         parent: tutorials.accounts.accountPanel
         visible: tutorials.accounts.accountPanel?.signingUp ?? false
         tutorial: createAccount.tutorial
     }
 
-    Watch {
+    TutorialWatch {
         parent: tutorials.accounts.childList
         visible: tutorials.accounts.childList !== null // Out of a window, an item counts as shown.
         tutorial: createPlayer.tutorial
-    }
-
-    Watch {
-        parent: tutorials.menu.controls
-        ready: !tutorials.menu.greeting
-        tutorial: mainMenu.tutorial
-    }
-
-    Watch {
-        parent: tutorials.houseScreen
-        tutorial: house.tutorial
     }
 
     // The form's mistakes, which the checks below show by these marks.
@@ -277,102 +242,6 @@ Item {
         }
     }
 
-    TutorialOverlay {
-        id: mainMenu
-
-        tutoID: "main_menu"
-        held: tutorials.menu.greeting
-        steps: [
-            TutorialStep {
-                desc: "Hello, and the places"
-                delayBeforeShowing: 2
-                button: mainMenu.nextButton
-                target: tutorials.menu.landscape.places[1]
-            },
-            TutorialStep {
-                desc: "The house"
-                delayBeforeShowing: 0.3
-                button: mainMenu.nextButton
-                target: tutorials.menu.landscape.places[4]
-            },
-            TutorialStep {
-                desc: "Dressing up"
-                delayBeforeShowing: 0.3
-                button: mainMenu.nextButton
-                textPosition: TutorialStep.Top
-                target: tutorials.menu.controls.avatarButton
-            },
-            TutorialStep {
-                desc: "Favourites"
-                delayBeforeShowing: 0.3
-                button: mainMenu.nextButton
-                textPosition: TutorialStep.Top
-                target: tutorials.menu.controls.favouritesButton
-            },
-            TutorialStep {
-                desc: "Announcements"
-                delayBeforeShowing: 0.3
-                button: mainMenu.nextButton
-                textPosition: TutorialStep.Top
-                target: tutorials.menu.controls.announcementsButton
-            },
-            TutorialStep {
-                desc: "The help button that replays this"
-                delayBeforeShowing: 0.3
-                button: mainMenu.nextButton
-                target: menuHelp
-            }
-        ]
-    }
-
-    TutorialOverlay {
-        id: house
-
-        tutoID: "house"
-        steps: [
-            TutorialStep {
-                desc: "The doors"
-                delayBeforeShowing: 1.2
-                button: house.nextButton
-                target: tutorials.menu.house.doors
-            },
-            TutorialStep {
-                desc: "The tray of furniture"
-                delayBeforeShowing: 0.3
-                button: house.nextButton
-                textPosition: TutorialStep.Top
-                target: tutorials.menu.house.tray
-            },
-            TutorialStep {
-                desc: "Coins"
-                delayBeforeShowing: 0.3
-                button: house.nextButton
-                target: tutorials.menu.house.coins
-            },
-            TutorialStep {
-                desc: "The way out"
-                delayBeforeShowing: 0.3
-                button: house.nextButton
-                target: houseHelp
-            }
-        ]
-    }
-
-    PictureButton {
-        id: menuHelp
-
-        parent: tutorials.menu.controls
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.topMargin: Theme.margin + 80 + Theme.depth + Theme.gap
-        anchors.rightMargin: Theme.margin
-        size: 80
-        iconName: "red-question-mark"
-        text: Tr.text("tuto_help")
-        enabled: !mainMenu.tutorial.running
-        onClicked: mainMenu.tutorial.StartTutorialButton()
-    }
-
     // The guides of the first launch play again from their forms, for an adult who ended them too soon.
     // The forms are built when they first open: these follow them there.
     Item {
@@ -412,54 +281,6 @@ Item {
                 // The form is open already: straight to its first field.
                 createPlayer.tutorial.StartTutorialButton();
                 createPlayer.tutorial.NextStep();
-            }
-        }
-    }
-
-    PictureButton {
-        id: houseHelp
-
-        parent: tutorials.houseScreen
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.topMargin: Theme.margin + tutorials.menu.house.coins.height + Theme.gap
-        anchors.rightMargin: Theme.margin
-        size: 80
-        iconName: "red-question-mark"
-        text: Tr.text("tuto_help")
-        enabled: !house.tutorial.running
-        onClicked: house.tutorial.StartTutorialButton()
-    }
-
-    // For the adult: every guide plays again for the child who plays now.
-    SettingRow {
-        id: replayAll
-
-        property bool done: false
-
-        // The adult's area is built when it first opens.
-        parent: tutorials.accounts.adultArea?.extraRows ?? null
-        width: parent?.width ?? 0
-        visible: tutorials.menu.menu.playerNameText !== ""
-        iconName: "owl"
-        text: Tr.text("tuto_clear_hint", [tutorials.menu.menu.playerNameText])
-
-        Button {
-            objectName: "tutorialsClear"
-            width: 300
-            enabled: !replayAll.done
-            text: replayAll.done ? Tr.text("tuto_cleared") : Tr.text("tuto_clear")
-            onClicked: {
-                mainMenu.tutorial.ClearTutorial();
-                replayAll.done = true;
-            }
-        }
-
-        Connections {
-            target: tutorials.accounts.adultArea
-
-            function onShownChanged() {
-                replayAll.done = false;
             }
         }
     }
