@@ -1,6 +1,5 @@
 import QtQuick
 import Pavira.Accounts
-import Pavira.Localisation
 import Pavira.Ui
 
 // The adult's part of the menu scene, from the title to the choice of a child, which opens `menu`. The child's
@@ -48,6 +47,12 @@ Item {
         newChildForm.fade.Show(true);
     }
 
+    function showAccountDeleted() {
+        if (!deleted.item)
+            deleted.setSource("AccountDeletedDialog.qml");
+        (deleted.item as Dialog).fade.Show(true);
+    }
+
     function openAdultArea() {
         if (!adultArea)
             adultAreaLoader.setSource("AdultArea.qml", {controller: controller});
@@ -77,7 +82,7 @@ Item {
         personalizations: screens.personalizations // qmllint disable type
         onPlayerSelected: screens.playerSelected()
         onAccountConnected: screens.accountConnected()
-        onAccountDeleted: deleted.fade.Show(true)
+        onAccountDeleted: screens.showAccountDeleted()
         onAccountPanelNeeded: screens.buildAccountPanel()
         onChildListNeeded: screens.buildChildList()
     }
@@ -152,16 +157,10 @@ Item {
 
     ResponsePanels {}
 
-    Dialog {
+    // Built the first time an account is deleted.
+    Loader {
         id: deleted
 
-        iconName: "check-mark-button"
-        message: Tr.text("account_deletion_feedback_good")
-        buttons: Button {
-            text: Tr.text("ok")
-            onClicked: deleted.fade.Show(false)
-
-            BackButtonHelper {}
-        }
+        anchors.fill: parent
     }
 }
