@@ -14,20 +14,22 @@ Item {
     readonly property alias createAccount: createAccount.tutorial
     readonly property alias createPlayer: createPlayer.tutorial
 
-    readonly property SignUpForm signUp: accounts.accountPanel?.signUp ?? null
-    readonly property NewChildForm childForm: accounts.newChildForm
+    readonly property AccountPanel accountPanel: accounts.accountPanel as AccountPanel
+    readonly property ChildListPanel childList: accounts.childList as ChildListPanel
+    readonly property SignUpForm signUp: accountPanel?.signUp ?? null
+    readonly property NewChildForm childForm: accounts.newChildForm as NewChildForm
 
     anchors.fill: parent
 
     TutorialWatch {
-        parent: tutorials.accounts.accountPanel
-        visible: tutorials.accounts.accountPanel?.signingUp ?? false
+        parent: tutorials.accountPanel
+        visible: tutorials.accountPanel?.signingUp ?? false
         tutorial: createAccount.tutorial
     }
 
     TutorialWatch {
-        parent: tutorials.accounts.childList
-        visible: tutorials.accounts.childList !== null // Out of a window, an item counts as shown.
+        parent: tutorials.childList
+        visible: tutorials.childList !== null // Out of a window, an item counts as shown.
         tutorial: createPlayer.tutorial
     }
 
@@ -115,7 +117,7 @@ Item {
         id: createAccount
 
         tutoID: "create_account"
-        around: tutorials.accounts.accountPanel
+        around: tutorials.accountPanel
         hint: emailWrong.visible ? Tr.text("tuto_hint_email")
             : passwordWrong.visible ? Tr.text("tuto_hint_password") : ""
         steps: [
@@ -123,7 +125,7 @@ Item {
                 desc: "Welcome, at the sign-up tab"
                 delayBeforeShowing: 0.5
                 button: createAccount.nextButton
-                target: tutorials.accounts.accountPanel?.tabs ?? null
+                target: tutorials.accountPanel?.tabs ?? null
             },
             TutorialStep {
                 desc: "E-mail, on until it is left with an address in it"
@@ -177,11 +179,11 @@ Item {
         id: createPlayer
 
         tutoID: "create_player"
-        around: tutorials.childForm?.visible ? tutorials.childForm : tutorials.accounts.childList
+        around: tutorials.childForm?.visible ? tutorials.childForm : tutorials.childList
         nextMovesOn: false
         // The notice under the list, while the form does not cover it.
-        keepClear: tutorials.childForm?.visible || !tutorials.accounts.childList ? []
-            : [tutorials.accounts.childList.mailNotice]
+        keepClear: tutorials.childForm?.visible || !tutorials.childList ? []
+            : [tutorials.childList.mailNotice]
         hint: firstNameWrong.visible ? Tr.text("tuto_hint_first_name") : ""
         onNextClicked: {
             if (tutorial.currentIndex === 1)
@@ -192,7 +194,7 @@ Item {
         steps: [
             TutorialStep {
                 desc: "The tile that adds a child; on once the form opens"
-                target: tutorials.accounts.childList?.addTile ?? null
+                target: tutorials.childList?.addTile ?? null
             },
             TutorialStep {
                 desc: "First name, then the next button, which checks it"
@@ -244,7 +246,7 @@ Item {
     // The guides of the first launch play again from their forms, for an adult who ended them too soon.
     // The forms are built when they first open: these follow them there.
     Item {
-        parent: tutorials.accounts.accountPanel
+        parent: tutorials.accountPanel
         width: parent?.width ?? 0
         height: parent?.height ?? 0
         visible: parent !== null
@@ -254,7 +256,7 @@ Item {
             anchors.top: parent.top
             anchors.margins: Theme.margin
             size: 80
-            visible: tutorials.accounts.accountPanel?.signingUp ?? false
+            visible: tutorials.accountPanel?.signingUp ?? false
             iconName: "red-question-mark"
             text: Tr.text("tuto_help")
             enabled: !createAccount.tutorial.running
