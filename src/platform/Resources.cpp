@@ -17,8 +17,9 @@ void Resources::Mount()
     const QString pack = QCoreApplication::applicationDirPath() + "/pavira.rcc";
     if (!QResource::registerResource(pack))
         qCCritical(logPlatform) << "Cannot open the resources in" << pack;
+    // Read from the pack, a font would also be copied once more for each face that draws with it.
     for (const auto& font : QDir(":/fonts").entryInfoList())
-        QFontDatabase::addApplicationFont(font.filePath());
+        QFontDatabase::addApplicationFontFromData(Read(font.filePath()));
 }
 
 QString Resources::Find(const QString& name)
@@ -39,6 +40,15 @@ std::optional<QString> Resources::LoadText(const QString& name)
     if (path.isEmpty())
         return std::nullopt;
     return QString::fromUtf8(Files::Read(path).value_or({}));
+}
+
+QByteArray Resources::Read(const QString& path)
+{
+    const QResource stored(path.startsWith(':') ? path : QString());
+    if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression && stored.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()),
+                                       qsizetype(stored.size()));
+    return Files::Read(path).value_or({});
 }
 
 QString Resources::StreamingAssetsFolder()

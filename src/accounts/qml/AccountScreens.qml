@@ -1,6 +1,5 @@
 import QtQuick
 import Pavira.Accounts
-import Pavira.Localisation
 import Pavira.Ui
 
 // The adult's part of the menu scene, from the title to the choice of a child, which opens `menu`. The child's
@@ -13,14 +12,16 @@ Item {
     property list<AItemPicker> personalizations
 
     readonly property alias controller: controller
+    // These four are typed as what they are only where they are used, so that the first screen is compiled
+    // without them.
     // Built the first time it opens: most visits never go there.
-    readonly property AdultArea adultArea: adultAreaLoader.item as AdultArea
+    readonly property Item adultArea: adultAreaLoader.item as Item
     // Built the first time it opens: a returning adult is signed in without it.
-    readonly property AccountPanel accountPanel: accountLoader.item as AccountPanel
+    readonly property StackPanel accountPanel: accountLoader.item as StackPanel
     // Built the first time a child is chosen.
-    readonly property ChildListPanel childList: childListLoader.item as ChildListPanel
+    readonly property StackPanel childList: childListLoader.item as StackPanel
     // Built the first time it opens.
-    readonly property NewChildForm newChildForm: newChildLoader.item as NewChildForm
+    readonly property Dialog newChildForm: newChildLoader.item as Dialog
 
     signal playerSelected
     signal playerEdited
@@ -33,7 +34,7 @@ Item {
 
     function openAccountPanel(signingUp: bool) {
         buildAccountPanel();
-        accountPanel.signingUp = signingUp;
+        (accountPanel as AccountPanel).signingUp = signingUp;
         accountPanel.stack.SwitchAll(accountPanel.fade);
     }
 
@@ -48,10 +49,16 @@ Item {
         newChildForm.fade.Show(true);
     }
 
+    function showAccountDeleted() {
+        if (!deleted.item)
+            deleted.setSource("AccountDeletedDialog.qml");
+        (deleted.item as Dialog).fade.Show(true);
+    }
+
     function openAdultArea() {
         if (!adultArea)
             adultAreaLoader.setSource("AdultArea.qml", {controller: controller});
-        adultArea.open();
+        (adultArea as AdultArea).open();
     }
 
     anchors.fill: parent
@@ -64,20 +71,20 @@ Item {
         accountPanel: screens.accountPanel?.fade ?? null
         selectPlayerPanel: screens.childList?.fade ?? null
         menuPanel: screens.menu
-        login_emailInputfield: screens.accountPanel?.signIn.email ?? null
-        login_passwordInputfield: screens.accountPanel?.signIn.password ?? null
-        signin_emailInputfield: screens.accountPanel?.signUp.email ?? null
-        signin_passwordInputfield: screens.accountPanel?.signUp.password ?? null
-        signin_confirmPasswordInputfield: screens.accountPanel?.signUp.confirmation ?? null
-        gdpr: screens.accountPanel?.signUp.gdpr ?? null
-        age: screens.accountPanel?.signUp.age ?? null
-        teacher: screens.accountPanel?.signUp.teacher ?? null
+        login_emailInputfield: (screens.accountPanel as AccountPanel)?.signIn.email ?? null
+        login_passwordInputfield: (screens.accountPanel as AccountPanel)?.signIn.password ?? null
+        signin_emailInputfield: (screens.accountPanel as AccountPanel)?.signUp.email ?? null
+        signin_passwordInputfield: (screens.accountPanel as AccountPanel)?.signUp.password ?? null
+        signin_confirmPasswordInputfield: (screens.accountPanel as AccountPanel)?.signUp.confirmation ?? null
+        gdpr: (screens.accountPanel as AccountPanel)?.signUp.gdpr ?? null
+        age: (screens.accountPanel as AccountPanel)?.signUp.age ?? null
+        teacher: (screens.accountPanel as AccountPanel)?.signUp.teacher ?? null
         playerCreator: creator
         characterCustomization: screens.avatarPicker
         personalizations: screens.personalizations // qmllint disable type
         onPlayerSelected: screens.playerSelected()
         onAccountConnected: screens.accountConnected()
-        onAccountDeleted: deleted.fade.Show(true)
+        onAccountDeleted: screens.showAccountDeleted()
         onAccountPanelNeeded: screens.buildAccountPanel()
         onChildListNeeded: screens.buildChildList()
     }
@@ -86,10 +93,10 @@ Item {
         id: creator
 
         characterPersonalization: screens.avatarPicker
-        nameInputfield: screens.newChildForm?.familyName ?? null
-        firstnameInputfield: screens.newChildForm?.firstName ?? null
-        birthdayDatePicker: screens.newChildForm?.birthday ?? null
-        birthdayToggle: screens.newChildForm?.afterSunset ?? null
+        nameInputfield: (screens.newChildForm as NewChildForm)?.familyName ?? null
+        firstnameInputfield: (screens.newChildForm as NewChildForm)?.firstName ?? null
+        birthdayDatePicker: (screens.newChildForm as NewChildForm)?.birthday ?? null
+        birthdayToggle: (screens.newChildForm as NewChildForm)?.afterSunset ?? null
         addPlayerPanel: screens.newChildForm
     }
 
@@ -121,7 +128,7 @@ Item {
     }
 
     Connections {
-        target: screens.childList
+        target: screens.childList as ChildListPanel
 
         function onAddRequested() { screens.openNewChildForm(); }
         function onAdultAreaRequested() { screens.openAdultArea(); }
@@ -140,7 +147,7 @@ Item {
     }
 
     Connections {
-        target: screens.adultArea
+        target: screens.adultArea as AdultArea
 
         function onProfilesEdited() {
             if (screens.childList?.visible)
@@ -152,16 +159,10 @@ Item {
 
     ResponsePanels {}
 
-    Dialog {
+    // Built the first time an account is deleted.
+    Loader {
         id: deleted
 
-        iconName: "check-mark-button"
-        message: Tr.text("account_deletion_feedback_good")
-        buttons: Button {
-            text: Tr.text("ok")
-            onClicked: deleted.fade.Show(false)
-
-            BackButtonHelper {}
-        }
+        anchors.fill: parent
     }
 }

@@ -1,6 +1,5 @@
 #include "platform/sound/AudioClip.h"
 
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/sound/SoundDecoder.h"
@@ -42,7 +41,7 @@ AudioClip AudioClip::FromSamples(const QList<float>& samples, int frequency, QSt
 AudioClip AudioClip::Load(const QString& resource)
 {
     const QString path = Resources::Find(resource);
-    const auto clip = FromData(Files::Read(path).value_or({}), resource.section('/', -1));
+    const auto clip = FromData(Resources::Read(path), resource.section('/', -1));
     if (!clip)
         qCCritical(logPlatform) << "No packaged sound is named" << resource;
     return clip.value_or({});

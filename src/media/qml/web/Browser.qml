@@ -14,64 +14,30 @@ Item {
         id: controller
 
         loadingBar: progress.bar
-        onPageRequested: address => page.open(address)
+        // Told before the page is asked for.
+        onChanged: {
+            if (controller.isOpen && view.status === Loader.Null)
+                view.setSource("BrowserView.qml", {controller: controller, progress: progress});
+        }
+        onPageRequested: address => (view.item as BrowserView).page.open(address)
         onLoadFailed: failure.Restart()
     }
 
-    Rectangle {
+    Item {
         anchors.fill: parent
         visible: controller.isOpen
-        color: controller.isShown ? Theme.violet : Theme.scrim
 
-        InputBlocker {}
+        // Built at the first link: most visits open none.
+        Loader {
+            id: view
 
-        RoundedClip {
             anchors.fill: parent
-            anchors.margins: Theme.gap
-            anchors.leftMargin: close.width + 2 * Theme.margin
-            visible: controller.isShown
-
-            WebPageLoader {
-                id: page
-
-                anchors.fill: parent
-                visible: !controller.isPdf
-                onProgressed: (kind, share) => { if (!controller.isPdf) controller.OnLoadProgress(kind, share); }
-                onPdfFound: address => controller.OpenPdf(address)
-            }
-
-            PdfPages {
-                anchors.fill: parent
-                visible: controller.isPdf
-                browser: controller
-            }
-        }
-
-        BackButton {
-            id: close
-
-            visible: controller.isShown
-            text: Tr.text("close")
-            glyph: "close"
-            onClicked: controller.Close()
         }
 
         LoadingBarView {
             id: progress
 
             anchors.centerIn: parent
-        }
-
-        Button {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: progress.bottom
-            anchors.topMargin: Theme.margin
-            visible: !controller.isShown
-            text: Tr.text("cancel")
-            color: Theme.paper
-            onClicked: controller.Close()
-
-            BackButtonHelper {}
         }
     }
 

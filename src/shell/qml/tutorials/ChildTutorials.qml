@@ -150,7 +150,7 @@ Item {
         property bool done: false
 
         // The adult's area is built when it first opens.
-        parent: tutorials.accounts.adultArea?.extraRows ?? null
+        parent: (tutorials.accounts.adultArea as AdultArea)?.extraRows ?? null
         width: parent?.width ?? 0
         visible: tutorials.menu.menu.playerNameText !== ""
         iconName: "owl"
@@ -168,7 +168,7 @@ Item {
         }
 
         Connections {
-            target: tutorials.accounts.adultArea
+            target: tutorials.accounts.adultArea as AdultArea
 
             function onShownChanged() {
                 replayAll.done = false;
