@@ -19,8 +19,13 @@ App::App() : m_engine(QmlRuntime::MakeEngine())
         return;
     }
     m_window->setIcon(QIcon(":/img/app-icon.svg"));
-    if (auto* stage = SceneStage::Current())
+    if (auto* stage = SceneStage::Current()) {
         ReportReadiness(stage);
+        // The start scene shows the splash only while the menu scene is compiled on the QML loader thread.
+        // Queued behind the start scene's own request, the menu's compiles while the first frames are drawn
+        // and the start scene is made, rather than once it is there.
+        QMetaObject::invokeMethod(stage, [stage] { stage->Preload("Menu"); }, Qt::QueuedConnection);
+    }
 }
 
 // The splash takes no input; the first scene after it does, as soon as it is drawn. The line marks the end of
