@@ -54,8 +54,20 @@ Item {
         anchors.fill: parent
     }
 
-    MenuTutorials {
-        accounts: accounts
+    // The adult's guides explain forms that are built when they first open: they come with the first of them.
+    Loader {
+        id: tutorials
+
+        readonly property AccountScreens screens: accounts
+
+        anchors.fill: parent
+        z: 100
+        active: accounts.accountPanel !== null || accounts.childList !== null || accounts.newChildForm !== null
+        sourceComponent: Component {
+            MenuTutorials {
+                accounts: tutorials.screens
+            }
+        }
     }
 
     Browser {}
