@@ -18,14 +18,21 @@ App::App() : m_engine(QmlRuntime::MakeEngine())
         qCCritical(logApp).noquote() << main.errorString();
         return;
     }
-    m_window->setIcon(QIcon(":/img/app-icon.svg"));
     if (auto* stage = SceneStage::Current()) {
         ReportReadiness(stage);
         // The start scene shows the splash only while the menu scene is compiled on the QML loader thread.
         // Queued behind the start scene's own request, the menu's compiles while the first frames are drawn
         // and the start scene is made, rather than once it is there.
         QMetaObject::invokeMethod(stage, [stage] { stage->Preload("Menu"); }, Qt::QueuedConnection);
+    } else {
+        SetIcon();
     }
+}
+
+// Drawing the icon takes the main thread a few milliseconds, which the first screen need not wait for.
+void App::SetIcon()
+{
+    m_window->setIcon(QIcon(":/img/app-icon.svg"));
 }
 
 // The splash takes no input; the first scene after it does, as soon as it is drawn. The line marks the end of
@@ -38,7 +45,11 @@ void App::ReportReadiness(SceneStage* stage)
         m_ready = true;
         QObject::connect(
             m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
-            [] { qCInfo(logApp) << "Ready for input"; }, Qt::SingleShotConnection);
+            [this] {
+                qCInfo(logApp) << "Ready for input";
+                SetIcon();
+            },
+            Qt::SingleShotConnection);
     });
 }
 
