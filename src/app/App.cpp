@@ -6,10 +6,15 @@
 #include "platform/SceneStage.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QQmlComponent>
+#include <QThreadPool>
 
 App::App() : m_engine(QmlRuntime::MakeEngine())
 {
+    // The first picture that the splash shows loads the image format plugins, which takes the main thread
+    // some milliseconds; a worker loads them while the window and the QML come up.
+    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     LanguageManager::Get();
 
     QQmlComponent main(m_engine.get(), QUrl("qrc:/qt/qml/Pavira/App/Main.qml"));
