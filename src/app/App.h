@@ -17,6 +17,7 @@ public:
 
 private:
     void ReportReadiness(SceneStage* stage);
+    void SetIcon();
 
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;

@@ -22,8 +22,24 @@ Item {
                             {musicManager: audio.musicManager, accounts: accounts, overlay: overlay});
     }
 
-    Component.onCompleted: if (childSideNeeded) buildChildSide(true)
+    // The adult's guides explain forms that are built when they first open: they come with the first of them.
+    // Named by their file too.
+    readonly property bool tutorialsNeeded: accounts.accountPanel !== null || accounts.childList !== null
+                                            || accounts.newChildForm !== null
+
+    function buildTutorials() {
+        if (tutorials.status === Loader.Null)
+            tutorials.setSource("AdultTutorials.qml", {accounts: accounts});
+    }
+
+    Component.onCompleted: {
+        if (childSideNeeded)
+            buildChildSide(true);
+        if (tutorialsNeeded)
+            buildTutorials();
+    }
     onChildSideNeededChanged: if (childSideNeeded) buildChildSide(false)
+    onTutorialsNeededChanged: if (tutorialsNeeded) buildTutorials()
 
     InputManager {}
     PanelDictionnary {}
@@ -54,8 +70,11 @@ Item {
         anchors.fill: parent
     }
 
-    MenuTutorials {
-        accounts: accounts
+    Loader {
+        id: tutorials
+
+        anchors.fill: parent
+        z: 100
     }
 
     Browser {}
