@@ -22,24 +22,8 @@ Item {
                             {musicManager: audio.musicManager, accounts: accounts, overlay: overlay});
     }
 
-    // The adult's guides explain forms that are built when they first open: they come with the first of them.
-    // Named by their file too.
-    readonly property bool tutorialsNeeded: accounts.accountPanel !== null || accounts.childList !== null
-                                            || accounts.newChildForm !== null
-
-    function buildTutorials() {
-        if (tutorials.status === Loader.Null)
-            tutorials.setSource("AdultTutorials.qml", {accounts: accounts});
-    }
-
-    Component.onCompleted: {
-        if (childSideNeeded)
-            buildChildSide(true);
-        if (tutorialsNeeded)
-            buildTutorials();
-    }
+    Component.onCompleted: if (childSideNeeded) buildChildSide(true)
     onChildSideNeededChanged: if (childSideNeeded) buildChildSide(false)
-    onTutorialsNeededChanged: if (tutorialsNeeded) buildTutorials()
 
     InputManager {}
     PanelDictionnary {}
@@ -70,11 +54,8 @@ Item {
         anchors.fill: parent
     }
 
-    Loader {
-        id: tutorials
-
-        anchors.fill: parent
-        z: 100
+    MenuTutorials {
+        accounts: accounts
     }
 
     Browser {}

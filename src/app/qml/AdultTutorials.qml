@@ -1,4 +1,0 @@
-import Pavira.Shell
-
-// The adult's guides of the menu scene, which the scene builds with the first form that they explain.
-MenuTutorials {}
