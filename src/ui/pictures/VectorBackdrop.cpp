@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <type_traits>
 
 namespace {
 
@@ -206,34 +207,34 @@ VectorBackdrop::VectorBackdrop(QQuickItem* parent) : QQuickItem(parent)
 
 VectorBackdrop::~VectorBackdrop() = default;
 
-void VectorBackdrop::SetSource(const QUrl& source)
+template <class T>
+void VectorBackdrop::Change(T& field, const T& value, void (VectorBackdrop::*changed)())
 {
-    if (source == m_source)
+    if constexpr (std::is_floating_point_v<T>) {
+        if (qFuzzyCompare(value, field))
+            return;
+    } else if (value == field) {
         return;
-    m_source = source;
-    emit sourceChanged();
+    }
+    field = value;
+    emit(this->*changed)();
     Prepare();
     update();
+}
+
+void VectorBackdrop::SetSource(const QUrl& source)
+{
+    Change(m_source, source, &VectorBackdrop::sourceChanged);
 }
 
 void VectorBackdrop::SetPixelRatio(qreal ratio)
 {
-    if (qFuzzyCompare(ratio, m_pixelRatio))
-        return;
-    m_pixelRatio = ratio;
-    emit pixelRatioChanged();
-    Prepare();
-    update();
+    Change(m_pixelRatio, ratio, &VectorBackdrop::pixelRatioChanged);
 }
 
 void VectorBackdrop::SetFillMode(FillMode mode)
 {
-    if (mode == m_fillMode)
-        return;
-    m_fillMode = mode;
-    emit fillModeChanged();
-    Prepare();
-    update();
+    Change(m_fillMode, mode, &VectorBackdrop::fillModeChanged);
 }
 
 QRectF VectorBackdrop::Covering(QSizeF picture, QSizeF room)

@@ -53,6 +53,9 @@ private:
 
     /// The drawing that the item needs now; empty when it shows nothing or is hidden.
     std::shared_ptr<Drawing> Wanted() const;
+    /// Takes a new value of something the drawing depends on, says so and draws again.
+    template <class T>
+    void Change(T& field, const T& value, void (VectorBackdrop::*changed)());
     /// Starts drawing on a worker thread what the next frame will need.
     void Prepare();
 
