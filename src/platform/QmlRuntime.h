@@ -18,10 +18,12 @@ inline void Prepare()
     // The in-app browser is loaded at first use, too late to ask for this itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The atlas of small pictures is otherwise made the window's size at once, 8 MB at 1280 × 800, though
-    // our icons fill a small part of it and the larger pictures never go in. A smaller one is all they need.
+    // only pictures of at most half its side go in, our icons, and they fill a small part of it. A quarter
+    // of a megabyte is enough for them; a picture that is larger, or that no longer fits, gets a texture of
+    // its own size.
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH")) {
-        qputenv("QSG_ATLAS_WIDTH", "512");
-        qputenv("QSG_ATLAS_HEIGHT", "512");
+        qputenv("QSG_ATLAS_WIDTH", "256");
+        qputenv("QSG_ATLAS_HEIGHT", "256");
     }
 #ifdef __GLIBC__
     // Each sound, picture and request is handled on threads of the media and network libraries, and by
