@@ -15,7 +15,7 @@ app_packages=(
     qml6-module-qtquick-{window,controls,templates,layouts,shapes}
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libsndfile1-dev libgl1-mesa-dri
     qtkeychain-qt6-dev libsecret-1-0 libsodium-dev liblzf-dev
-    libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libicu-dev
+    libcurl4-openssl-dev libsqlite3-dev libicu-dev zlib1g-dev dpkg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 test_packages=(
@@ -55,12 +55,37 @@ install_node_modules() {
     (cd "$1" && npm ci --ignore-scripts --no-audit --no-fund && cp package-lock.json node_modules/.installed)
 }
 
+# The local services' HTTP library, used from its header without TLS. They speak plain HTTP on 127.0.0.1
+# only, and the system's build of the library sets up OpenSSL as it loads, which costs the launch 4 MB. Its
+# source package is unpacked, with the distribution's patches, into build/deps, by an apt of its own whose
+# sources are those of the system's for source packages.
+install_httplib() {
+    local deps=build/deps apt=build/deps/apt
+    compgen -G "$deps/cpp-httplib-*/httplib.h" >/dev/null && return
+    rm -rf "$apt" && mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial"
+    local list
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [[ -f $list ]] && sed -n 's/^deb /deb-src /p' "$list"
+    done >"$apt/sources/system.list"
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [[ -f $list ]] && sed 's/^Types:.*/Types: deb-src/' "$list" >"$apt/sources/${list##*/}"
+    done
+    local options=(-qq -o "Dir::Etc::SourceList=$PWD/$apt/sources/system.list"
+        -o "Dir::Etc::SourceParts=$PWD/$apt/sources" -o "Dir::State::Lists=$PWD/$apt/lists"
+        -o "Dir::Cache=$PWD/$apt/cache" -o "Debug::NoLocking=1" -o "APT::Sandbox::User=$(id -un)")
+    echo "Fetching the source of cpp-httplib"
+    apt-get "${options[@]}" update || fail "Cannot read the source packages' lists"
+    (cd "$deps" && apt-get "${options[@]}" source cpp-httplib) >/dev/null ||
+        fail "Cannot fetch the source of cpp-httplib"
+}
+
 # set_up [PACKAGE...]: what the app needs, and these packages too.
 set_up() {
     local node=()
     command -v npm >/dev/null || node=(nodejs npm)
     install_packages "${app_packages[@]}" "${node[@]}" "$@"
     install_node_modules .
+    install_httplib
     [[ -f $build_dir/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
 }
 
