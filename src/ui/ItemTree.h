@@ -13,9 +13,11 @@ inline QList<QQuickItem*> Of(QQuickItem* root)
     return items;
 }
 
+/// A `Pressable`, or anything else that is pressed and clicks as one does.
 inline bool IsButton(const QQuickItem* item)
 {
-    return item->inherits("QQuickAbstractButton");
+    const auto* type = item->metaObject();
+    return type->indexOfSignal("clicked()") >= 0 && type->indexOfProperty("pressed") >= 0;
 }
 
 /// The children that take up room: the visible ones, less the repeaters that made them.

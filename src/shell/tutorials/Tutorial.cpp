@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "shell/Log.h"
 #include "shell/tutorials/TutorialPlacement.h"
+#include "ui/ItemTree.h"
 #include "ui/effects/UIPopupEffect.h"
 
 #include <QQuickItem>
@@ -389,7 +390,8 @@ void CollectControls(QQuickItem* item, QQuickItem* target, QQuickItem* view, QVa
     const bool text = (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
                        item->inherits("QQuickTextEdit")) &&
                       !item->property("text").toString().isEmpty();
-    const bool input = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+    const bool input =
+        ItemTree::IsButton(item) || item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
     if ((text || input) && item->width() > 0 && item->height() > 0 && !item->isAncestorOf(target)) {
         const QRectF rect = item->mapRectToItem(view, item->boundingRect());
         const QRectF held = target->mapRectToItem(view, target->boundingRect());
