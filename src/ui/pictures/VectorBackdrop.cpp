@@ -1,26 +1,32 @@
 #include "ui/pictures/VectorBackdrop.h"
 
-#include "platform/MappedImage.h"
-#include "ui/Log.h"
+#include "ui/pictures/PictureLayers.h"
 
-#include <QPainter>
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSvgRenderer>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <mutex>
 #include <type_traits>
 
 namespace {
 
-/// The textures of the grounds that show, by window and drawing. A texture that no ground shows any more
-/// lingers for two frames, so that the next screen's ground finds it as the last one goes, as when the splash
-/// makes way for the menu. The scene graph deletes it then, or at once when it stops.
+/// A drawing's layers, uploaded.
+struct Textures {
+    struct Layer {
+        std::unique_ptr<QSGTexture> texture;
+        QRectF rect; ///< In the drawing's device pixels.
+        QSizeF source;
+    };
+    std::vector<Layer> layers;
+};
+
+/// The textures of the grounds that show, by window and drawing. A drawing's textures that no ground shows
+/// any more linger for two frames, so that the next screen's ground finds them as the last one goes, as when
+/// the splash makes way for the menu. The scene graph deletes them then, or at once when it stops.
 class SharedTextures
 {
 public:
@@ -30,18 +36,18 @@ public:
         return textures;
     }
 
-    std::shared_ptr<QSGTexture> Find(const QQuickWindow* window, const QString& drawing)
+    std::shared_ptr<const Textures> Find(const QQuickWindow* window, const QString& drawing)
     {
         const std::lock_guard lock(m_mutex);
         const auto found = m_textures.find({window, drawing});
         return found == m_textures.end() ? nullptr : found->second.lock();
     }
 
-    std::shared_ptr<QSGTexture> Add(QQuickWindow* window, const QString& drawing, QSGTexture* texture)
+    std::shared_ptr<const Textures> Add(QQuickWindow* window, const QString& drawing, Textures textures)
     {
         const std::lock_guard lock(m_mutex);
         std::erase_if(m_textures, [](const auto& entry) { return entry.second.expired(); });
-        std::shared_ptr<QSGTexture> shared(texture);
+        auto shared = std::make_shared<const Textures>(std::move(textures));
         m_textures[{window, drawing}] = shared;
         if (!m_windows.contains(window)) {
             m_windows[window] = {};
@@ -50,17 +56,17 @@ public:
         return shared;
     }
 
-    /// Called as a node lets go of its texture.
-    void Release(const QQuickWindow* window, std::shared_ptr<QSGTexture> texture)
+    /// Called as a node lets go of its textures.
+    void Release(const QQuickWindow* window, std::shared_ptr<const Textures> textures)
     {
         const std::lock_guard lock(m_mutex);
         if (const auto found = m_windows.find(window); found != m_windows.end() && !found->second.stopping)
-            found->second.lingering.push_back({std::move(texture)});
+            found->second.lingering.push_back({std::move(textures)});
     }
 
 private:
     struct Lingering {
-        std::shared_ptr<QSGTexture> texture;
+        std::shared_ptr<const Textures> textures;
         int frames = 0;
     };
 
@@ -112,35 +118,46 @@ private:
     }
 
     std::mutex m_mutex;
-    std::map<std::pair<const QQuickWindow*, QString>, std::weak_ptr<QSGTexture>> m_textures;
+    std::map<std::pair<const QQuickWindow*, QString>, std::weak_ptr<const Textures>> m_textures;
     std::map<const QQuickWindow*, Window> m_windows;
 };
 
-/// A quad that holds a share of its texture.
+/// A quad for each layer, in order, holding a share of their textures.
 class BackdropNode : public QSGNode
 {
 public:
-    BackdropNode(QQuickWindow* window, std::shared_ptr<QSGTexture> shared, QString drawing, QSizeF room)
-        : drawing(std::move(drawing)), room(room), m_window(window), m_texture(std::move(shared)),
-          m_quad(window->createImageNode())
+    BackdropNode(QQuickWindow* window, std::shared_ptr<const Textures> shared, QString drawing, QSizeF room)
+        : drawing(std::move(drawing)), room(room), m_window(window), m_textures(std::move(shared))
     {
-        m_quad->setTexture(m_texture.get());
-        m_quad->setFiltering(QSGTexture::Linear);
-        appendChildNode(m_quad);
+        for (const auto& layer : m_textures->layers) {
+            auto* quad = window->createImageNode();
+            quad->setTexture(layer.texture.get());
+            quad->setFiltering(QSGTexture::Linear);
+            quad->setSourceRect(QRectF(QPointF(), layer.source));
+            appendChildNode(quad);
+            m_quads.push_back(quad);
+        }
     }
 
     ~BackdropNode() override
     {
-        removeChildNode(m_quad);
-        delete m_quad;
-        SharedTextures::Get().Release(m_window, std::move(m_texture));
+        for (auto* quad : m_quads) {
+            removeChildNode(quad);
+            delete quad;
+        }
+        SharedTextures::Get().Release(m_window, std::move(m_textures));
     }
 
     void SetRect(const QRectF& rect)
     {
-        // The texture holds whole pixels; the item's own part of it is mapped one to one.
-        m_quad->setRect(rect);
-        m_quad->setSourceRect(QRectF(QPointF(), room));
+        // A layer lies on whole pixels of the room, and its texels but a smooth one's map one to one to them.
+        const qreal x = rect.width() / room.width();
+        const qreal y = rect.height() / room.height();
+        for (size_t i = 0; i < m_quads.size(); ++i) {
+            const QRectF& layer = m_textures->layers[i].rect;
+            m_quads[i]->setRect(QRectF(rect.x() + layer.x() * x, rect.y() + layer.y() * y, layer.width() * x,
+                                       layer.height() * y));
+        }
     }
 
     const QString drawing;
@@ -148,9 +165,21 @@ public:
 
 private:
     const QQuickWindow* m_window;
-    std::shared_ptr<QSGTexture> m_texture;
-    QSGImageNode* m_quad;
+    std::shared_ptr<const Textures> m_textures;
+    std::vector<QSGImageNode*> m_quads;
 };
+
+/// Small layers go into the scene graph's atlas, which the first screen has already.
+Textures Upload(QQuickWindow* window, std::vector<PictureLayers::Layer> layers)
+{
+    Textures textures;
+    for (auto& layer : layers) {
+        std::unique_ptr<QSGTexture> texture(
+            window->createTextureFromImage(std::exchange(layer.image, {}), QQuickWindow::TextureCanUseAtlas));
+        textures.layers.push_back({std::move(texture), layer.rect, layer.source});
+    }
+    return textures;
+}
 
 } // namespace
 
@@ -171,33 +200,20 @@ struct VectorBackdrop::Drawing {
     const bool stretched;
     const QString name;
 
-    QImage Take()
+    std::vector<PictureLayers::Layer> Take()
     {
         DrawAhead();
-        return std::exchange(m_image, {});
+        return std::exchange(m_layers, {});
     }
 
     void DrawAhead()
     {
-        std::call_once(m_once, [this] { m_image = Draw(); });
+        std::call_once(m_once, [this] { m_layers = PictureLayers::Draw(file, room, stretched); });
     }
 
 private:
-    QImage Draw() const
-    {
-        QSvgRenderer svg(file);
-        if (!svg.isValid() || svg.viewBoxF().isEmpty()) {
-            qCWarning(logUi) << "Cannot draw the picture" << file;
-            return {};
-        }
-        QImage image = MappedImage(QSize(std::ceil(room.width()), std::ceil(room.height())));
-        QPainter painter(&image);
-        svg.render(&painter, stretched ? QRectF(QPointF(), room) : Covering(svg.viewBoxF().size(), room));
-        return image;
-    }
-
     std::once_flag m_once;
-    QImage m_image;
+    std::vector<PictureLayers::Layer> m_layers;
 };
 
 VectorBackdrop::VectorBackdrop(QQuickItem* parent) : QQuickItem(parent)
@@ -235,12 +251,6 @@ void VectorBackdrop::SetPixelRatio(qreal ratio)
 void VectorBackdrop::SetFillMode(FillMode mode)
 {
     Change(m_fillMode, mode, &VectorBackdrop::fillModeChanged);
-}
-
-QRectF VectorBackdrop::Covering(QSizeF picture, QSizeF room)
-{
-    const QSizeF size = picture.scaled(room, Qt::KeepAspectRatioByExpanding);
-    return {QPointF((room.width() - size.width()) / 2, room.height() - size.height()), size};
 }
 
 std::shared_ptr<VectorBackdrop::Drawing> VectorBackdrop::Wanted() const
@@ -288,18 +298,18 @@ QSGNode* VectorBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (m_source.isEmpty() || size().isEmpty() || (wanted && node && node->drawing != wanted->name))
         delete std::exchange(node, nullptr);
     if (wanted && !node && wanted->name != m_failed) {
-        auto texture = SharedTextures::Get().Find(window(), wanted->name);
-        if (!texture) {
+        auto textures = SharedTextures::Get().Find(window(), wanted->name);
+        if (!textures) {
             const auto drawing = m_pending && m_pending->name == wanted->name ? m_pending : wanted;
-            if (const QImage picture = drawing->Take(); !picture.isNull())
-                texture = SharedTextures::Get().Add(window(), wanted->name,
-                                                    window()->createTextureFromImage(picture));
+            if (auto layers = drawing->Take(); !layers.empty())
+                textures =
+                    SharedTextures::Get().Add(window(), wanted->name, Upload(window(), std::move(layers)));
             else
                 m_failed = wanted->name;
         }
         m_pending = nullptr;
-        if (texture)
-            node = new BackdropNode(window(), std::move(texture), wanted->name, wanted->room);
+        if (textures)
+            node = new BackdropNode(window(), std::move(textures), wanted->name, wanted->room);
     }
     if (node)
         node->SetRect(boundingRect());

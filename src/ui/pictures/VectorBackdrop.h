@@ -6,11 +6,14 @@
 #include <memory>
 
 /// An SVG picture that covers the item, its lower edge and its middle always in sight, or stretched over it,
-/// drawn sharp at the item's size on screen. It keeps only the texture, which grounds of the same picture and
-/// size in one window share: the picture is drawn again when the item's size, the source or the pixel ratio
-/// changes, or when the scene graph lost the texture. The drawing starts on a worker thread as soon as the
-/// item shows with a size, and the first frame that needs it waits for it. A hidden ground draws nothing new
-/// until it shows.
+/// drawn sharp at the item's size on screen. A picture whose top-level elements carry ids is drawn in layers,
+/// each in a texture of its own element's size, and its `sky` at an eighth of its size, stretched (see
+/// `PictureLayers`); the small ones share the scene graph's atlas. Any other picture is one texture of the
+/// item's size. It keeps only the textures, which grounds of the same picture and size in one window share:
+/// the picture is drawn again when the item's size, the source, the pixel ratio or the fill mode changes, or
+/// when the scene graph lost the textures. The drawing starts on a worker thread as soon as the item shows
+/// with a size, and the first frame that needs it waits for it. A hidden ground draws nothing new until it
+/// shows.
 class VectorBackdrop : public QQuickItem
 {
     Q_OBJECT
@@ -33,10 +36,6 @@ public:
     void SetPixelRatio(qreal ratio);
     FillMode GetFillMode() const { return m_fillMode; }
     void SetFillMode(FillMode mode);
-
-    /// Where a picture whose own size is `picture` lies over a `room` that it covers: scaled to cover it, its
-    /// lower edge on the room's and its middle in the room's.
-    static QRectF Covering(QSizeF picture, QSizeF room);
 
 signals:
     void sourceChanged();

@@ -1,4 +1,5 @@
 #include "support/UiTest.h"
+#include "ui/pictures/PictureLayers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,6 +38,21 @@ struct BackdropTest : UiTest {
         return sum / (3.0 * a.width() * a.height());
     }
 
+    /// The largest difference of a channel, out of 255.
+    static int Largest(const QImage& a, const QImage& b)
+    {
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                largest =
+                    std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])),
+                              std::abs(qGreen(p[x]) - qGreen(q[x])), std::abs(qBlue(p[x]) - qBlue(q[x]))});
+        }
+        return largest;
+    }
+
     void ExpectLikeTheYardstick(const QString& what)
     {
         const QImage drawn = Drawn(ground);
@@ -72,6 +88,68 @@ TEST_F(BackdropTest, AStretchedStripIsDrawnAsTheImageDid)
                 QString("%1 at %2x%3").arg(source).arg(screen.width()).arg(screen.height()));
         }
     }
+}
+
+TEST_F(BackdropTest, APictureInLayersLooksAsTheSamePictureDrawnWhole)
+{
+    // The meadow but for one element without an id, which has it drawn whole.
+    const QTemporaryDir folder;
+    const QString whole = folder.filePath("whole.svg");
+    QFile meadow(":/img/meadow.svg");
+    QFile copy(whole);
+    ASSERT_TRUE(meadow.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly));
+    copy.write(meadow.readAll().replace("</svg>", "<g/></svg>"));
+    copy.close();
+
+    for (const bool stretched : {false, true}) {
+        page->setProperty("stretched", stretched);
+        for (const QSize screen : {squareScreen, wideScreen}) {
+            Resize(screen);
+            page->setProperty("source", QUrl("qrc:/img/meadow.svg"));
+            const QImage layered = Drawn(ground);
+            page->setProperty("source", QUrl::fromLocalFile(whole));
+            const QImage drawnWhole = Drawn(ground);
+            const QString what = QString("%1 at %2x%3")
+                                     .arg(stretched ? "stretched" : "covering")
+                                     .arg(screen.width())
+                                     .arg(screen.height());
+            EXPECT_LT(Difference(layered, drawnWhole), 0.1) << what.toStdString();
+            EXPECT_LE(Largest(layered, drawnWhole), 4) << what.toStdString();
+        }
+    }
+}
+
+TEST_F(BackdropTest, APictureWhoseTopLevelElementsHaveIdsIsDrawnInLayersOfTheirOwnSize)
+{
+    const QSizeF room(1280, 800);
+    const struct {
+        const char* file;
+        int layers;
+    } cases[] = {
+        {":/img/meadow.svg", 6}, // Two of its eight elements, clouds, lie outside a room of this shape.
+        {":/img/quiz/background/home_quiz.svg", 1}, // No ids.
+        {":/img/menu/treehouse.svg", 1},            // Some of its elements only.
+    };
+    for (const auto& picture : cases) {
+        const auto layers = PictureLayers::Draw(picture.file, room, false);
+        ASSERT_EQ(int(layers.size()), picture.layers) << picture.file;
+        double area = 0;
+        for (const auto& layer : layers) {
+            EXPECT_EQ(layer.rect.topLeft(), QPointF(layer.rect.topLeft().toPoint())) << picture.file;
+            EXPECT_TRUE(QRectF(QPointF(), room).contains(layer.rect)) << picture.file;
+            area += layer.image.width() * layer.image.height();
+        }
+        if (picture.layers == 1)
+            EXPECT_EQ(layers[0].image.size(), room.toSize()) << picture.file;
+        else
+            EXPECT_LT(area, room.width() * room.height() * 0.6) << picture.file; // The sky shows most.
+    }
+
+    // Stretched, all show. The sky, smooth, is drawn smaller and stretched over the whole room.
+    const auto meadow = PictureLayers::Draw(":/img/meadow.svg", room, true);
+    ASSERT_EQ(meadow.size(), 8);
+    EXPECT_EQ(meadow[0].rect, QRectF(QPointF(), room));
+    EXPECT_EQ(meadow[0].image.size(), (room / PictureLayers::smoothShrink).toSize());
 }
 
 TEST_F(BackdropTest, DrawsAgainWhenTheSceneGraphLostItsTexture)
