@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -53,6 +56,23 @@ Launch LaunchOnce(const QString& program, const QByteArray& line)
     return *launch;
 }
 
+/// Drops the programs' own files from the page cache, so that the first launch reads them from the disk as
+/// after an install. A file that the build has just written in one piece lies there in large blocks, and a
+/// program that maps it takes in a whole block wherever it touches it: the resource pack would count 4 MB
+/// more right after a build than at any later launch.
+void ReadAgainFromDisk(const QStringList& files)
+{
+    for (const QString& file : files) {
+        const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            qFatal("Cannot open %s", qUtf8Printable(file));
+        // Pages not yet written back would stay.
+        ::fdatasync(descriptor);
+        ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(descriptor);
+    }
+}
+
 void KeepBest(Launch& best, const Launch& launch)
 {
     best.seconds = std::min(best.seconds, launch.seconds);
@@ -70,6 +90,7 @@ const Launches& Launches::Get()
         // them as a child's device would. Turns alternate between the two programs, so that a machine
         // that slows down in the meantime slows both.
         const QString folder = QCoreApplication::applicationDirPath();
+        ReadAgainFromDisk({folder + "/pavira", folder + "/pavira.rcc", folder + "/empty_window"});
         Launches measured{.app = {never, never}, .emptyWindow = {never, never}};
         for (int turn = 0; turn < turns; ++turn) {
             KeepBest(measured.app, LaunchOnce(folder + "/pavira", "Ready for input"));
