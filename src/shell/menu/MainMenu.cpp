@@ -12,6 +12,8 @@
 #include "shell/scenes/SceneSelector.h"
 #include "ui/panels/PanelDictionnary.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double dateDelay = 5;
@@ -66,6 +68,20 @@ void MainMenu::PlayMenuQuizButtonAnimation(bool pPlay)
 {
     for (auto* button : std::as_const(m_menuQuizButtons))
         button->SetAnimating(pPlay);
+}
+
+void MainMenu::SetResting(bool resting)
+{
+    if (resting == m_resting)
+        return;
+    Assign(m_resting, resting, &MainMenu::restingChanged);
+    // The places sway again on waking only if it was the rest that stopped them.
+    if (resting) {
+        m_swayOnWaking = std::ranges::any_of(m_menuQuizButtons, &MenuQuizButton::IsAnimating);
+        PlayMenuQuizButtonAnimation(false);
+    } else if (std::exchange(m_swayOnWaking, false)) {
+        PlayMenuQuizButtonAnimation(true);
+    }
 }
 
 void MainMenu::MenuQuizButtonClick(int pIndex)

@@ -24,6 +24,8 @@ class MainMenu : public Behaviour
     Q_PROPERTY(QString allDateText MEMBER m_allDateText NOTIFY allDateTextChanged)
     Q_PROPERTY(bool travelling MEMBER m_travelling NOTIFY travellingChanged)
     Q_PROPERTY(bool godApproves MEMBER m_godApproves NOTIFY godApprovesChanged)
+    /// Set when the menu has been left alone a while: the places stop swaying until it is cleared.
+    Q_PROPERTY(bool resting READ IsResting WRITE SetResting NOTIFY restingChanged)
 
 public:
     using Behaviour::Behaviour;
@@ -50,6 +52,8 @@ public:
     Q_INVOKABLE void QuitGame();
 
     QQmlListProperty<MenuQuizButton> MenuQuizButtons() { return {this, &m_menuQuizButtons}; }
+    bool IsResting() const { return m_resting; }
+    void SetResting(bool resting);
 
     MusicManager* menuMusic = nullptr;
     FadeEffect* announcementPanel = nullptr;
@@ -65,6 +69,7 @@ signals:
     void allDateTextChanged();
     void travellingChanged();
     void godApprovesChanged();
+    void restingChanged();
 
 protected:
     void Start() override;
@@ -77,4 +82,6 @@ private:
     QString m_allDateText;
     bool m_travelling = false; ///< From a tap on a place until the menu is back.
     bool m_godApproves = true; ///< Whether the sky's decoration shows.
+    bool m_resting = false;
+    bool m_swayOnWaking = false; ///< Whether the places swayed when the rest came.
 };
