@@ -131,7 +131,7 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
     EXPECT_EQ(avatarTime(), stood);
     EXPECT_EQ(bannersX(), banned);
 
-    Tap(QPoint(460, 720));
+    Tap(QPoint(920, 300)); // Between the tree house and the tent, where nothing answers.
     EXPECT_FALSE(rest->IsResting());
     EXPECT_LT(std::abs(sign->rotation()), 0.1) << "it leaves the upright slowly";
     EXPECT_GT(avatarTime(), stood);
