@@ -121,7 +121,7 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
     ASSERT_TRUE(WaitFor([rest] { return rest->IsResting(); }));
     // Time enough for a banner to finish its crossing.
     Step(20);
-    Shot("menu-at-rest");
+    Shots("menu-at-rest");
     EXPECT_EQ(sign->rotation(), 0);
     EXPECT_FALSE(avatar->State().IsMoving());
     const double stood = avatarTime();
