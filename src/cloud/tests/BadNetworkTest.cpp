@@ -11,6 +11,13 @@ DocumentReference Noa()
     return FirebaseSetup::db->Collection("Users").Document("noa");
 }
 
+/// What makes Noa a child of the adult who signs in, whom the access rules let write it.
+Fields Noas(Fields fields)
+{
+    fields.insert({{"type", "student"}, {"email", TestCloud::adultEmail}});
+    return fields;
+}
+
 Task<> WriteCoins(int coins)
 {
     return Noa().Set({{"money", coins}}, SetOptions::MergeAll);
@@ -22,7 +29,7 @@ protected:
     BadNetwork()
     {
         cloud.SignIn();
-        cloud.Put("Users/noa", {{"money", 0}});
+        cloud.Put("Users/noa", Noas({{"money", 0}}));
     }
 
     int StoredCoins() { return cloud.Read("Users/noa")["money"].ToInt(-1); }
@@ -35,14 +42,17 @@ TEST_F(BadNetwork, WritesArriveOnceAndInOrderWhicheverRequestFails)
     for (const int fault : {503, local::Faults::dropRequest, local::Faults::dropAnswer}) {
         for (int nth = 1; nth <= 4; ++nth) {
             SCOPED_TRACE(testing::Message() << "Fault " << fault << " at request " << nth);
-            const auto answers = Noa().Collection(QString("Answers%1%2").arg(fault).arg(nth));
+            const QString score = QString("noa%1%2").arg(fault).arg(nth);
+            cloud.Put("StudentAnswers/" + score, {{"studentId", "noa"}});
+            const auto answers =
+                FirebaseSetup::db->Collection("StudentAnswers").Document(score).Collection("Answers");
             cloud.FailRequest(nth, fault);
-            (void)Noa().Set({{"money", 1}});
+            (void)Noa().Set(Noas({{"money", 1}}));
             (void)WriteCoins(2);
             (void)answers.Add({});
             (void)Noa().Update({{"name", "Noa"}});
 
-            EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, (Fields{{"money", 2}, {"name", "Noa"}}));
+            EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, Noas({{"money", 2}, {"name", "Noa"}}));
             EXPECT_EQ(Await(answers.Get()).value_or({}).size(), 1);
         }
     }
@@ -140,7 +150,7 @@ protected:
     {
         TestCloud cloud;
         cloud.SignIn();
-        ASSERT_TRUE(Await(Noa().Set({{"name", "Noa"}, {"money", 5000}})));
+        ASSERT_TRUE(Await(Noa().Set(Noas({{"name", "Noa"}, {"money", 5000}}))));
         cloud.SetDown(true);
         (void)WriteCoins(5010);
         (void)WriteCoins(5020);
@@ -165,9 +175,9 @@ TEST_F(Killed, WhatWasAcknowledgedStaysAndTheCoinsArriveAfterTheRestart)
     ASSERT_EQ(app.exitCode(), SIGKILL) << app.readAll().toStdString();
 
     TestCloud cloud;
-    EXPECT_EQ(cloud.Read("Users/noa").fields, (Fields{{"name", "Noa"}, {"money", 5000}}));
+    EXPECT_EQ(cloud.Read("Users/noa").fields, Noas({{"name", "Noa"}, {"money", 5000}}));
     cloud.SignIn();
-    EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, (Fields{{"name", "Noa"}, {"money", 5020}}));
+    EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, Noas({{"name", "Noa"}, {"money", 5020}}));
 }
 
 } // namespace
