@@ -41,8 +41,10 @@ void ActualityHandler::CheckNews()
 void ActualityHandler::OpenActualityPanel()
 {
     Actualitypanel->Show(true);
-    // A load under way fills the panel when it ends.
-    if (!doneLoadingNews && !m_load.IsRunning())
+    // A load under way fills the panel when it ends, and leaves it open now that the child asked for it.
+    if (m_load.IsRunning())
+        m_loadAsked = true;
+    else if (!doneLoadingNews)
         Load(true);
 }
 
@@ -92,14 +94,14 @@ Routine ActualityHandler::DoCheckNews()
         qCWarning(logNews) << "The news course tells no date";
         co_return;
     }
-    if (Settings::Get().GetString(updateTimeKey) != updateTime) {
-        Settings::Get().SetString(updateTimeKey, updateTime);
+    // The load keeps the date once it has the news, so that a load that fails is tried again.
+    if (Settings::Get().GetString(updateTimeKey) != updateTime)
         Load(false);
-    }
 }
 
 Routine ActualityHandler::DoGetNews(bool asked)
 {
+    m_loadAsked = asked;
     ReturnPanels();
     qCInfo(logNews) << "---------------- CHARGEMENT doGetNews -----------------";
     SetState(true, false);
@@ -110,9 +112,14 @@ Routine ActualityHandler::DoGetNews(bool asked)
         co_await FirebaseSetup::db->Collection("Games").WhereEqualTo("courseId", NEWS_COURSE_ID).Get();
     if (!games) {
         qCWarning(logNews) << "The news could not be loaded:" << games.error();
+        // Its pages are gone: the next request loads again.
+        doneLoadingNews = false;
         SetState(false, true);
         co_return;
     }
+    // Read after the check read the date, the games are at least that new.
+    if (!updateTime.isEmpty())
+        Settings::Get().SetString(updateTimeKey, updateTime);
 
     for (const DocumentSnapshot& game : *games) {
         const auto draft = NewsReaders::ReadPanel(game);
@@ -131,7 +138,7 @@ Routine ActualityHandler::DoGetNews(bool asked)
             qCCritical(logNews) << "A news panel has no ActualityPanel";
     }
 
-    if (panelsFromPool.isEmpty() && !asked)
+    if (panelsFromPool.isEmpty() && !m_loadAsked)
         Actualitypanel->Show(false);
     co_await NextFrame();
     ShowPanel(0, true);
@@ -142,9 +149,8 @@ Routine ActualityHandler::DoGetNews(bool asked)
 void ActualityHandler::Load(bool asked)
 {
     // A load that is under way is replaced, so that each game has one page; one that the child asked for
-    // stays asked for.
-    asked = asked || (m_load.IsRunning() && m_loadAsked);
-    m_loadAsked = asked;
+    // stays asked for, and so does a panel that the child has open.
+    asked = asked || (m_load.IsRunning() ? m_loadAsked : Actualitypanel->Item()->isVisible());
     m_load.Stop();
     m_load = StartCoroutine(DoGetNews(asked));
 }

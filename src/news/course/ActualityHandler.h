@@ -27,7 +27,7 @@ class ActualityHandler : public Behaviour
     Q_PROPERTY(int count READ Count NOTIFY changed)
 
 public:
-    /// The settings' key of the `updatedAt` last seen.
+    /// The settings' key of the `updatedAt` of the news last loaded.
     static constexpr auto updateTimeKey = "NewsUpdateTime";
 
     using Behaviour::Behaviour;

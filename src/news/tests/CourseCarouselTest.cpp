@@ -174,3 +174,50 @@ TEST_F(CourseCarousel, ACheckDuringTheChildsOwnLoadLeavesTheNewsOpen)
     ASSERT_TRUE(WaitFor([this] { return log.Count("CHARGEMENT doGetNews") == 2 && !handler->IsLoading(); }));
     See("news_none");
 }
+
+TEST_F(CourseCarousel, AReloadThatFailsIsTriedAgainOnRequestAndByTheNextCheck)
+{
+    AddThreeGames();
+    ShowCarousel();
+    handler->OpenActualityPanel();
+    WaitForLoad();
+    PressBack();
+    WaitUntilGone("News");
+
+    // The check's query passes and its load's fails.
+    cloud.FailRequest(2, 403);
+    handler->CheckNews();
+    See("news_failed");
+    EXPECT_FALSE(handler->IsDoneLoadingNews());
+    EXPECT_EQ(Settings::Get().GetString(ActualityHandler::updateTimeKey), "")
+        << "the date is kept only once its news are loaded";
+
+    cloud.FailRequest(1, 403);
+    Tap("retry");
+    ASSERT_TRUE(WaitFor([this] { return log.Count("CHARGEMENT doGetNews") == 3 && !handler->IsLoading(); }));
+    See("news_failed");
+
+    PressBack();
+    WaitUntilGone("News");
+    handler->CheckNews();
+    See("News");
+    WaitForLoad();
+    EXPECT_EQ(log.Count("CHARGEMENT doGetNews"), 4);
+    EXPECT_EQ(handler->Count(), 3);
+    See("La fête de l'école");
+    EXPECT_EQ(Settings::Get().GetString(ActualityHandler::updateTimeKey), "2026-12-01T09:00:00.000Z");
+}
+
+TEST_F(CourseCarousel, OpeningTheNewsWhileACheckLoadsThemKeepsThemOpenWhenThereIsNone)
+{
+    SetCourse("2027-01-05T10:00", {});
+    ShowCarousel();
+    cloud.SetLatency(300);
+    handler->CheckNews();
+    ASSERT_TRUE(WaitFor([this] { return handler->IsLoading(); }));
+    handler->OpenActualityPanel();
+    WaitForLoad();
+    Step(1);
+    See("news_none");
+    EXPECT_EQ(log.Count("CHARGEMENT doGetNews"), 1);
+}
