@@ -1,4 +1,6 @@
 #include "CourseNewsTest.h"
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
 #include "news/course/ActualityPanel.h"
 #include "platform/Settings.h"
 
@@ -220,4 +222,31 @@ TEST_F(CourseCarousel, OpeningTheNewsWhileACheckLoadsThemKeepsThemOpenWhenThereI
     Step(1);
     See("news_none");
     EXPECT_EQ(log.Count("CHARGEMENT doGetNews"), 1);
+}
+
+TEST_F(CourseCarousel, TheArrowsPointTheWayTheDotsRead)
+{
+    AddThreeGames();
+    ShowCarousel();
+    handler->OpenActualityPanel();
+    WaitForLoad();
+    auto& languages = LanguageManager::Get();
+    for (const int language : {Constants::LANGFR, Constants::LANGIT}) {
+        languages.SetLanguage(language);
+        Render();
+        SCOPED_TRACE(languages.CurrentLangName().toStdString());
+        const auto xOf = [this](const QString& name) { return PointOf(See(name)).x(); };
+        const QString next = languages.GetText("news_next");
+        const bool nextOnTheLeft = xOf(next) < xOf(languages.GetText("news_previous"));
+        EXPECT_EQ(nextOnTheLeft, language == Constants::LANGIT);
+        EXPECT_EQ(See(next)->property("glyph"), nextOnTheLeft ? "left" : "right");
+        // The next page's dot lies the way the next arrow points.
+        EXPECT_EQ(xOf(languages.GetText("news_page", {"2", "3"})) < xOf(languages.GetText("news_page", {"1", "3"})),
+                  nextOnTheLeft);
+        Tap(next);
+        EXPECT_EQ(handler->CurrentPanel(), 1);
+        Tap(languages.GetText("news_previous"));
+        EXPECT_EQ(handler->CurrentPanel(), 0);
+    }
+    languages.SetLanguage(Constants::LANGFR);
 }
