@@ -95,13 +95,15 @@ Routine ActualityHandler::DoCheckNews()
         co_return;
     }
     // The load keeps the date once it has the news, so that a load that fails is tried again.
-    if (Settings::Get().GetString(updateTimeKey) != updateTime)
+    const bool loading = m_load.IsRunning() && m_loadTime == updateTime;
+    if (Settings::Get().GetString(updateTimeKey) != updateTime && !loading)
         Load(false);
 }
 
 Routine ActualityHandler::DoGetNews(bool asked)
 {
     m_loadAsked = asked;
+    const QString time = m_loadTime = updateTime;
     ReturnPanels();
     qCInfo(logNews) << "---------------- CHARGEMENT doGetNews -----------------";
     SetState(true, false);
@@ -117,10 +119,6 @@ Routine ActualityHandler::DoGetNews(bool asked)
         SetState(false, true);
         co_return;
     }
-    // Read after the check read the date, the games are at least that new.
-    if (!updateTime.isEmpty())
-        Settings::Get().SetString(updateTimeKey, updateTime);
-
     for (const DocumentSnapshot& game : *games) {
         const auto draft = NewsReaders::ReadPanel(game);
         if (!draft) {
@@ -142,6 +140,9 @@ Routine ActualityHandler::DoGetNews(bool asked)
         Actualitypanel->Show(false);
     co_await NextFrame();
     ShowPanel(0, true);
+    // Read after the check read that date, the games are at least that new.
+    if (!time.isEmpty())
+        Settings::Get().SetString(updateTimeKey, time);
     doneLoadingNews = true;
     emit changed();
 }
@@ -150,7 +151,8 @@ void ActualityHandler::Load(bool asked)
 {
     // A load that is under way is replaced, so that each game has one page; one that the child asked for
     // stays asked for, and so does a panel that the child has open.
-    asked = asked || (m_load.IsRunning() ? m_loadAsked : Actualitypanel->Item()->isVisible());
+    const QQuickItem* open = Actualitypanel->Item();
+    asked = asked || (m_load.IsRunning() ? m_loadAsked : open && open->isVisible());
     m_load.Stop();
     m_load = StartCoroutine(DoGetNews(asked));
 }

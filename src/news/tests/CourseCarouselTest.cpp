@@ -218,6 +218,9 @@ TEST_F(CourseCarousel, OpeningTheNewsWhileACheckLoadsThemKeepsThemOpenWhenThereI
     handler->CheckNews();
     ASSERT_TRUE(WaitFor([this] { return handler->IsLoading(); }));
     handler->OpenActualityPanel();
+    // A second check of the same date leaves that load to end.
+    handler->CheckNews();
+    ASSERT_TRUE(WaitFor([this] { return log.Count("FIN DoCheckNews") == 2; }));
     WaitForLoad();
     Step(1);
     See("news_none");
