@@ -130,8 +130,8 @@ TEST_F(Videos, AVideoThatCannotBeOpenedEndsTheWait)
 {
     ShowHandler();
     handler->playAutomaticaly = true;
-    for (const QString& address : {server.Url("/missing"), server.Url("/corrupt"),
-                                   server.Url("/truncated/video.mp4")}) {
+    for (const QString& address :
+         {server.Url("/missing"), server.Url("/corrupt"), server.Url("/truncated/video.mp4")}) {
         SCOPED_TRACE(address.toStdString());
         log.Clear();
         handler->SetURL(address);

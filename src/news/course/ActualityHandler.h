@@ -42,8 +42,8 @@ public:
 
     Routine DoCheckNews();
     /// Replaces the pages, and keeps the date that the last check read once it has the games. A child who
-    /// asked for the news, or has them open, sees that there is none; otherwise the carousel closes again when
-    /// the course has no game.
+    /// asked for the news, or has them open, sees that there is none; otherwise the carousel closes again
+    /// when the course has no game.
     Routine DoGetNews(bool asked = false);
 
     bool IsLoading() const { return m_loading; }

@@ -244,7 +244,8 @@ TEST_F(CourseCarousel, TheArrowsPointTheWayTheDotsRead)
         EXPECT_EQ(nextOnTheLeft, language == Constants::LANGIT);
         EXPECT_EQ(See(next)->property("glyph"), nextOnTheLeft ? "left" : "right");
         // The next page's dot lies the way the next arrow points.
-        EXPECT_EQ(xOf(languages.GetText("news_page", {"2", "3"})) < xOf(languages.GetText("news_page", {"1", "3"})),
+        EXPECT_EQ(xOf(languages.GetText("news_page", {"2", "3"})) <
+                      xOf(languages.GetText("news_page", {"1", "3"})),
                   nextOnTheLeft);
         Tap(next);
         EXPECT_EQ(handler->CurrentPanel(), 1);
