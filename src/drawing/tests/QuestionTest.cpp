@@ -164,3 +164,32 @@ TEST_F(DrawingQuestion, StoredFillsComeBackOnlyForTheirPictureAndTheirChild)
     Tap("drawing_colour");
     EXPECT_EQ(Result(), other);
 }
+
+TEST_F(DrawingQuestion, TheFillsOfEveryVisitCanBeUndoneAndComeBackOnALaterRun)
+{
+    Play(Question("page"));
+    OpenTool("drawing_colour");
+    Tap(At(leftHalf));
+    Result();
+    Tap("drawing_colour");
+    Tap("UndoButton");
+    EXPECT_EQ(ColorAt(Result(), leftHalf), white);
+    Tap("drawing_colour");
+    Tap("RedoButton");
+
+    // By way of the other tool, whose picture is its own copy.
+    Tap("drawing_draw");
+    Tap("drawing_colour");
+    Tap("colour_blue");
+    Tap(At(rightHalf));
+    Result();
+    Close();
+
+    ShowDrawingScene();
+    Play(Question("page"));
+    OpenTool("drawing_colour");
+    EXPECT_TRUE(CanUndo());
+    const QImage again = Result();
+    EXPECT_EQ(ColorAt(again, leftHalf), red);
+    EXPECT_EQ(ColorAt(again, rightHalf), blue);
+}
