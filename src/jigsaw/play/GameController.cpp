@@ -328,10 +328,17 @@ void GameController::Finish(Outcome outcome)
     m_elapsedTime = Clock::Get().Time() - m_startTime;
     if (HasWon() && background && !invertRules)
         puzzle->SetPiecesActive(false);
-    // The finished picture fills the board, no longer beside the emptied ground of the loose pieces.
-    if (HasWon() && frameBoard && cameraScript)
-        cameraScript->Frame(puzzle->puzzleBounds);
+    // The finished picture fills the board, no longer beside the emptied ground of the loose pieces, with a
+    // border of room for the cheer around it.
+    constexpr double border = 0.08;
+    if (HasWon() && frameBoard && cameraScript) {
+        const QRectF picture = puzzle->puzzleBounds;
+        const double room = border * std::max(picture.width(), picture.height());
+        cameraScript->Frame(picture.adjusted(-room, -room, room, room));
+    }
     PlayMusic(HasWon() ? musicWin : musicLose, false);
+    if (HasWon())
+        PlaySound(soundWin);
 }
 
 double GameController::GetRotationDirection() const
