@@ -20,11 +20,13 @@ struct Slot {
 };
 
 /// Cuts the regions into cells of at least `box`, or, when they would not give `count` cells, into as many
-/// smaller ones as it takes, evenly, so that the boxes overlap no more than they must.
+/// smaller ones as it takes, evenly, so that the boxes overlap no more than they must. The areas of two sides
+/// may meet at a corner of the board: a cell there belongs to the side that comes first.
 QList<Slot> CutIntoSlots(const QList<QRectF>& regions, QSizeF box, qsizetype count)
 {
     constexpr double shrinking = 0.9;
     constexpr double smallest = 0.02;
+    constexpr double touching = 1e-9;
     QList<Slot> places;
     for (double share = 1;; share *= shrinking) {
         places.clear();
@@ -33,11 +35,18 @@ QList<Slot> CutIntoSlots(const QList<QRectF>& regions, QSizeF box, qsizetype cou
             const int columns = std::max(1, int(region.width() / (box.width() * share)));
             const int rows = std::max(1, int(region.height() / (box.height() * share)));
             const QSizeF cell(region.width() / columns, region.height() / rows);
+            const qsizetype earlier = places.size();
             for (int row = 0; row < rows; ++row) {
                 for (int column = 0; column < columns; ++column) {
                     const QPointF corner =
                         region.topLeft() + QPointF(column * cell.width(), row * cell.height());
-                    places.append({QRectF(corner, cell), index});
+                    const QRectF candidate(corner, cell);
+                    const QRectF inner = candidate.adjusted(touching, touching, -touching, -touching);
+                    const bool taken =
+                        std::any_of(places.cbegin(), places.cbegin() + earlier,
+                                    [&](const Slot& slot) { return slot.cell.intersects(inner); });
+                    if (!taken)
+                        places.append({candidate, index});
                 }
             }
         }
