@@ -25,12 +25,15 @@ bool VideoSite::IsYoutubeVideo(const QString& url)
     const QRegularExpression link(R"(^(http(s?):\/\/)?(www\.)?(?:)" +
                                   VideoSettings::Get().videoSiteNamePattern +
                                   R"()\.([a-z])+\/(watch(.*?)(\?|\&)v=)?(.*?)(&(.)*)?$)");
-    return link.match(url).hasMatch();
+    // Read as the browser reads a typed address: spaces around it dropped, the scheme and the host in any
+    // case.
+    return link.match(QUrl::fromUserInput(url.trimmed()).toString()).hasMatch();
 }
 
 Result<QString> VideoSite::GetYoutubeVideoID(const QString& link)
 {
-    const QUrl address(link);
+    // Read as the browser reads a typed address, so that "youtu.be/abc" is a web address as it is there.
+    const QUrl address = QUrl::fromUserInput(link);
     if (!address.isValid() || address.isRelative())
         return Error{"The video link is not an absolute address: " + link};
     const QUrlQuery query(address);

@@ -28,12 +28,14 @@ public:
     Task<> Set(const Fields& fields, SetOptions options = SetOptions::Overwrite) const;
     /// Replaces the given fields whole and keeps the others. Fails when the document does not exist.
     Task<> Update(const Fields& fields) const;
-    /// Removes one field of an existing document: `RemoveField({"students", childId})`.
-    Task<> RemoveField(const QStringList& keys) const;
+    /// Removes one field of an existing document: `RemoveField({"students", childId})`, and in the same write
+    /// replaces the fields of `alongside` whole.
+    Task<> RemoveField(const QStringList& keys, const Fields& alongside = {}) const;
     Task<> Delete() const;
 
 private:
     friend class CollectionReference;
+    friend class Query;
     DocumentReference(Firestore* db, QStringList path) : m_db(db), m_path(std::move(path)) {}
 
     QJsonObject WriteOf(const Fields& fields) const;
@@ -53,6 +55,10 @@ public:
     Query WhereIn(const QString& field, const QStringList& values) const;
 
     Task<QuerySnapshot> Get() const { return Run(*this); }
+    /// Replaces the given fields of the first document found, keeping its others, or adds a document of
+    /// them when none is found; without `WhereIn`. Like every write it is carried to the end, even after a
+    /// restart, and a repeat adds no second document.
+    Task<> UpdateFirstOrAdd(const Fields& fields) const;
 
 protected:
     Query(Firestore* db, QStringList path) : m_db(db), m_path(std::move(path)) {}
@@ -62,6 +68,7 @@ protected:
 
 private:
     static Task<QuerySnapshot> Run(Query query);
+    QJsonObject Structured(const QList<QJsonObject>& filters) const;
     Task<QuerySnapshot> Ask(const QList<QJsonObject>& filters) const;
     FieldValue Operand(const QString& field, const FieldValue& value) const;
 
@@ -81,5 +88,6 @@ public:
 private:
     friend class DocumentReference;
     friend class Firestore;
+    friend class Query;
     CollectionReference(Firestore* db, QStringList path) : Query(db, std::move(path)) {}
 };
