@@ -6,10 +6,11 @@
 
 namespace {
 
-/// Keeps a spreadsheet from running what someone has typed as a formula.
+/// Keeps a spreadsheet from running what someone has typed as a formula, which a leading tab or
+/// carriage return may also start.
 QString Inert(const QString& text)
 {
-    return !text.isEmpty() && QStringView(u"=+-@").contains(text.front()) ? '\'' + text : text;
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()) ? '\'' + text : text;
 }
 
 QString Phone(const QString& text)
