@@ -5,6 +5,8 @@
 #include "reports/RankProgress.h"
 #include "reports/ResultsExport.h"
 #include "reports/ScoreList.h"
+#include "support/SmtpServer.h"
+#include "support/TestServer.h"
 
 namespace {
 
@@ -135,6 +137,47 @@ TEST_F(Screens, TheExportsEndingFollowsTheLanguage)
     emit exporter->ended(ResultsExport::Failed, {});
     See("export_failed");
     See("export_failed_note");
+}
+
+TEST_F(Screens, AfterAFailedHebrewDateTheExportAsksForNoMoreAndSaysSo)
+{
+    std::atomic<int> asked = 0;
+    TestServer converter;
+    converter.Get("/converter/", [&](const httplib::Request&, httplib::Response& response) {
+        if (++asked == 2)
+            response.status = 504;
+        else
+            response.set_content(R"({"hy": 5775, "hm": "Adar", "hd": 17})", "application/json");
+    });
+    Deployment::Get().calendarOrigin = converter.Url();
+    SmtpServer server;
+    Deployment::Get().smtp = server.account;
+    LoadQml("import Pavira.Reports; ExportDialogs {}");
+    auto* exporter = Get<ResultsExport>();
+
+    QList<StudentClassroomResults> students(4);
+    for (qsizetype i = 0; i < students.size(); ++i)
+        students[i].student = std::make_shared<User>(
+            User{.name_user = QString::number(i), .birthday = QDateTime({2015, 3, 7}, {10, 0})});
+    exporter->Export({}, students);
+    See("export_sent");
+    EXPECT_EQ(asked, 2);
+    const auto lines =
+        QByteArray::fromBase64(server.NextMail()["attachments"][0]["base64"].toString().toLatin1()).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[1].startsWith("0,,3/7/2015,17 Adar 5775,"));
+    for (const QByteArray& line : lines.mid(2))
+        EXPECT_TRUE(line.contains(",3/7/2015,,")) << line.toStdString();
+    See("export_hebrew_dates_missing");
+    Shots("export-hebrew-dates-missing");
+
+    // The next export starts afresh.
+    Tap("ok");
+    WaitUntilGone("export_sent");
+    asked = 2;
+    exporter->Export({}, students.mid(0, 1));
+    See("export_sent");
+    EXPECT_FALSE(IsShown("export_hebrew_dates_missing"));
 }
 
 } // namespace
