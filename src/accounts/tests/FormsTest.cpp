@@ -3,6 +3,7 @@
 #include "accounts/forms/PhoneInputField.h"
 #include "accounts/picture/PhotoPlacement.h"
 #include "accounts/settings/GanSelectionPanel.h"
+#include "support/Addresses.h"
 #include "support/TestServer.h"
 #include "support/UiTest.h"
 
@@ -23,15 +24,10 @@ TEST_F(FormsTest, PhoneNumbersAndAddressesAreTidiedOrRefused)
     for (const auto& [typed, kept] : numbers)
         EXPECT_EQ(PhoneInputField().Accept(typed).value_or("refused"), kept);
 
-    const std::pair<QString, bool> addresses[] = {
-        {"dana.levy@example.org", true},
-        {"דָּנָה@my-gan.fr", true},
-        {"dana@example.co.uk", false},
-        {"dana@example.ORG", false},
-        {"", false},
-    };
-    for (const auto& [typed, accepted] : addresses)
-        EXPECT_EQ(EmailInputField().Accept(typed).has_value(), accepted) << typed.toStdString();
+    for (const QString& typed : Addresses::accepted)
+        EXPECT_EQ(EmailInputField().Accept(typed), typed) << typed.toStdString();
+    for (const QString& typed : Addresses::refused)
+        EXPECT_FALSE(EmailInputField().Accept(typed)) << typed.toStdString();
 }
 
 TEST_F(FormsTest, NothingTypedActsAsMarkupInTheContactMail)

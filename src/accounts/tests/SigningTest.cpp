@@ -1,8 +1,10 @@
 #include "ScreensTest.h"
 
+#include "accounts/adult/PasswordForget.h"
 #include "accounts/children/PlayerCreator.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "support/Addresses.h"
 
 #include <QSignalSpy>
 
@@ -51,6 +53,22 @@ TEST_F(SigningTest, EachRefusedSignUpGetsItsMessage)
     cloud.SetDown(true);
     expect("no_connection");
     EXPECT_EQ(cloud.List("Users").size(), 1);
+}
+
+TEST_F(SigningTest, AnyAddressThatSignUpTakesCanAskForAReset)
+{
+    auto* dialog = LoadQml("import Pavira.Accounts; PasswordResetDialog {}");
+    auto* reset = Get<PasswordForget>();
+    for (const auto& [addresses, refused] : {std::pair(Addresses::accepted, false), {Addresses::refused, true}}) {
+        for (const QString& address : addresses) {
+            if (address.trimmed() != address)
+                continue; // The form drops the spaces around an address, as sign-up does.
+            QMetaObject::invokeMethod(dialog, "open", Q_ARG(QString, address));
+            Tap("reset_send");
+            EXPECT_EQ(reset->property("error") == "account_invalid_email", refused) << address.toStdString();
+            ASSERT_TRUE(WaitFor([&] { return !reset->property("busy").toBool(); }));
+        }
+    }
 }
 
 TEST_F(SigningTest, ADoubleTapMakesOneTeacherWhoIsFoundDespiteALeftOverDocument)

@@ -1,5 +1,7 @@
+#include "support/Addresses.h"
 #include "support/UiTest.h"
 #include "ui/input/DatePicker.h"
+#include "ui/input/EmailChecker.h"
 #include "ui/input/RegexChecker.h"
 
 namespace {
@@ -66,6 +68,18 @@ TEST_F(InputTest, APatternIsSearchedForAndListenersCanBeDropped)
     EXPECT_FALSE(checker->Check());
     EXPECT_EQ(field->property("invalid"), true);
     EXPECT_EQ(failures, 3);
+}
+
+TEST_F(InputTest, AnAddressIsCheckedAsSignUpChecksIt)
+{
+    auto* field = LoadQml("Field { EmailChecker { regex: \"^$\" } }");
+    auto* checker = Get<EmailChecker>();
+    for (const auto& [addresses, passes] : {std::pair(Addresses::accepted, true), {Addresses::refused, false}}) {
+        for (const QString& address : addresses) {
+            field->setProperty("text", address);
+            EXPECT_EQ(checker->Check(), passes) << address.toStdString();
+        }
+    }
 }
 
 TEST_F(InputTest, OnlyAQuickLongStrokeIsASwipe)
