@@ -15,9 +15,13 @@ class BirthdayWidget : public Behaviour
 public:
     using Behaviour::Behaviour;
 
+    /// A child without a birthday has the year 1, and the picker then starts where it does for a new child.
     void Init(const QDateTime& date, bool afterSunset)
     {
-        datePicker->SetDate(date);
+        if (date.date().year() > 1)
+            datePicker->SetDate(date);
+        else
+            datePicker->SetUnchosenDate();
         Form::SetOn(dayToggle, !afterSunset);
         Form::SetOn(nightToggle, afterSunset);
         m_given = date;

@@ -178,7 +178,7 @@ TEST_F(SigningTest, ANewChildIsStoredAsOtherProgramsExpectEvenAfterAFailedTry)
         EXPECT_EQ(stored.take(key).ToDateTime().date(), now.date());
     EXPECT_EQ(stored, (Fields{{"name", "Cohen"},
                               {"firstName", "Élie"},
-                              {"birthday", QDateTime({2024, 6, 15}, {18, 0})},
+                              {"birthday", QDateTime({2018, 6, 15}, {18, 0})},
                               {"default_PI", true},
                               {"playerInfo", PlayerInfo{.character = {.sexe = 1}}.ToJson()},
                               {"email", TestCloud::adultEmail},
@@ -186,6 +186,20 @@ TEST_F(SigningTest, ANewChildIsStoredAsOtherProgramsExpectEvenAfterAFailedTry)
                               {"money", 5000},
                               {"timerMaxValue", 0},
                               {"remainingTime", 0}}));
+
+    // The picker starts at a child of six, which is stored only once chosen.
+    Tap("child_add");
+    Type("first_name", "Noa");
+    EXPECT_EQ(Get<PlayerCreator>()->property("birthdayDatePicker").value<DatePicker*>()->GetDate().date(),
+              QDate(2019, 6, 15));
+    Tap("child_create");
+    WaitUntilGone("addPlayerPanel");
+    See("Noa");
+    ASSERT_EQ(Session::parent->childs.size(), 2);
+    for (const auto& child : std::as_const(Session::parent->childs)) {
+        if (child->Firstname == "Noa")
+            EXPECT_FALSE(Stored(child->Id_joueur).fields.contains("birthday"));
+    }
 }
 
 TEST_F(SigningTest, TheListSurvivesBrokenProfilesAndAFailedLoad)
