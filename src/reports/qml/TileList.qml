@@ -1,25 +1,44 @@
 import QtQuick
 import Pavira.Ui
 
-// Tiles in as many columns as fit.
+// Tiles in as many columns as fit. At rest it shows whole rows only: their gaps stretch, or the tiles shrink a
+// little, to the nearest number of rows that fills its height, and a scroll comes to rest on a row.
 Flickable {
     id: list
 
     property alias model: tiles.model
     property alias delegate: tiles.delegate
     property real tileWidth
+    property real tileHeight
     property alias emptyText: note.text
 
-    contentHeight: Math.max(height, grid.height + 2 * Theme.margin)
+    readonly property real spacing: Theme.gap + Theme.smallGap
+    // Below the top margin, whole rows each followed by their gap: the next row starts at the bottom edge.
+    readonly property real room: height - Theme.margin
+    readonly property int rowsShown: Math.max(1, Math.round(room / (tileHeight + spacing)))
+    readonly property real fit: Math.min(1, room / (rowsShown * (tileHeight + spacing)))
+    readonly property real rowSpacing: Math.max(spacing, room / fit / rowsShown - tileHeight)
+    readonly property real pitch: (tileHeight + rowSpacing) * fit
+
+    function settle() {
+        contentY = Math.max(0, Math.min(contentHeight - height, Math.round(contentY / pitch) * pitch));
+    }
+
+    contentHeight: Math.max(height, Theme.margin + (grid.height + rowSpacing) * fit)
     clip: true
+    onMovementEnded: settle()
+    onPitchChanged: settle()
 
     Grid {
         id: grid
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.margin
-        columns: Math.max(1, list.width / (list.tileWidth + spacing))
-        spacing: Theme.gap + Theme.smallGap
+        scale: list.fit
+        transformOrigin: Item.Top
+        columns: Math.max(1, Math.floor((list.width / list.fit + list.spacing) / (list.tileWidth + list.spacing)))
+        columnSpacing: list.spacing
+        rowSpacing: list.rowSpacing
 
         Repeater { id: tiles }
     }
