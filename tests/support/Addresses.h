@@ -7,9 +7,16 @@
 namespace Addresses {
 
 inline const QStringList accepted{
-    "a@example.org",        "a+b@example.org",   "ab@example.photo",     "ab@x.org",
-    "ab@1example.org",      "1@example.org",     "dana.lévy@mail.example.info",
-    "דָּנָה@my-gan.co.il", "Dana@Example.ORG", "ab@192.168.0.255",
+    "a@example.org",
+    "a+b@example.org",
+    "ab@example.photo",
+    "ab@x.org",
+    "ab@1example.org",
+    "1@example.org",
+    "dana.lévy@mail.example.info",
+    "דָּנָה@my-gan.co.il",
+    "Dana@Example.ORG",
+    "ab@192.168.0.255",
 };
 
 inline const QStringList refused{

@@ -3,7 +3,6 @@
 #include "accounts/forms/CheckedInputField.h"
 #include "foundation/Extension.h"
 
-
 class EmailInputField : public CheckedInputField
 {
     Q_OBJECT

@@ -59,7 +59,8 @@ TEST_F(SigningTest, AnyAddressThatSignUpTakesCanAskForAReset)
 {
     auto* dialog = LoadQml("import Pavira.Accounts; PasswordResetDialog {}");
     auto* reset = Get<PasswordForget>();
-    for (const auto& [addresses, refused] : {std::pair(Addresses::accepted, false), {Addresses::refused, true}}) {
+    for (const auto& [addresses, refused] :
+         {std::pair(Addresses::accepted, false), {Addresses::refused, true}}) {
         for (const QString& address : addresses) {
             if (address.trimmed() != address)
                 continue; // The form drops the spaces around an address, as sign-up does.

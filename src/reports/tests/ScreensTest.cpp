@@ -163,7 +163,8 @@ TEST_F(Screens, AfterAFailedHebrewDateTheExportAsksForNoMoreAndSaysSo)
     See("export_sent");
     EXPECT_EQ(asked, 2);
     const auto lines =
-        QByteArray::fromBase64(server.NextMail()["attachments"][0]["base64"].toString().toLatin1()).split('\n');
+        QByteArray::fromBase64(server.NextMail()["attachments"][0]["base64"].toString().toLatin1())
+            .split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[1].startsWith("0,,3/7/2015,17 Adar 5775,"));
     for (const QByteArray& line : lines.mid(2))
