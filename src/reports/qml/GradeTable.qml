@@ -53,6 +53,7 @@ Rectangle {
         clip: true
         onContentWidthChanged: table.rewind()
         onMovementEnded: table.settle()
+        onContentHeightChanged: table.settle()
 
         Column {
             id: body

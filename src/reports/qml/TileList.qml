@@ -13,27 +13,27 @@ Flickable {
     property alias emptyText: note.text
 
     readonly property real spacing: Theme.gap + Theme.smallGap
-    // Below the top margin, whole rows each followed by their gap: the next row starts at the bottom edge.
-    readonly property real room: height - Theme.margin
-    readonly property int rowsShown: Math.max(1, Math.round(room / (tileHeight + spacing)))
-    readonly property real fit: Math.min(1, room / (rowsShown * (tileHeight + spacing)))
-    readonly property real rowSpacing: Math.max(spacing, room / fit / rowsShown - tileHeight)
+    // Whole rows with a gap above each and one below the last: at rest, no part of another row shows.
+    readonly property int rowsShown: Math.max(1, Math.round((height - spacing) / (tileHeight + spacing)))
+    readonly property real fit: Math.min(1, height / (rowsShown * tileHeight + (rowsShown + 1) * spacing))
+    readonly property real rowSpacing: Math.max(spacing, (height / fit - rowsShown * tileHeight) / (rowsShown + 1))
     readonly property real pitch: (tileHeight + rowSpacing) * fit
 
     function settle() {
         contentY = Math.max(0, Math.min(contentHeight - height, Math.round(contentY / pitch) * pitch));
     }
 
-    contentHeight: Math.max(height, Theme.margin + (grid.height + rowSpacing) * fit)
+    contentHeight: Math.max(height, (grid.height + 2 * rowSpacing) * fit)
     clip: true
     onMovementEnded: settle()
     onPitchChanged: settle()
+    onContentHeightChanged: settle()
 
     Grid {
         id: grid
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.margin
+        y: list.rowSpacing * list.fit
         scale: list.fit
         transformOrigin: Item.Top
         columns: Math.max(1, Math.floor((list.width / list.fit + list.spacing) / (list.tileWidth + list.spacing)))

@@ -98,6 +98,57 @@ TEST_F(Screens, TheHeadersAndTheNamesStayInViewWhileTheTableScrolls)
     EXPECT_LT(PointOf(Find("Pupil 15")).y(), name.y());
 }
 
+/// Whether the row or tile that holds `item`, a child of a `cellParent`, is either whole in its view or out
+/// of it.
+bool WholeOrHidden(const QQuickItem* item, const char* cellParent)
+{
+    while (item->parentItem() && !item->parentItem()->inherits(cellParent))
+        item = item->parentItem();
+    const QQuickItem* view = item;
+    while (view && !view->inherits("QQuickFlickable"))
+        view = view->parentItem();
+    QRectF area = view->boundingRect();
+    if (item->parentItem()->inherits("QQuickColumn"))
+        area.setTop(item->parentItem()->y()); // The table's rows pass under its headers.
+    const QRectF shown = view->mapRectToScene(area);
+    const QRectF cell = item->mapRectToScene(item->boundingRect());
+    const bool inside = cell.top() >= shown.top() - 0.5 && cell.bottom() <= shown.bottom() + 0.5;
+    return inside || cell.top() >= shown.bottom() - 0.5 || cell.bottom() <= shown.top() + 0.5;
+}
+
+TEST_F(Screens, TheTableAndTheTilesShowWholeRowsOnEveryScreen)
+{
+    QStringList members;
+    for (int i = 10; i < 40; ++i) {
+        members << QString::number(i);
+        cloud.Put("Users/" + members.last(), {{"name", "Pupil"}, {"firstName", members.last()}});
+    }
+    OpenClass(members);
+    hub->ShowTeacherPanel();
+    See("my_students");
+    for (const auto& [tab, cellParent] :
+         {std::pair("teacher_tab_class", "QQuickColumn"), {"teacher_tab_students", "QQuickGrid"}}) {
+        Tap(tab);
+        for (const QSize screen : {wideScreen, squareScreen}) {
+            Resize(screen);
+            Render();
+            for (const bool scrolled : {false, true}) {
+                if (scrolled) {
+                    Drag({500, 600}, {500, 470});
+                    Step(3);
+                }
+                for (const QString& member : std::as_const(members)) {
+                    const QQuickItem* name =
+                        Find(tab == QString("teacher_tab_class") ? "Pupil " + member : "PUPIL " + member);
+                    ASSERT_TRUE(name) << member.toStdString();
+                    EXPECT_TRUE(WholeOrHidden(name, cellParent))
+                        << tab << ' ' << screen.width() << ' ' << scrolled << ' ' << member.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Screens, AChildOutsideTheClassGetsAnEmptyReport)
 {
     OpenClass({});
