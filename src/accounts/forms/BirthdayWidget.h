@@ -28,8 +28,9 @@ public:
         m_shown = Picked();
     }
 
-    /// Left untouched, it is the date given: the picker cannot show that of a child without a birthday.
-    QDateTime Date() const { return Picked() == m_shown ? m_given : Picked(); }
+    /// Left untouched, it is the date given: the picker cannot show that of a child without a birthday, whose
+    /// date stays unset until one is chosen, whichever toggle is on.
+    QDateTime Date() const { return Picked() == m_shown || !datePicker->Chosen() ? m_given : Picked(); }
     bool AfterSunset() const { return Form::IsOn(nightToggle); }
 
     DatePicker* datePicker = nullptr;

@@ -1,4 +1,5 @@
 #include "accounts/adult/Contact.h"
+#include "accounts/forms/BirthdayWidget.h"
 #include "accounts/forms/EmailInputField.h"
 #include "accounts/forms/PhoneInputField.h"
 #include "accounts/picture/PhotoPlacement.h"
@@ -28,6 +29,19 @@ TEST_F(FormsTest, PhoneNumbersAndAddressesAreTidiedOrRefused)
         EXPECT_EQ(EmailInputField().Accept(typed), typed) << typed.toStdString();
     for (const QString& typed : Addresses::refused)
         EXPECT_FALSE(EmailInputField().Accept(typed)) << typed.toStdString();
+}
+
+TEST_F(RequestTest, AChildWithoutABirthdayGetsNoneUntilADateIsChosen)
+{
+    Clock::Get().SetNow(QDateTime({2025, 6, 15}, {10, 0}));
+    LoadQml("import Pavira.Accounts; BirthdayView { width: 600 }");
+    auto* widget = Get<BirthdayWidget>();
+    const QDateTime none = QDate(1, 1, 1).startOfDay();
+    widget->Init(none, false);
+    Tap("born_by_night");
+    EXPECT_EQ(widget->Date(), none) << "a toggle alone chooses no date";
+    Tap("Année : moins");
+    EXPECT_EQ(widget->Date(), QDateTime({2018, 6, 15}, {18, 0}));
 }
 
 TEST_F(FormsTest, NothingTypedActsAsMarkupInTheContactMail)
