@@ -1,6 +1,7 @@
 #include "reports/ResultsExport.h"
 
 #include "accounts/Session.h"
+#include "accounts/dates/Birthday.h"
 #include "accounts/dates/HebrewDateGetter.h"
 #include "localisation/LanguageManager.h"
 #include "platform/mail/Mailer.h"
@@ -35,7 +36,8 @@ Routine ResultsExport::ExportResultsAsync(ResultsTable table, QList<StudentClass
     for (const StudentClassroomResults& results : std::as_const(students)) {
         Assign(m_progress, float(lines.size()) / float(students.size()), &ResultsExport::progressChanged);
         QString hebrewBirthday;
-        if (const QDateTime birthday = results.student->birthday; converting && birthday.isValid()) {
+        if (const QDateTime birthday = results.student->birthday;
+            converting && Birthday::Given(birthday.date())) {
             HebrewDateGetter getter(birthday, birthday.time().hour() >= sunsetHour);
             co_await getter.SendRequest();
             hebrewBirthday = getter.currentDateObject.FormatDate();

@@ -20,7 +20,7 @@ void BirthdayChecker::CheckBirthday()
         return;
     const QDateTime now = Clock::Get().Now();
     const QDate birth = Session::player->GetBirthdayDate().date();
-    if (birth.year() == 1 || !Birthday::IsToday(birth, now)) // The year 1: no birthday was given.
+    if (!Birthday::IsToday(birth, now))
         return;
 
     emit celebrated();

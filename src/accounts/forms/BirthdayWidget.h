@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/dates/Birthday.h"
 #include "accounts/forms/Form.h"
 #include "ui/input/DatePicker.h"
 
@@ -15,10 +16,10 @@ class BirthdayWidget : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    /// A child without a birthday has the year 1, and the picker then starts where it does for a new child.
+    /// For a child without a birthday, the picker starts where it does for a new child.
     void Init(const QDateTime& date, bool afterSunset)
     {
-        if (date.date().year() > 1)
+        if (Birthday::Given(date.date()))
             datePicker->SetDate(date);
         else
             datePicker->SetUnchosenDate();

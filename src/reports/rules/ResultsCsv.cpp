@@ -1,5 +1,6 @@
 #include "reports/rules/ResultsCsv.h"
 
+#include "accounts/dates/Birthday.h"
 #include "platform/Culture.h"
 
 #include <QRegularExpression>
@@ -54,7 +55,8 @@ QString ResultsCsv::Line(const ResultsTable& table, const StudentClassroomResult
     const User& user = *results.student;
     QStringList fields{Inert(user.name_user),
                        Inert(user.firstname_user),
-                       user.birthday.date().toString("M/d/yyyy"),
+                       Birthday::Given(user.birthday.date()) ? user.birthday.date().toString("M/d/yyyy")
+                                                             : QString(),
                        Inert(hebrewBirthday),
                        Inert(user.email_user),
                        Phone(user.phoneNumber),

@@ -206,19 +206,22 @@ TEST_F(Screens, AfterAFailedHebrewDateTheExportAsksForNoMoreAndSaysSo)
     LoadQml("import Pavira.Reports; ExportDialogs {}");
     auto* exporter = Get<ResultsExport>();
 
-    QList<StudentClassroomResults> students(4);
+    // The first has no birthday, as stored: there is nothing to ask for, and nothing has failed.
+    QList<StudentClassroomResults> students(5);
     for (qsizetype i = 0; i < students.size(); ++i)
         students[i].student = std::make_shared<User>(
-            User{.name_user = QString::number(i), .birthday = QDateTime({2015, 3, 7}, {10, 0})});
+            User{.name_user = QString::number(i),
+                 .birthday = i ? QDateTime({2015, 3, 7}, {10, 0}) : QDate(1, 1, 1).startOfDay(Qt::UTC)});
     exporter->Export({}, students);
     See("export_sent");
     EXPECT_EQ(asked, 2);
     const auto lines =
         QByteArray::fromBase64(server.NextMail()["attachments"][0]["base64"].toString().toLatin1())
             .split('\n');
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_TRUE(lines[1].startsWith("0,,3/7/2015,17 Adar 5775,"));
-    for (const QByteArray& line : lines.mid(2))
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[1].startsWith("0,,,,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("1,,3/7/2015,17 Adar 5775,"));
+    for (const QByteArray& line : lines.mid(3))
         EXPECT_TRUE(line.contains(",3/7/2015,,")) << line.toStdString();
     See("export_hebrew_dates_missing");
     Shots("export-hebrew-dates-missing");
@@ -227,7 +230,7 @@ TEST_F(Screens, AfterAFailedHebrewDateTheExportAsksForNoMoreAndSaysSo)
     Tap("ok");
     WaitUntilGone("export_sent");
     asked = 2;
-    exporter->Export({}, students.mid(0, 1));
+    exporter->Export({}, students.mid(0, 2));
     See("export_sent");
     EXPECT_FALSE(IsShown("export_hebrew_dates_missing"));
 }
