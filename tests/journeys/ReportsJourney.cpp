@@ -78,6 +78,8 @@ TEST_F(Reports, TheTeacherBrowsesTheClass)
     EXPECT_FALSE(panel->rows.isEmpty());
 
     Tap("teacher_tab_courses");
+    See("Les animaux");
+    Shots("teacher-courses");
     Tap("Les animaux");
     Tap("Sous la mer");
     Shots("teacher-course");

@@ -1,8 +1,9 @@
 import QtQuick
 import Pavira.Ui
 
-// Tiles in as many columns as fit. At rest it shows whole rows only: their gaps stretch, or the tiles shrink a
-// little, to the nearest number of rows that fills its height, and a scroll comes to rest on a row.
+// Tiles in as many columns as fit. When they do not all fit, it shows whole rows only at rest: their gaps
+// stretch, or the tiles shrink a little, to the nearest number of rows that fills its height, and a scroll
+// comes to rest on a row.
 Flickable {
     id: list
 
@@ -13,10 +14,12 @@ Flickable {
     property alias emptyText: note.text
 
     readonly property real spacing: Theme.gap + Theme.smallGap
+    readonly property int rowsNeeded: Math.ceil(tiles.count / Math.max(1, Math.floor((width + spacing) / (tileWidth + spacing))))
+    readonly property bool allFit: rowsNeeded * (tileHeight + spacing) + spacing <= height
     // Whole rows with a gap above each and one below the last: at rest, no part of another row shows.
     readonly property int rowsShown: Math.max(1, Math.round((height - spacing) / (tileHeight + spacing)))
-    readonly property real fit: Math.min(1, height / (rowsShown * tileHeight + (rowsShown + 1) * spacing))
-    readonly property real rowSpacing: Math.max(spacing, (height / fit - rowsShown * tileHeight) / (rowsShown + 1))
+    readonly property real fit: allFit ? 1 : Math.min(1, height / (rowsShown * tileHeight + (rowsShown + 1) * spacing))
+    readonly property real rowSpacing: allFit ? spacing : Math.max(spacing, (height / fit - rowsShown * tileHeight) / (rowsShown + 1))
     readonly property real pitch: (tileHeight + rowSpacing) * fit
 
     function settle() {
