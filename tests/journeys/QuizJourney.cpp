@@ -27,8 +27,6 @@ protected:
         SignUp("quiz@example.org");
         AddChild("Léa");
         ChooseChild("Léa");
-        // Born today, by the form's first date.
-        Tap("birthday_thanks");
         const int money = Session::player->Money;
         GoToPlace("school");
         OpenTiles({"Classe Arc-en-ciel", "Les animaux"});

@@ -188,6 +188,12 @@ TEST_F(MainMenus, AnnouncementsLockTheMenuUntilTheyAreClosed)
 
 TEST_F(MainMenus, ABirthdayGetsTheWishesOfItsAgeUnderChangingStars)
 {
+    const QDateTime today = Clock::Get().Now();
+    Clock::Get().SetNow(QDateTime({2027, 1, 1}, {10, 0}));
+    Choose(QDate(1, 1, 1).startOfDay());
+    EXPECT_FALSE(IsShown("BirthdayPanel")) << "a child without a birthday";
+    Clock::Get().SetNow(today);
+
     Choose({{2020, 12, 6}, {18, 0}});
     EXPECT_FALSE(IsShown("BirthdayPanel")) << "born after sunset: it is tomorrow";
 
