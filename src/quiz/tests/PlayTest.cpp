@@ -7,6 +7,7 @@
 #include "quiz/states/Explanation_State.h"
 #include "quiz/states/Feedback_State.h"
 #include "quiz/states/Player_Input_State.h"
+#include "support/Controls.h"
 
 using testing::IsEmpty;
 
@@ -221,6 +222,24 @@ TEST_F(Playing, AnIntroWithoutPlayableQuestionsCannotStartAndStoresNothing)
     See("classes");
     Settle();
     EXPECT_THAT(cloud.List("StudentAnswers"), IsEmpty());
+}
+
+TEST_F(Playing, EveryControlOfTheIntroAndTheExplanationIsAChildsSize)
+{
+    const QString media = R"("feedbackAudio": "@/tone.mp3$mpeg", "feedbackImage": "@/red.png",
+        "feedbackVideo": "@/video.mp4")";
+    Open(Question("moo", R"("feedbacks": [{"feedbackText": "Bravo !", )" + media + "}],"),
+         R"("urlSound": "@/tone.mp3$mpeg", "url": "@/page.html", "urlpdf": "@/two.pdf",
+            "images": ["@/red.png", "@/blue.jpg"], "videos": ["@/video.mp4"],)");
+    See("quiz_open_pdf");
+    Step(1);
+    ExpectChildSizedControls(See("intro"), "the intro");
+
+    Tap("quiz_start");
+    Answer({"cow"});
+    Tap(LanguageManager::Get().GetText("media_number", {"2"}));
+    Step(1);
+    ExpectChildSizedControls(See("explanation"), "the explanation");
 }
 
 TEST_F(Playing, ADoubleTapSkipsNoScreenAndTheBackKeyAsksBeforeLeaving)
