@@ -130,11 +130,13 @@ TEST_P(FailingJourney, EndsInAUsableScreenAndLosesNoCoinOnceTheServiceIsBack)
         cloud.FailRequest(failure.nth, failure.status);
 
     std::string stoppedAt;
+    stopIsExpected = true;
     try {
         PlayTheFarm();
     } catch (const std::runtime_error& stop) {
         stoppedAt = stop.what();
     }
+    stopIsExpected = false;
     const qsizetype made = cloud.Requests().size();
     WaitForBackgroundWork();
     Step(3);
