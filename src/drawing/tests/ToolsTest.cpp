@@ -1,6 +1,6 @@
-#include "Controls.h"
 #include "DrawingTest.h"
 #include "drawing/sketch_and_tint/GameManager.h"
+#include "support/Controls.h"
 
 #include <QTest>
 

@@ -4,6 +4,7 @@
 #include "media/videos/VideoHandler.h"
 #include "platform/Files.h"
 #include "platform/SceneStage.h"
+#include "support/Controls.h"
 #include "video_resolution/VideoSettings.h"
 
 #include <QSignalSpy>
@@ -75,6 +76,7 @@ TEST_F(Videos, TheStripSeeksSetsTheVolumeAndFillsTheScreenUntilTheVideoIsHidden)
     Tap("media_volume");
     Tap("media_volume_level");
     EXPECT_NEAR(player->Volume(), 0.5, 0.02);
+    ExpectChildSizedControls(handler->Item(), "the strip");
     Shots("media-video-controls");
     Tap("media_description");
     EXPECT_FALSE(IsShown("description"));

@@ -8,6 +8,7 @@ Row {
     id: sliders
 
     required property VolumeForm form
+    property bool large: false // A child's size.
     readonly property real cellWidth: (width - 2 * spacing) / 3
 
     width: parent.width
@@ -50,7 +51,7 @@ Row {
 
         signal moved(real value)
 
-        height: 120
+        height: slider.y + slider.height + Theme.smallGap - 2
         radius: Theme.smallRadius + 4
         color: Theme.paper
 
@@ -80,6 +81,7 @@ Row {
             y: 54
             width: parent.width - 2 * Theme.gap
             text: volume.text
+            large: sliders.large
             value: volume.value
             onMoved: volume.moved(value)
         }

@@ -6,7 +6,7 @@ import Pavira.Ui
 Rectangle {
     default property alias controls: row.data
     readonly property bool narrow: width < 440
-    readonly property real buttonSize: narrow ? 48 : Theme.adultControl
+    readonly property real buttonSize: narrow ? 80 : Theme.childControl
 
     anchors.left: parent.left
     anchors.right: parent.right
