@@ -37,7 +37,7 @@ TEST_F(Tools, ColouringFillsUndoesAndAsksBeforeTheTrash)
 
     Tap("drawing_trash");
     See("NoButton");
-    Shots("drawing-trash");
+    Shot("drawing-trash");
     PressBack();
     WaitUntilGone("TrashConfirmDialog");
     const QImage coloured = Result();

@@ -77,14 +77,14 @@ TEST_F(Videos, TheStripSeeksSetsTheVolumeAndFillsTheScreenUntilTheVideoIsHidden)
     Tap("media_volume_level");
     EXPECT_NEAR(player->Volume(), 0.5, 0.02);
     ExpectChildSizedControls(handler->Item(), "the strip");
-    Shots("media-video-controls");
+    Shot("media-video-controls");
     Tap("media_description");
     EXPECT_FALSE(IsShown("description"));
 
     const QSignalSpy returns(&FullscreenSwitch::Events(), &FullscreenEvents::toNormal);
     Tap("media_fullscreen");
     EXPECT_TRUE(Shows(besideVideo, secondHalf));
-    Shots("media-video-fullscreen");
+    Shot("media-video-fullscreen");
 
     handler->SetActive(false);
     EXPECT_EQ(returns.count(), 1);
@@ -115,7 +115,7 @@ TEST_F(Videos, ALinkShowsAThumbnailAndIsResolvedWhenPlayed)
     Tap("media_play_video");
     ASSERT_TRUE(Reaches(VideoHandler::Failed));
     EXPECT_FALSE(IsMusicMuted());
-    Shots("media-video-failed");
+    Shot("media-video-failed");
 
     server.Serve("/v1/video", R"({"url": ")" + server.Url("/video.mp4").toUtf8() + R"("})");
     Tap("media_play_video");

@@ -20,8 +20,9 @@ protected:
     void AddThreeGames()
     {
         AddGame("a-fete", R"("name": "La fête de l'école", "introDescription": "Samedi, tous au jardin !",
-            "gameIntroMediaFiles": [{"type": "image", "url": "@/red.png"}, {"type": "video", "url": "@/video.mp4"},
-                                    {"type": "image", "url": ""}, {"type": "image", "url": "@/blue.jpg"}],)");
+            "gameIntroMediaFiles": [{"type": "image", "url": "@/demo/Images/art-garden/image"},
+                                    {"type": "video", "url": "@/demo/Videos/soleil/video"}, {"type": "image", "url": ""},
+                                    {"type": "image", "url": "@/demo/Images/art-jigsaw_farm/image"}],)");
         AddGame("b-chorale", R"("name": "La chorale", "introAudio": {"id": "chant", "type": "audio/mpeg"},
             "introDescription": "",)");
         AddGame("c-livret", R"("name": "Le livret", "description": "À lire en famille",

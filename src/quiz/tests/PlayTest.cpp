@@ -188,9 +188,10 @@ TEST_F(Playing, AFailedLookupIsMadeAgainAndTheCoinsAreMadeGood)
 
 TEST_F(Playing, AFeedbackShowsATextWithOneMediumAndLetsTheChildChooseAmongThree)
 {
-    const QString feedback = R"("feedbacks": [{"feedbackText": "Bravo !", "feedbackImage": "@/red.png",
-        "feedbackAudio": "@/tone.mp3$mpeg"}, {"feedbackText": "Regarde", "feedbackImage": "@/red.png",
-        "feedbackVideo": "@/video.mp4"}],)";
+    const QString feedback = R"("feedbacks": [{"feedbackText": "Bravo !",
+        "feedbackImage": "@/demo/Images/art-garden/image", "feedbackAudio": "@/demo/Audio/bravo/audio$mpeg"},
+        {"feedbackText": "Regarde", "feedbackImage": "@/demo/Images/art-jigsaw_farm/image",
+        "feedbackVideo": "@/demo/Videos/soleil/video"}],)";
     Play(Question("two", feedback) + "," + Question("three", feedback));
     const MediaRow* row = Get<Explanation_State>()->mediaRow;
     Answer({"cow"});
@@ -210,8 +211,8 @@ TEST_F(Playing, AFeedbackShowsATextWithOneMediumAndLetsTheChildChooseAmongThree)
 TEST_F(Playing, AnIntroWithoutPlayableQuestionsCannotStartAndStoresNothing)
 {
     Open(R"({"type": "riddle"})",
-         R"("urlSound": "@/tone.mp3$mpeg", "url": "@/page.html", "urlpdf": "@/two.pdf",
-                                     "images": ["@/red.png"],)");
+         R"("urlSound": "@/demo/Audio/animaux/audio$mpeg", "url": "@/demo/Pages/aquarium/page",
+            "urlpdf": "@/demo/PDF/mer/pdf", "images": ["@/demo/Images/art-jigsaw_sea/image"],)");
     See("Appuie sur le bouton jouer pour écouter l'audio. N'oublie pas d'activer le son sur ton appareil !");
     EXPECT_FALSE(IsShown("quiz_start"));
     Shots("quiz-intro-empty");
