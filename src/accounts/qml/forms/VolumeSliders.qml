@@ -16,6 +16,7 @@ Row {
 
     Volume {
         width: sliders.cellWidth
+        large: sliders.large
         text: Tr.text("volume_voice")
         iconName: "speaking-head"
         maximum: sliders.form.sliderMaximum
@@ -25,6 +26,7 @@ Row {
 
     Volume {
         width: sliders.cellWidth
+        large: sliders.large
         text: Tr.text("volume_music")
         iconName: "musical-notes"
         maximum: sliders.form.sliderMaximum
@@ -34,6 +36,7 @@ Row {
 
     Volume {
         width: sliders.cellWidth
+        large: sliders.large
         text: Tr.text("volume_effects")
         iconName: "drum"
         maximum: sliders.form.sliderMaximum
@@ -47,6 +50,7 @@ Row {
         property string text
         property alias iconName: icon.name
         property alias maximum: slider.to
+        property alias large: slider.large
         property real value
 
         signal moved(real value)
@@ -81,7 +85,6 @@ Row {
             y: 54
             width: parent.width - 2 * Theme.gap
             text: volume.text
-            large: sliders.large
             value: volume.value
             onMoved: volume.moved(value)
         }
