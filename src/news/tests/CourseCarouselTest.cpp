@@ -3,6 +3,7 @@
 #include "localisation/LanguageManager.h"
 #include "news/course/ActualityPanel.h"
 #include "platform/Settings.h"
+#include "support/Controls.h"
 
 namespace {
 
@@ -75,10 +76,12 @@ TEST_F(CourseCarousel, TheFirstCheckOpensTheNewsAndLaterOnesOnlyWhenTheCourseCha
     EXPECT_TRUE(Shown()->IsDescriptionShown() && Shown()->IsSoundShown());
     EXPECT_FALSE(Shown()->IsMediaShown() || Shown()->IsPdfShown());
     See("media_play");
+    ExpectChildSizedControls(window->contentItem(), "a sound");
     Shots("news-carousel-sound");
 
     Tap("news_next");
     See("quiz_open_pdf");
+    ExpectChildSizedControls(window->contentItem(), "a document");
     EXPECT_TRUE(Shown()->IsPdfShown());
     EXPECT_FALSE(IsShown("La chorale"));
     Tap("news_next");

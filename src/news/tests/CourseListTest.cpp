@@ -1,6 +1,7 @@
 #include "CourseNewsTest.h"
 #include "localisation/LanguageManager.h"
 #include "news/course/ActualityLoader.h"
+#include "support/Controls.h"
 
 using testing::ElementsAre;
 
@@ -76,6 +77,7 @@ TEST_F(CourseList, TheCourseOrderGivesTheListAndChildrenSeeOnlyWhatIsMeantForThe
     EXPECT_FALSE(loader->videoPlayer->IsActive());
     See("quiz_open_link");
     ASSERT_TRUE(WaitFor([this] { return !loader->imageDisplay->IsLoading(); }));
+    ExpectChildSizedControls(window->contentItem(), "the list");
     Shots("news-list");
 
     // Each item opens its own document.
