@@ -82,6 +82,7 @@ TEST_F(CourseCarousel, TheFirstCheckOpensTheNewsAndLaterOnesOnlyWhenTheCourseCha
     Tap("news_next");
     See("quiz_open_pdf");
     ExpectChildSizedControls(window->contentItem(), "a document");
+    Shots("news-carousel-document");
     EXPECT_TRUE(Shown()->IsPdfShown());
     EXPECT_FALSE(IsShown("La chorale"));
     Tap("news_next");
