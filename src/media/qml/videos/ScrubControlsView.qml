@@ -40,8 +40,14 @@ Item {
 
         SeekSlider {
             Layout.fillWidth: true
+            visible: !strip.tight
             progress: progressBar.progress
             onMoved: progressBar.SkipToPct(value)
+        }
+
+        Item {
+            Layout.fillWidth: true
+            visible: strip.tight
         }
 
         PictureButton {
