@@ -46,9 +46,3 @@ inline void ExpectChildSizedControls(const QQuickItem* screen, const QString& wh
 {
     ExpectControlsOfSize(screen, when, 80);
 }
-
-/// As big as an adult's finger needs.
-inline void ExpectAdultSizedControls(const QQuickItem* screen, const QString& when)
-{
-    ExpectControlsOfSize(screen, when, 48);
-}
