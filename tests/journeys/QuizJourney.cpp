@@ -198,6 +198,9 @@ TEST_F(QuizJourney, TheDemoLooksItsBestFromTheClassListToTheEndScreen)
     Tap("quiz_start");
     ChooseAnswers({"b"});
     Look("answers-video");
+    // A film plays in its own tile, with its strip over it.
+    Tap("media_play_video");
+    Look("answers-video-playing");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
