@@ -117,6 +117,8 @@ Item {
             movement: "walkToSchool"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: -1100
             color: Theme.red
             onClicked: landscape.menu.MenuQuizButtonClick(0)
@@ -131,6 +133,8 @@ Item {
             movement: "walkToHome"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: -545
             color: Theme.pink
             onClicked: landscape.menu.MenuQuizButtonClick(1)
@@ -145,6 +149,8 @@ Item {
             movement: "walkToYouthMovement"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: 560
             color: Theme.orange
             onClicked: landscape.menu.MenuQuizButtonClick(2)
@@ -159,6 +165,8 @@ Item {
             movement: "walkToSynagogue"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: 1105
             color: Theme.blue
             onClicked: landscape.menu.MenuQuizButtonClick(3)
@@ -175,6 +183,8 @@ Item {
             movement: "walkToHouse"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: 0
             color: Theme.violet
             onClicked: landscape.menu.MenuQuizButtonClick(4)
@@ -193,6 +203,8 @@ Item {
             places: landscape.places // qmllint disable type
 
             Pressable {
+                id: avatarButton
+
                 objectName: "avatar"
                 text: Tr.text("menu_avatar")
                 x: -70
