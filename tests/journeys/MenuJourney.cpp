@@ -116,6 +116,7 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
 
     Step(2);
     EXPECT_NE(sign->rotation(), 0);
+    Shot("menu-before-rest");
     Step(15);
     EXPECT_FALSE(rest->IsResting());
     ASSERT_TRUE(WaitFor([rest] { return rest->IsResting(); }));
