@@ -110,6 +110,7 @@ Item {
 
             shown: landscape.shown
             name: "school"
+            roofTop: 60
             movement: "walkToSchool"
             view: landscape
             signLayer: signs
@@ -124,6 +125,7 @@ Item {
 
             shown: landscape.shown
             name: "home"
+            roofTop: 120
             movement: "walkToHome"
             view: landscape
             signLayer: signs
@@ -138,6 +140,7 @@ Item {
 
             shown: landscape.shown
             name: "youthMovement"
+            roofTop: 100
             movement: "walkToYouthMovement"
             view: landscape
             signLayer: signs
@@ -152,6 +155,7 @@ Item {
 
             shown: landscape.shown
             name: "synagogue"
+            roofTop: 80
             movement: "walkToSynagogue"
             view: landscape
             signLayer: signs
@@ -168,6 +172,7 @@ Item {
             name: "house"
             picture: "treehouse"
             pictureHeight: 540
+            roofTop: 20
             movement: "walkToHouse"
             view: landscape
             signLayer: signs
