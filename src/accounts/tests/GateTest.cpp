@@ -85,9 +85,11 @@ TEST_F(GateTest, AQuizMayFinishButLiftsTheLimitNoLonger)
     Drag(PointOf(slider, {0.2, 0.5}), PointOf(slider, {0.5, 0.5}));
     EXPECT_EQ(gate().ExtensionMinutes() % 5, 0);
     Drag(PointOf(slider, {0.5, 0.5}), PointOf(slider, {1, 0.5}));
+    Shots("gate-three-hours");
     Tap("Ajouter 180 minutes");
     EXPECT_THAT(Get<QQuickItem>("countdown")->property("text").toString().toStdString(),
                 testing::MatchesRegex("3:00:00|2:59:59"));
+    Shots("gate-countdown-hours");
 
     BeginQuiz();
     gate().LeaveActivity();
