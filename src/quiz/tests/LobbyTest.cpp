@@ -268,7 +268,7 @@ TEST_F(Lobby, WhicheverReadFailsTheChildIsToldAndCanTryAgain)
     }
 }
 
-// The class list shows big tiles in one column where the child asked for them, and remembers it for that place.
+// The class list shows big tiles in one column when the child asks, and keeps that choice for each place.
 TEST_F(Lobby, EachPlaceKeepsTheChildsChoiceOfBigClassTiles)
 {
     cloud.Put("Organisations/home", {{"type", "home"}});
