@@ -1,5 +1,6 @@
 #include "local_services/Bucket.h"
 
+#include "local_services/UploadRules.h"
 #include "platform/Files.h"
 
 #include <QRegularExpression>
@@ -99,6 +100,8 @@ Result<Reply> Bucket::Upload(const Call& call)
     if (parts.size() != 2)
         return Refusal(400, "An upload has two parts: the metadata and the content");
     const QString path = call.Parameter("name");
+    if (const auto fits = UploadRules::Check(path, parts[1].content.size(), parts[1].contentType); !fits)
+        return fits.error();
     if (const auto stored = Put(path, parts[1].content, parts[1].contentType); !stored)
         return stored.error();
     return Describe(path);

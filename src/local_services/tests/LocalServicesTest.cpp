@@ -1,4 +1,5 @@
 #include "foundation/ImageUtility.h"
+#include "local_services/UploadRules.h"
 #include "platform/Files.h"
 #include "support/TestCloud.h"
 
@@ -73,6 +74,38 @@ TEST_F(LocalServicesTest, NoPathLeavesItsFolder)
         EXPECT_FALSE(cloud.services().bucket().Put(path, "x", {})) << path;
     EXPECT_THAT(cloud.UploadedFiles(), testing::IsEmpty());
     EXPECT_EQ(StatusOf({.url = Url("/demo/..%2Faccounts")}), 404);
+}
+
+TEST_F(LocalServicesTest, EachFolderTakesItsOwnKindOfFileUpTo100MB)
+{
+    using local::UploadRules;
+    const std::tuple<const char*, qint64, const char*, bool> uploads[] = {
+        {"Images/1/image", 10, "image/png", true},
+        {"Images/1/image", UploadRules::maxBytes + 1, "image/png", false},
+        {"Images/1/image", 10, "video/mp4", false},
+        {"Images/1/video", 10, "image/png", false},
+        {"Images/1/2/image", 10, "image/png", false},
+        {"Audio/1/audio", 10, "audio/mpeg", true},
+        {"Videos/1/video", UploadRules::maxBytes, "video/x-msvideo", true},
+        {"Videos/1/video", 10, "application/octet-stream", false},
+        {"PDF/1/pdf", 10, "application/pdf", true},
+        {"Docx/1/docx", 10, "application/vnd.openxmlformats-officedocument.wordprocessingml.document", true},
+        {"Text/1/txt", 10, "txt", false},
+        {"Text/1/txt", 10, "text/plain", true},
+        {"Games/1/image", 10, "image/png", false},
+    };
+    for (const auto& [path, size, type, fits] : uploads)
+        EXPECT_EQ(bool(UploadRules::Check(path, size, type)), fits) << path << ' ' << size << ' ' << type;
+
+    cloud.SignIn();
+    const auto upload = [](const QString& path, const QString& type) {
+        const auto sent = Await(FirebaseSetup::storage->GetReference(path).PutBytes("<svg/>", type));
+        return sent ? 200 : sent.error().status;
+    };
+    EXPECT_EQ(upload("Images/a/image", "text/html"), 403);
+    EXPECT_EQ(upload("Images/a/image", ""), 403);
+    EXPECT_EQ(upload("Images/a/image", "image/svg+xml"), 200);
+    EXPECT_THAT(cloud.UploadedFiles(), testing::ElementsAre("Images/a/image"));
 }
 
 TEST_F(LocalServicesTest, AnAccountChangeMovesTheFamilyAndStoresNoPassword)
