@@ -26,6 +26,8 @@ class MainMenu : public Behaviour
     Q_PROPERTY(bool godApproves MEMBER m_godApproves NOTIFY godApprovesChanged)
     /// Set when the menu has been left alone a while: the places stop swaying until it is cleared.
     Q_PROPERTY(bool resting READ IsResting WRITE SetResting NOTIFY restingChanged)
+    /// The place that was tapped last could not open; until the next tap.
+    Q_PROPERTY(bool placeFailed MEMBER m_placeFailed NOTIFY placeFailedChanged)
 
 public:
     using Behaviour::Behaviour;
@@ -70,12 +72,16 @@ signals:
     void travellingChanged();
     void godApprovesChanged();
     void restingChanged();
+    void placeFailedChanged();
 
 protected:
     void Start() override;
 
 private:
     Routine ShowDate();
+    /// A place whose scene did not load gives the child the menu back, where the tap was made.
+    void PlaceFailed(const QString& sceneName);
+    void SetPlaceFailed(bool failed);
 
     QList<MenuQuizButton*> m_menuQuizButtons;
     QString m_playerNameText;
@@ -83,5 +89,7 @@ private:
     bool m_travelling = false; ///< From a tap on a place until the menu is back.
     bool m_godApproves = true; ///< Whether the sky's decoration shows.
     bool m_resting = false;
-    bool m_swayOnWaking = false; ///< Whether the places swayed when the rest came.
+    bool m_swayOnWaking = false; ///< Whether the places sway again when the rest ends.
+    bool m_placeFailed = false;
+    RoutineHandle m_placeFailedShown;
 };

@@ -114,6 +114,7 @@ Item {
 
             shown: landscape.shown
             name: "school"
+            roofTop: 60
             movement: "walkToSchool"
             view: landscape
             signLayer: signs
@@ -130,6 +131,7 @@ Item {
 
             shown: landscape.shown
             name: "home"
+            roofTop: 120
             movement: "walkToHome"
             view: landscape
             signLayer: signs
@@ -146,6 +148,7 @@ Item {
 
             shown: landscape.shown
             name: "youthMovement"
+            roofTop: 100
             movement: "walkToYouthMovement"
             view: landscape
             signLayer: signs
@@ -162,6 +165,7 @@ Item {
 
             shown: landscape.shown
             name: "synagogue"
+            roofTop: 80
             movement: "walkToSynagogue"
             view: landscape
             signLayer: signs
@@ -180,6 +184,7 @@ Item {
             name: "house"
             picture: "treehouse"
             pictureHeight: 540
+            roofTop: 20
             movement: "walkToHouse"
             view: landscape
             signLayer: signs
