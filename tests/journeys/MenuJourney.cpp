@@ -65,10 +65,10 @@ TEST_F(Journey, PurchasesAndFurnitureBelongToOneChildAndSurviveARestart)
     WaitUntilGone("BuyPopup");
     See("0 pièces");
     buy("rainbow");
+    // The refusal took the purchase dialog's place: closing it leads back to the shop.
     Tap("shop_ok");
     WaitUntilGone("NotEnoughMoneyPopup");
-    Tap("shop_no");
-    WaitUntilGone("BuyPopup");
+    EXPECT_FALSE(IsShown("shop_no"));
     Tap("shop_validate");
     WaitUntilGone("AvatarShop");
     Shots("journey-menu");
