@@ -36,6 +36,8 @@ protected:
 
     /// From the main menu to the place's class list: "school", "home", "youthMovement" or "synagogue".
     void GoToPlace(const QString& place);
+    /// Brings a place of the menu into view and taps it.
+    void TapPlace(const QString& place);
     /// From the join button at home to the demo quiz's intro, as the quiz tutorial asks; `asked` waits for
     /// the tutorial's step of that index, and `joined` runs once the demo class is there.
     void FollowTheQuizTutorialToItsQuiz(const std::function<void(int)>& asked,

@@ -33,6 +33,13 @@ void Journey::FinishTheQuizTutorial(const std::function<void(int)>& asked)
 
 void Journey::GoToPlace(const QString& place)
 {
+    TapPlace(place);
+    ReachScene("Quiz");
+    WaitUntilGone("loadingBar");
+}
+
+void Journey::TapPlace(const QString& place)
+{
     // The landscape is wider than the screen.
     auto* button = See("place:" + place);
     for (int drag = 0; drag < 8; ++drag) {
@@ -44,8 +51,6 @@ void Journey::GoToPlace(const QString& place)
         See("place:" + place);
     }
     Tap("place:" + place);
-    ReachScene("Quiz");
-    WaitUntilGone("loadingBar");
 }
 
 void Journey::OpenTiles(const QStringList& names)

@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 
 namespace {
@@ -32,12 +32,18 @@ bool IsInput(const QEvent* event)
 void RestWatch::OnEnable()
 {
     QCoreApplication::instance()->installEventFilter(this);
+    // A tablet taken up again after a while in the background finds the screen as it is, awake.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            Wake();
+    });
     Wake();
 }
 
 void RestWatch::OnDisable()
 {
     QCoreApplication::instance()->removeEventFilter(this);
+    disconnect(qGuiApp, &QGuiApplication::applicationStateChanged, this, nullptr);
     Assign(m_resting, false, &RestWatch::restingChanged);
 }
 

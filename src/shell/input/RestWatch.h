@@ -4,7 +4,8 @@
 
 /// Says when its item has been in view for `restAfter` seconds without a press, a drag, a wheel or a key in
 /// the app, so that what moves there only to look alive can come to rest and the screen stop drawing.
-/// Input, or the item's return to view, ends the rest at once and counts afresh.
+/// Input, the item's return to view or the app's return from the background ends the rest at once and
+/// counts afresh.
 class RestWatch : public Behaviour
 {
     Q_OBJECT

@@ -90,12 +90,6 @@ void MainMenu::Init()
 
 void MainMenu::PlayMenuQuizButtonAnimation(bool pPlay)
 {
-    // At rest the places stand still: what is asked meanwhile is done when the rest ends.
-    if (m_resting) {
-        m_swayOnWaking = pPlay;
-        if (pPlay)
-            return;
-    }
     for (auto* button : std::as_const(m_menuQuizButtons))
         button->SetAnimating(pPlay);
 }
@@ -104,14 +98,14 @@ void MainMenu::SetResting(bool resting)
 {
     if (resting == m_resting)
         return;
-    if (resting) {
-        const bool swaying = std::ranges::any_of(m_menuQuizButtons, &MenuQuizButton::IsAnimating);
-        PlayMenuQuizButtonAnimation(false);
-        m_swayOnWaking = swaying;
-    }
     Assign(m_resting, resting, &MainMenu::restingChanged);
-    if (!resting && std::exchange(m_swayOnWaking, false))
+    // The places sway again on waking only if it was the rest that stopped them.
+    if (resting) {
+        m_swayOnWaking = std::ranges::any_of(m_menuQuizButtons, &MenuQuizButton::IsAnimating);
+        PlayMenuQuizButtonAnimation(false);
+    } else if (std::exchange(m_swayOnWaking, false)) {
         PlayMenuQuizButtonAnimation(true);
+    }
 }
 
 void MainMenu::MenuQuizButtonClick(int pIndex)

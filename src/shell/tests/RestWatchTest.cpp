@@ -1,6 +1,7 @@
 #include "shell/input/RestWatch.h"
 #include "support/UiTest.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -46,6 +47,12 @@ TEST_F(RestWatches, ATouchAKeyOrTheReturnToViewCountAfreshAndAPassingPointerDoes
     Step(30);
     EXPECT_FALSE(watch->IsResting()) << "out of view, nothing rests";
     watch->Item()->setVisible(true);
+    EXPECT_TRUE(RestsIn(20));
+
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(watch->IsResting()) << "going into the background is no one's touch";
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(watch->IsResting()) << "back from the background";
     EXPECT_TRUE(RestsIn(20));
 }
 

@@ -26,7 +26,7 @@ Item {
     readonly property list<AItemPicker> pickers: [shop.picker, ...Array.from(house.pickers)]
     // Lies between the landscape and the menu's buttons, and shows with them: for what the scene slides across.
     readonly property Item bannerStage: bannerStage
-    // Twenty seconds without a touch or a key while the landscape shows: what moves on it only to look alive
+    // Twenty seconds without a touch or a key while the menu's panel shows: what moves on it only to look alive
     // comes to rest, and so do the banners that the scene slides across it.
     readonly property alias resting: rest.resting
     // What the announcements panel shows; while it is empty, the panel says that there is nothing new.
@@ -78,10 +78,6 @@ Item {
         resting: rest.resting
         visible: (controls.visible || menu.travelling) && !(house.visible && house.opacity === 1)
         onAvatarClicked: entry.stack.Switch(shop.fade)
-
-        RestWatch {
-            id: rest
-        }
     }
 
     Item {
@@ -105,6 +101,12 @@ Item {
         onAdultAreaRequested: screen.adultAreaRequested()
         onNewsRequested: screen.newsRequested()
         onShopRequested: entry.stack.Switch(shop.fade)
+
+        // On the menu's own panel, which closes for a journey and opens again when the menu is back: so the
+        // menu comes back awake, whichever way it comes back.
+        RestWatch {
+            id: rest
+        }
     }
 
     AvatarShop {
