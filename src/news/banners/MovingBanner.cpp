@@ -41,28 +41,42 @@ void MovingBanner::Move()
         m_moveAtStart = true;
         return;
     }
+    // At rest a ribbon on screen must not jump back: the crossing under way ends, and the one asked for
+    // follows it once the rest is over.
+    if (m_resting && m_underWay) {
+        m_again = true;
+        return;
+    }
     m_crossing.Stop();
+    m_underWay = m_again = false;
     m_crossing = StartCoroutine(Cross());
 }
 
 Routine MovingBanner::Cross()
 {
-    do {
-        if (std::exchange(first, false))
-            co_await WaitForSeconds(startDelay);
+    if (std::exchange(first, false))
+        co_await WaitForSeconds(startDelay);
+    for (;;) {
         while (m_resting)
             (void)co_await WaitForSignal(this, &MovingBanner::restingChanged);
         Measure();
         currentTime = 0;
+        m_underWay = true;
         while (currentTime <= timeOfTravel) {
             currentTime += Clock::Get().DeltaTime();
             normalizedValue = currentTime / timeOfTravel;
             Place(startPos + (endPos - startPos) * float(std::clamp(normalizedValue, 0.0, 1.0)));
             co_await NextFrame();
         }
+        m_underWay = false;
+        // What was asked for meanwhile stands in for the end of this crossing.
+        if (std::exchange(m_again, false))
+            continue;
         co_await WaitForSeconds(interval);
         emit journeyEnd();
-    } while (automatic);
+        if (!automatic)
+            co_return;
+    }
 }
 
 void MovingBanner::Place(const QVector3D& position)

@@ -22,8 +22,8 @@ class MovingBanner : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    /// Starts a crossing, in place of one under way. Nothing while the banner is hidden: it starts again
-    /// from the right when it shows.
+    /// Starts a crossing, in place of one under way; at rest, after it. Nothing while the banner is hidden:
+    /// it starts again from the right when it shows.
     Q_INVOKABLE void Move();
 
     double NormalizedValue() const { return normalizedValue; }
@@ -52,7 +52,11 @@ signals:
 protected:
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override { m_crossing.Stop(); }
+    void OnDisable() override
+    {
+        m_crossing.Stop();
+        m_underWay = m_again = false;
+    }
 
 private:
     /// Follows the canvas's width, which a turned or resized screen changes.
@@ -73,5 +77,7 @@ private:
     bool first = true;
     bool m_moveAtStart = false;
     bool m_resting = false;
+    bool m_underWay = false; ///< Between the right edge and the left one.
+    bool m_again = false;    ///< A crossing was asked for at rest while one was under way.
     RoutineHandle m_crossing;
 };

@@ -362,7 +362,13 @@ TEST_F(MovingBanners, WhileRestingEndTheCrossingUnderWayAndWaitToStartTheNext)
     auto* mover = Show("timeOfTravel: 4; interval: 1");
     Step(2);
     mover->setProperty("resting", true);
-    Step(2.1);
+    Step(1);
+    // New content on the ribbon asks for a crossing of its own.
+    const double midway = mover->AnchoredX();
+    mover->Move();
+    Step(0.5);
+    EXPECT_LT(mover->AnchoredX(), midway) << "it neither jumps back nor stands";
+    Step(0.6);
     EXPECT_EQ(mover->AnchoredX(), mover->EndX());
     Step(5);
     EXPECT_EQ(mover->AnchoredX(), mover->EndX());
