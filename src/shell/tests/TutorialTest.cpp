@@ -588,6 +588,43 @@ Item {
     EXPECT_FALSE(tutorial->IsRunning());
 }
 
+// A screen left alone stops drawing: the hand that points comes to a stop, and a touch sets it going again.
+TEST_F(TutorialViewTest, ThePointingHandStandsStillWhileTheScreenRests)
+{
+    LoadQml(R"(import Pavira.Shell
+Item {
+    Rectangle { id: place; x: 300; y: 400; width: 200; height: 120 }
+    TutorialOverlay {
+        id: overlay
+        objectName: "overlay"
+        translate: false
+        steps: [TutorialStep { delayBeforeShowing: 0.2; target: place; button: overlay.nextButton; text: "Ici." }]
+    }
+})");
+    auto* overlay = Find("overlay");
+    Get<Tutorial>()->StartTutorialButton();
+    const QQuickItem* finger = See("tutorialPointer")->childItems().at(0);
+    const auto moves = [finger] {
+        const double y = finger->y();
+        Step(0.2);
+        return finger->y() != y;
+    };
+    Step(1);
+    EXPECT_TRUE(moves());
+
+    overlay->setProperty("resting", true);
+    Step(2);
+    const double stood = finger->y();
+    EXPECT_FALSE(moves());
+    EXPECT_NEAR(stood, -2, 0.5) << "it settles between the ends of its bounce";
+
+    overlay->setProperty("resting", false);
+    Step();
+    EXPECT_NEAR(finger->y(), stood, 0.5) << "no jump";
+    Step(1);
+    EXPECT_TRUE(moves());
+}
+
 } // namespace
 
 namespace {

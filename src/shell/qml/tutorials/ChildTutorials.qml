@@ -37,6 +37,7 @@ Item {
 
         tutoID: "main_menu"
         held: tutorials.menu.greeting
+        resting: tutorials.menu.resting
         steps: [
             TutorialStep {
                 desc: "Hello, and the places"

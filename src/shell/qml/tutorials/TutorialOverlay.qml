@@ -30,6 +30,8 @@ Item {
 
     // While something more pressing covers the screen, a greeting for example, the tutorial keeps out of sight.
     property bool held: false
+    // The screen under it has been left alone a while: the hand comes to a stop until the next touch.
+    property bool resting: false
 
     signal nextClicked
 
@@ -441,12 +443,15 @@ Item {
                 name: "backhand-index-pointing-down"
                 size: parent.width
 
-                SequentialAnimation on y {
-                    running: hand.visible
-                    loops: Animation.Infinite
+                // Up and down between -10 and 6; it settles between them while the screen under it rests.
+                y: -2 - 8 * bounce.value
 
-                    NumberAnimation { from: -10; to: 6; duration: Theme.slow; easing.type: Easing.InOutQuad }
-                    NumberAnimation { from: 6; to: -10; duration: Theme.slow; easing.type: Easing.InOutQuad }
+                Sway {
+                    id: bounce
+
+                    swaying: !overlay.resting
+                    period: 2 * Theme.slow
+                    settling: Theme.slow
                 }
             }
         }
