@@ -3,9 +3,12 @@
 #include "accounts/Child.h"
 #include "news/banners/MovingBanner.h"
 #include "personalisation/avatar/CharacterController.h"
+#include "platform/Clock.h"
 #include "platform/Reachability.h"
+#include "platform/SceneStage.h"
 #include "platform/skeleton/SkeletonMaterial.h"
 #include "shell/input/RestWatch.h"
+#include "shell/menu/MainMenu.h"
 
 namespace {
 
@@ -119,6 +122,7 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
     StartPlaying();
     const auto* rest = Get<RestWatch>();
     const QQuickItem* sign = Get<QQuickItem>("sign:home");
+    const QQuickItem* clouds = Get<QQuickItem>("clouds");
     const SkeletonAnimation* avatar =
         Get<QQuickItem>("landscape")->property("avatar").value<CharacterController*>()->Character();
     const auto avatarTime = [avatar] { return avatar->State().Current(0)->time; };
@@ -145,10 +149,19 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
     EXPECT_FALSE(avatar->State().IsMoving());
     const double stood = avatarTime();
     const auto banned = bannersX();
-    Step(10);
+    const double drift = clouds->property("drift").toDouble();
+    // Whatever loops on, even at no strength, shows as frames drawn.
+    int frames = 0;
+    const auto counting =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    for (int tenth = 0; tenth < 100; ++tenth)
+        Step(0.1);
+    QObject::disconnect(counting);
+    EXPECT_EQ(frames, 0);
     EXPECT_EQ(sign->rotation(), 0);
     EXPECT_EQ(avatarTime(), stood);
     EXPECT_EQ(bannersX(), banned);
+    EXPECT_EQ(clouds->property("drift").toDouble(), drift);
 
     Tap(QPoint(920, 300)); // Between the tree house and the tent, where nothing answers.
     EXPECT_FALSE(rest->IsResting());
@@ -157,7 +170,32 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
     EXPECT_LT(avatarTime(), stood + 0.1);
     for (const auto* banner : banners)
         EXPECT_NEAR(banner->AnchoredX(), banner->StartX(), 30) << "the next crossing starts";
+    EXPECT_NEAR(clouds->property("drift").toDouble(), drift, 1) << "the clouds go on from where they stood";
     Step(2);
     EXPECT_GT(std::abs(sign->rotation()), 0.5);
+    EXPECT_GT(clouds->property("drift").toDouble(), drift);
     Shot("menu-woken");
+}
+
+TEST_F(Journey, AMenuGivenBackByAPlaceThatCouldNotOpenComesBackAwake)
+{
+    StartPlaying();
+    // The quiz's scene is missing, and the journey there is slow: longer than the menu's rest.
+    auto* stage = SceneStage::Current();
+    const QStringList scenes = stage->scenes;
+    stage->scenes.removeAll("Quiz");
+    const auto* menu = Get<MainMenu>();
+    const QQuickItem* sign = Get<QQuickItem>("sign:school");
+    Clock::Get().SetTimeScale(0.25);
+    TapPlace("school");
+    ASSERT_TRUE(WaitFor([menu] { return menu->property("placeFailed").toBool(); }));
+    Clock::Get().SetTimeScale(1);
+    stage->scenes = scenes;
+
+    EXPECT_FALSE(menu->IsResting());
+    Step(2);
+    EXPECT_GT(std::abs(sign->rotation()), 0.5) << "the signs sway again";
+    Shots("menu-back-from-a-failed-place");
+    Step(15);
+    EXPECT_FALSE(menu->IsResting()) << "the rest counts from the menu's return";
 }

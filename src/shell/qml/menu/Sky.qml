@@ -34,6 +34,7 @@ Rectangle {
     ParallaxLayer {
         id: clouds
 
+        objectName: "clouds"
         y: sky.height * 0.5 - 360
         height: 340
         source: sky.shown ? "qrc:/img/menu/clouds.svg" : ""
