@@ -23,6 +23,8 @@ public:
     double IdleFrames()
     {
         ReachTheMenu();
+        // A hand on the device, so that the menu moves throughout the ten seconds instead of coming to rest.
+        StirTheMenu();
         qInfo("idle: the main menu, which moves, drew %d frames in 10 s", FramesIn(10));
 
         GoToPlace("school");
@@ -32,17 +34,16 @@ public:
         return FramesIn(10);
     }
 
-    /// Frames drawn in ten seconds by the main menu after 20 s of rest, in which a banner that was crossing
-    /// when the rest came has had the time to finish.
+    /// Frames drawn by the main menu in the ten seconds that follow the 20 s without a touch after which it
+    /// rests. A banner that was crossing when the rest came finishes its crossing within them.
     double MenuRestFrames()
     {
         ReachTheMenu();
         if (!WaitFor([this] { return Get<RestWatch>()->IsResting(); }))
             qFatal("The main menu never came to rest");
-        // At the pace of real time, so that the pictures asked for meanwhile, such as the next banner's, come
-        // within it as they would on a device.
-        RunInRealTime(20);
-        return FramesIn(10);
+        const int frames = FramesIn(10);
+        qInfo("menu-rest: %d frames in 10 s at rest, the last %.2f s in", frames, m_lastFrameAt);
+        return frames;
     }
 
     /// Resident memory after the 50th quiz over that after the 5th.
@@ -73,12 +74,19 @@ private:
     int FramesIn(double seconds)
     {
         int frames = 0;
+        m_lastFrameAt = 0;
+        const double from = Clock::Get().RealTime();
         const auto counting =
-            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames, this, from] {
+                ++frames;
+                m_lastFrameAt = Clock::Get().RealTime() - from;
+            });
         RunInRealTime(seconds);
         QObject::disconnect(counting);
         return frames;
     }
+
+    double m_lastFrameAt = 0; ///< Seconds into the last count at which its last frame was drawn.
 
     static void RunInRealTime(double seconds)
     {
