@@ -49,6 +49,9 @@ public:
     void Step(double seconds = frameTime);
     /// Sets the date of a stepped clock; it goes on from there.
     void SetNow(const QDateTime& now);
+    /// Whether something wants each frame: a routine, or an animation, even one that changes nothing on
+    /// screen.
+    bool WantsFrames() const;
     /// Whether any frame or wake-up is due.
     bool IsResting() const { return !WantsFrames() && m_alarms.empty(); }
 
@@ -72,7 +75,6 @@ private:
     friend struct RunClock;
 
     double Read(Base base) const { return base == Base::Game ? Time() : RealTime(); }
-    bool WantsFrames() const;
     void Wake();
     void Schedule();
     void Tick();

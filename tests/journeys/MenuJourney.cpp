@@ -10,6 +10,8 @@
 #include "shell/input/RestWatch.h"
 #include "shell/menu/MainMenu.h"
 
+#include <QTest>
+
 namespace {
 
 bool Wears(const QString& top)
@@ -150,14 +152,21 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
     const double stood = avatarTime();
     const auto banned = bannersX();
     const double drift = clouds->property("drift").toDouble();
-    // Whatever loops on, even at no strength, shows as frames drawn.
-    int frames = 0;
-    const auto counting =
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
-    for (int tenth = 0; tenth < 100; ++tenth)
-        Step(0.1);
-    QObject::disconnect(counting);
-    EXPECT_EQ(frames, 0);
+    // Whatever loops on, even at no strength, shows as frames drawn: the window draws what was asked for
+    // after a moment of real time, which each step leaves it.
+    const auto framesIn = [this](double seconds) {
+        int frames = 0;
+        const auto counting =
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+        for (double left = seconds; left > 0; left -= 0.1) {
+            Step(0.1);
+            QTest::qWait(30);
+        }
+        QObject::disconnect(counting);
+        return frames;
+    };
+    EXPECT_EQ(framesIn(10), 0);
+    EXPECT_FALSE(Clock::Get().WantsFrames()) << "no animation runs on, not even one that shows nothing";
     EXPECT_EQ(sign->rotation(), 0);
     EXPECT_EQ(avatarTime(), stood);
     EXPECT_EQ(bannersX(), banned);
@@ -171,7 +180,7 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
     for (const auto* banner : banners)
         EXPECT_NEAR(banner->AnchoredX(), banner->StartX(), 30) << "the next crossing starts";
     EXPECT_NEAR(clouds->property("drift").toDouble(), drift, 1) << "the clouds go on from where they stood";
-    Step(2);
+    EXPECT_GT(framesIn(2), 0) << "awake, it draws";
     EXPECT_GT(std::abs(sign->rotation()), 0.5);
     EXPECT_GT(clouds->property("drift").toDouble(), drift);
     Shot("menu-woken");
