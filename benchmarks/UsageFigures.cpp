@@ -41,8 +41,16 @@ public:
         ReachTheMenu();
         if (!WaitFor([this] { return Get<RestWatch>()->IsResting(); }))
             qFatal("The main menu never came to rest");
-        const int frames = FramesIn(10);
-        qInfo("menu-rest: %d frames in 10 s at rest, the last %.2f s in", frames, m_lastFrameAt);
+        // Second by second, so that the log shows what settles and what goes on.
+        int frames = 0;
+        QStringList seconds;
+        for (int second = 0; second < 10; ++second) {
+            const int drawn = FramesIn(1);
+            frames += drawn;
+            seconds << QString::number(drawn);
+        }
+        qInfo("menu-rest: %d frames in the 10 s at rest, second by second: %s", frames,
+              qPrintable(seconds.join(' ')));
         return frames;
     }
 
@@ -74,19 +82,12 @@ private:
     int FramesIn(double seconds)
     {
         int frames = 0;
-        m_lastFrameAt = 0;
-        const double from = Clock::Get().RealTime();
         const auto counting =
-            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames, this, from] {
-                ++frames;
-                m_lastFrameAt = Clock::Get().RealTime() - from;
-            });
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
         RunInRealTime(seconds);
         QObject::disconnect(counting);
         return frames;
     }
-
-    double m_lastFrameAt = 0; ///< Seconds into the last count at which its last frame was drawn.
 
     static void RunInRealTime(double seconds)
     {
