@@ -16,6 +16,8 @@ protected:
     static constexpr QSize squareScreen{1024, 768};
     static constexpr QSize wideScreen{1600, 720};
 
+    /// Drops the shot that an earlier failure of this test left, so that one seen is of this run.
+    UiTest();
     ~UiTest() override { Close(); }
     void Restart() override;
 

@@ -89,7 +89,7 @@ TEST_F(GateTest, AQuizMayFinishButLiftsTheLimitNoLonger)
     Tap("Ajouter 180 minutes");
     EXPECT_THAT(Get<QQuickItem>("countdown")->property("text").toString().toStdString(),
                 testing::MatchesRegex("3:00:00|2:59:59"));
-    Shots("gate-countdown-hours");
+    Shot("gate-countdown-hours"); // The test's own board: only the countdown is to be seen.
 
     BeginQuiz();
     gate().LeaveActivity();
