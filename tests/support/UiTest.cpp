@@ -305,10 +305,15 @@ void UiTest::Render()
     QCoreApplication::sendEvent(window, &frame);
 }
 
-QImage UiTest::Shot(const QString& name)
+QImage UiTest::Shot(const QString& name, const QQuickItem* only)
 {
     Render();
-    const QImage picture = window->grabWindow();
+    QImage picture = window->grabWindow();
+    if (only) {
+        const qreal scale = picture.width() / qreal(window->width());
+        const QRectF area = only->mapRectToScene(only->boundingRect());
+        picture = picture.copy(QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect());
+    }
     QDir().mkpath(SHOTS_FOLDER);
     constexpr int lightCompression = 80;
     picture.save(SHOTS_FOLDER "/" + name + ".png", nullptr, lightCompression);

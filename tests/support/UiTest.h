@@ -62,8 +62,8 @@ protected:
     void Resize(QSize size);
     /// Draws a frame now, which also settles the layout.
     void Render();
-    /// Saves build/shots/<name>.png.
-    QImage Shot(const QString& name);
+    /// Saves build/shots/<name>.png: the window, or only the part that `only` covers.
+    QImage Shot(const QString& name, const QQuickItem* only = nullptr);
     /// Saves the screen in French, English and Hebrew, at 4:3 and at 20:9.
     void Shots(const QString& name);
 
