@@ -46,7 +46,8 @@ TEST_F(RequestTest, AChildWithoutABirthdayGetsNoneUntilADateIsChosen)
     Tap("Année : moins");
     EXPECT_EQ(widget->Date(), QDateTime({2018, 6, 15}, {18, 0}));
     Tap("Année : plus");
-    EXPECT_EQ(widget->Date(), QDateTime({2019, 6, 15}, {18, 0})) << "the start, chosen, is kept";
+    Tap("born_by_day");
+    EXPECT_EQ(widget->Date(), QDateTime({2019, 6, 15}, {0, 0})) << "the start, once chosen, is kept";
 }
 
 TEST_F(FormsTest, NothingTypedActsAsMarkupInTheContactMail)
