@@ -51,8 +51,7 @@ void Doorway::Run()
         int timeout = -1;
         if (!waiting.empty()) {
             const auto left = waiting.front().deadline - std::chrono::steady_clock::now();
-            timeout = int(std::max<qint64>(
-                0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+            timeout = int(std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
         }
         if (::poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR)
             break;

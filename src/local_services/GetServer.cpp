@@ -15,14 +15,9 @@ constexpr int workers = 2;
 
 QByteArray ReasonOf(int status)
 {
-    static const std::map<int, QByteArray> reasons{{200, "OK"},
-                                                   {302, "Found"},
-                                                   {400, "Bad Request"},
-                                                   {401, "Unauthorized"},
-                                                   {403, "Forbidden"},
-                                                   {404, "Not Found"},
-                                                   {405, "Method Not Allowed"},
-                                                   {500, "Internal Server Error"}};
+    static const std::map<int, QByteArray> reasons{
+        {200, "OK"},        {302, "Found"},     {400, "Bad Request"},        {401, "Unauthorized"},
+        {403, "Forbidden"}, {404, "Not Found"}, {405, "Method Not Allowed"}, {500, "Internal Server Error"}};
     const auto found = reasons.find(status);
     return found == reasons.end() ? "Status" : found->second;
 }

@@ -52,7 +52,8 @@ try {
 }
 
 LocalServices::LocalServices(const Options& options, std::unique_ptr<WebServer> server)
-    : m_origin(server->Origin()), m_key(server->Key()), m_sqlite(options.folder + "/services.sqlite", !options.isThrowAway),
+    : m_origin(server->Origin()), m_key(server->Key()),
+      m_sqlite(options.folder + "/services.sqlite", !options.isThrowAway),
       m_accounts(m_sqlite, options.isThrowAway), m_documents(m_sqlite), m_demoFiles(options.demoFolder),
       m_demo(options.demoFolder, m_demoFiles, m_origin + "/demo/"),
       m_database(m_sqlite, m_documents, project), m_bucket(m_sqlite, options.folder + "/files", m_demoFiles),

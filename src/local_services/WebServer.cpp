@@ -37,8 +37,7 @@ std::optional<Error> Admission(const QByteArray& key, const httplib::Request& re
         return Refusal(403, "Only the app may use its services");
     if (request.has_header("Transfer-Encoding"))
         return Refusal(411, "A body comes with its length");
-    const qint64 limit =
-        target.startsWith("/storage/") ? WebServer::maxUploadBytes : WebServer::maxBodyBytes;
+    const qint64 limit = target.startsWith("/storage/") ? WebServer::maxUploadBytes : WebServer::maxBodyBytes;
     if (const auto length = QByteArray::fromStdString(request.get_header_value("Content-Length"));
         length.toLongLong() > limit || (!length.isEmpty() && length.toLongLong() < 0))
         return Refusal(413, QString("A body takes at most %1 MiB here").arg(limit >> 20));
@@ -128,7 +127,8 @@ QUrlQuery WebServer::WithoutKey(QUrlQuery query)
 class WebServer::Listener : public httplib::Server
 {
 public:
-    Listener(QByteArray key, std::shared_ptr<Faults> faults) : m_key(std::move(key)), m_faults(std::move(faults))
+    Listener(QByteArray key, std::shared_ptr<Faults> faults)
+        : m_key(std::move(key)), m_faults(std::move(faults))
     {
         // The library's own options would let another program share the port. This one only lets the port
         // of the last run be taken again while its closed connections linger.
@@ -190,7 +190,8 @@ public:
     {
         m_pool = std::make_unique<httplib::ThreadPool>(CPPHTTPLIB_THREAD_POOL_COUNT);
         m_doorway = std::make_unique<Doorway>(svr_sock_, [this](int connection, QByteArray received) {
-            m_pool->enqueue([this, connection, received = std::move(received)] { Take(connection, received); });
+            m_pool->enqueue(
+                [this, connection, received = std::move(received)] { Take(connection, received); });
         });
     }
 

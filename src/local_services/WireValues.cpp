@@ -29,9 +29,9 @@ bool IsTimestamp(const QJsonValue& content)
 
 bool IsBytes(const QJsonValue& content)
 {
-    return content.isString() &&
-           QByteArray::fromBase64Encoding(content.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors)
-               .decodingStatus == QByteArray::Base64DecodingStatus::Ok;
+    return content.isString() && QByteArray::fromBase64Encoding(content.toString().toLatin1(),
+                                                                QByteArray::AbortOnBase64DecodingErrors)
+                                         .decodingStatus == QByteArray::Base64DecodingStatus::Ok;
 }
 
 bool IsGeoPoint(const QJsonValue& content)
@@ -76,7 +76,8 @@ std::optional<QString> WireValues::ProblemOfValue(const QJsonValue& wire, int de
         if (!content.isObject())
             return kind + " holds an object";
         if (kind == "mapValue")
-            return content["fields"].isUndefined() ? std::nullopt : ProblemOfFields(content["fields"], depth + 1);
+            return content["fields"].isUndefined() ? std::nullopt
+                                                   : ProblemOfFields(content["fields"], depth + 1);
         const QJsonValue values = content["values"];
         if (!values.isUndefined() && !values.isArray())
             return "an arrayValue's values are a list";

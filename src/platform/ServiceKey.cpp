@@ -19,9 +19,9 @@ bool ServiceKey::IsAskedBy(const QUrl& address) const
 {
     if (m_key.isEmpty() || !address.isValid())
         return false;
-    return m_origins.contains(address.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
-                                               QUrl::RemoveUserInfo)
-                                  .toString());
+    return m_origins.contains(
+        address.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+            .toString());
 }
 
 std::optional<QByteArray> ServiceKey::HeaderFor(const QUrl& address) const

@@ -32,7 +32,8 @@ public:
 
     bool Say(const QByteArray& bytes)
     {
-        return m_isConnected && ::send(m_socket, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+        return m_isConnected &&
+               ::send(m_socket, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
     }
     /// What comes within the time given, until the server closes the connection.
     QByteArray Hear(std::chrono::milliseconds patience = std::chrono::seconds(5))
@@ -40,8 +41,8 @@ public:
         QByteArray heard;
         const auto end = std::chrono::steady_clock::now() + patience;
         while (!m_isClosed) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             pollfd wanted{m_socket, POLLIN, 0};
             std::array<char, 4096> chunk;
             if (::poll(&wanted, 1, int(std::max<qint64>(left.count(), 0))) <= 0)
@@ -308,10 +309,12 @@ TEST_F(LocalServicesTest, OnlyRequestsThatCarryTheRunsKeyComeIn)
     cloud.services().Describe(Deployment::Get());
     const ServiceKey& app = ServiceKey::Get();
     EXPECT_EQ(app.Carried(QUrl(owl)).toString(), owl + "?pavira-key=" + key);
-    EXPECT_EQ(app.Carried(QUrl(video + "/watch?v=a%2Fb")).toString(), video + "/watch?v=a%2Fb&pavira-key=" + key);
+    EXPECT_EQ(app.Carried(QUrl(video + "/watch?v=a%2Fb")).toString(),
+              video + "/watch?v=a%2Fb&pavira-key=" + key);
     for (const QString& elsewhere : {"https://example.org/demo/x", "http://127.0.0.1:1/demo/x"})
         EXPECT_EQ(app.Carried(QUrl(elsewhere)).toString(), elsewhere);
-    EXPECT_EQ(app.Redacted("Cannot open " + owl + "?pavira-key=" + key), "Cannot open " + owl + "?pavira-key=…");
+    EXPECT_EQ(app.Redacted("Cannot open " + owl + "?pavira-key=" + key),
+              "Cannot open " + owl + "?pavira-key=…");
 
     EXPECT_EQ(log.Count(QString::fromLatin1(key)), 0);
     for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
@@ -324,10 +327,8 @@ TEST_F(LocalServicesTest, ABodyOverTheLimitIsRefusedBeforeItComes)
     const QString database = "/database/v1/projects/pavira-local/databases/(default)/documents:commit";
     const QString upload = "/storage/v0/b/pavira-local/o?name=big";
     const std::tuple<QString, qint64, bool, QByteArray> cases[] = {
-        {database, 150 << 20, true, "413"},
-        {database, 150 << 20, false, "403"},
-        {database, (4 << 20) + 1, true, "413"},
-        {upload, (100 << 20) + 1, true, "413"},
+        {database, 150 << 20, true, "413"},     {database, 150 << 20, false, "403"},
+        {database, (4 << 20) + 1, true, "413"}, {upload, (100 << 20) + 1, true, "413"},
         {upload, 150 << 20, false, "403"},
     };
     for (const auto& [path, length, withKey, status] : cases) {
@@ -337,14 +338,16 @@ TEST_F(LocalServicesTest, ABodyOverTheLimitIsRefusedBeforeItComes)
                              "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" +
                              QByteArray(1000, 'x')));
         // The answer comes although the body has not, and the connection ends.
-        EXPECT_THAT(peer.Hear().left(12).toStdString(), HasSubstr(status.toStdString())) << path.toStdString();
+        EXPECT_THAT(peer.Hear().left(12).toStdString(), HasSubstr(status.toStdString()))
+            << path.toStdString();
         EXPECT_TRUE(peer.IsClosed());
     }
     EXPECT_THAT(cloud.Requests(), testing::IsEmpty());
 
     // An upload larger than any other body is taken.
     cloud.SignIn();
-    EXPECT_TRUE(Await(FirebaseSetup::storage->GetReference("Audio/long/audio").PutBytes(QByteArray(6 << 20, 'a'))));
+    EXPECT_TRUE(
+        Await(FirebaseSetup::storage->GetReference("Audio/long/audio").PutBytes(QByteArray(6 << 20, 'a'))));
     EXPECT_EQ(cloud.ReadFile("Audio/long/audio").size(), 6 << 20);
 }
 
@@ -421,28 +424,35 @@ TEST_F(LocalServicesTest, APasswordChangeEndsTheRefreshTokensGivenBefore)
 {
     cloud.AddAdult();
     const auto signIn = [&] {
-        const auto answer = Await(Http::Send(
-            {"POST", Url("/auth/v1/accounts:signInWithPassword?key=none"), {{"Content-Type", "application/json"}},
-             QJsonDocument(QJsonObject{{"email", TestCloud::adultEmail}, {"password", TestCloud::adultPassword}})
-                 .toJson()}));
+        const auto answer =
+            Await(Http::Send({"POST",
+                              Url("/auth/v1/accounts:signInWithPassword?key=none"),
+                              {{"Content-Type", "application/json"}},
+                              QJsonDocument(QJsonObject{{"email", TestCloud::adultEmail},
+                                                        {"password", TestCloud::adultPassword}})
+                                  .toJson()}));
         return QJsonDocument::fromJson(answer.value_or({}).body).object();
     };
     const auto refresh = [&](const QString& token) {
-        return StatusOf({"POST", Url("/auth/v1/token?key=none"),
+        return StatusOf({"POST",
+                         Url("/auth/v1/token?key=none"),
                          {{"Content-Type", "application/x-www-form-urlencoded"}},
                          Http::FormBody({{"grant_type", "refresh_token"}, {"refresh_token", token}})});
     };
     const QJsonObject before = signIn();
     ASSERT_EQ(refresh(before["refreshToken"].toString()), 200);
 
-    EXPECT_EQ(Post("account/password", {{"password_user", "another-password"}}, before["idToken"].toString()), 200);
+    EXPECT_EQ(Post("account/password", {{"password_user", "another-password"}}, before["idToken"].toString()),
+              200);
     EXPECT_EQ(refresh(before["refreshToken"].toString()), 400);
     // The ID token lasts its hour, as a deployment's does.
-    EXPECT_EQ(StatusOf({.url = Url("/database/v1/projects/pavira-local/databases/(default)/documents/Users/x"),
-                        .headers = {{"Authorization", "Bearer " + before["idToken"].toString().toLatin1()}}}),
-              404);
+    EXPECT_EQ(
+        StatusOf({.url = Url("/database/v1/projects/pavira-local/databases/(default)/documents/Users/x"),
+                  .headers = {{"Authorization", "Bearer " + before["idToken"].toString().toLatin1()}}}),
+        404);
 
-    EXPECT_TRUE(Await(FirebaseSetup::auth->SignInWithEmailAndPassword(TestCloud::adultEmail, "another-password")));
+    EXPECT_TRUE(
+        Await(FirebaseSetup::auth->SignInWithEmailAndPassword(TestCloud::adultEmail, "another-password")));
     cloud.services().accounts().ExpireIdTokens();
     EXPECT_TRUE(Await(FirebaseSetup::auth->IdToken()));
 }
@@ -450,7 +460,8 @@ TEST_F(LocalServicesTest, APasswordChangeEndsTheRefreshTokensGivenBefore)
 TEST_F(LocalServicesTest, TheContactFormTakesSoMuchAndNoMore)
 {
     const auto send = [&](const QString& message) {
-        return Post("contact", {{"email_destinataire", Deployment::Get().contactAddress}, {"message", message}});
+        return Post("contact",
+                    {{"email_destinataire", Deployment::Get().contactAddress}, {"message", message}});
     };
     EXPECT_EQ(send(QString("x").repeated(local::RestApi::longestMessage + 1)), 413);
     for (int count = 0; count < local::RestApi::messagesPerWindow; ++count)
@@ -465,9 +476,11 @@ TEST_F(LocalServicesTest, AValueMustHoldWhatItsKindSays)
     const QString root = "projects/pavira-local/databases/(default)/documents";
     const auto commit = [&](const QJsonObject& fields) {
         const QJsonObject write{{"update", QJsonObject{{"name", root + "/Scores/s"}, {"fields", fields}}}};
-        return StatusOf({"POST", Url("/database/v1/" + root + ":commit"),
-                         {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + Token().toLatin1()}},
-                         QJsonDocument(QJsonObject{{"writes", QJsonArray{write}}}).toJson()});
+        return StatusOf(
+            {"POST",
+             Url("/database/v1/" + root + ":commit"),
+             {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + Token().toLatin1()}},
+             QJsonDocument(QJsonObject{{"writes", QJsonArray{write}}}).toJson()});
     };
     const auto value = [](const QString& kind, const QJsonValue& content) {
         return QJsonObject{{kind, content}};

@@ -51,10 +51,9 @@ void VideoPlayer::Prepare()
     connect(m_decoder->videoSink(), &QVideoSink::videoFrameChanged, this, &VideoPlayer::ShowFrame);
     connect(m_decoder, &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::FollowStatus);
     connect(m_decoder, &QMediaPlayer::positionChanged, this, &VideoPlayer::timeChanged);
-    connect(m_decoder, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& text) {
-                Unload({"Cannot play the video: " + ServiceKey::Get().Redacted(text)});
-            });
+    connect(m_decoder, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        Unload({"Cannot play the video: " + ServiceKey::Get().Redacted(text)});
+    });
     // The decoder sends no header of ours: a film of the device's services takes the key in its address.
     m_decoder->setSource(ServiceKey::Get().Carried(address));
 }
