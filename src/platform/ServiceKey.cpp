@@ -11,8 +11,10 @@ void ServiceKey::Set(const QByteArray& key, const QStringList& origins)
 {
     m_key = key;
     m_origins.clear();
-    for (const QString& origin : origins)
-        m_origins << QUrl(origin).adjusted(QUrl::RemovePath).toString();
+    for (const QString& origin : origins) {
+        if (const QUrl address(origin); !address.host().isEmpty())
+            m_origins << address.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString();
+    }
 }
 
 bool ServiceKey::IsAskedBy(const QUrl& address) const

@@ -2,6 +2,7 @@
 #include "local_services/Doorway.h"
 #include "platform/Files.h"
 #include "platform/ServiceKey.h"
+#include "platform/mail/Mailer.h"
 #include "support/TestCloud.h"
 
 #include <QTcpServer>
@@ -464,6 +465,15 @@ TEST_F(LocalServicesTest, TheContactFormTakesSoMuchAndNoMore)
                     {{"email_destinataire", Deployment::Get().contactAddress}, {"message", message}});
     };
     EXPECT_EQ(send(QString("x").repeated(local::RestApi::longestMessage + 1)), 413);
+
+    // The outbox keeps the mails of earlier runs that have not left yet.
+    const QString outbox = Mailer::OutboxFolder();
+    for (int count = 0; count < local::RestApi::outboxSize; ++count)
+        ASSERT_TRUE(Files::Write(outbox + QString("/earlier-%1.eml").arg(count), "unsent"));
+    EXPECT_EQ(send("hello"), 507);
+    for (int count = 0; count < local::RestApi::outboxSize; ++count)
+        QFile::remove(outbox + QString("/earlier-%1.eml").arg(count));
+
     for (int count = 0; count < local::RestApi::messagesPerWindow; ++count)
         EXPECT_EQ(send("hello"), 202);
     EXPECT_EQ(send("hello"), 429);
