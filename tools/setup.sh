@@ -44,9 +44,18 @@ install_packages() {
         fail "Pavira installs its dependencies on Debian 12 only. This system lacks: ${missing[*]}"
     local sudo=()
     ((EUID == 0)) || sudo=(sudo)
-    echo "Installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    echo "Installing from Debian: ${missing[*]}"
+    # apt and dpkg speak of every package they unpack: what they say is shown only if they fail.
+    local said
+    said=$(mktemp)
+    if ! { "${sudo[@]}" apt-get update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    } >"$said" 2>&1; then
+        cat "$said" >&2
+        rm -f "$said"
+        fail "The packages could not be installed: apt's words are above."
+    fi
+    rm -f "$said"
 }
 
 # install_node_modules FOLDER: brings the folder's node_modules in line with its lock file.
@@ -79,6 +88,14 @@ install_httplib() {
         fail "Cannot fetch the source of cpp-httplib"
 }
 
+# need_display: stops, before anything is installed or built, where the app could open no window.
+need_display() {
+    [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} || -n ${QT_QPA_PLATFORM:-} ]] && return
+    fail "Pavira opens a window, and this session has no display (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Run it from a desktop session, or try it on a virtual screen, which Debian's xvfb package provides:
+    xvfb-run -s '-screen 0 1280x800x24' ./run"
+}
+
 # set_up [PACKAGE...]: what the app needs, and these packages too.
 set_up() {
     local node=()
@@ -91,5 +108,6 @@ set_up() {
 
 # build [TARGET...]
 build() {
+    [[ -x $build_dir/bin/pavira ]] || echo "Building Pavira. The first time, this takes a few minutes."
     cmake --build "$build_dir" --target "${@:-all}" -- --quiet
 }

@@ -37,12 +37,7 @@ Child Child::FromDocument(const DocumentSnapshot& document)
 Routine Child::UpdateChild() const
 {
     const QString id = Id_joueur;
-    if (!infoPlayerRead) {
-        qCCritical(logAccounts).noquote()
-            << "Child" << id + ": its game state could not be read, so it is not saved over";
-        co_return;
-    }
-    const Fields fields{
+    Fields fields{
         {"name", Name},
         {"firstName", Firstname},
         // East of Greenwich, the first local midnight lies before the first instant that the database takes.
@@ -54,6 +49,12 @@ Routine Child::UpdateChild() const
         {"gan", Gan},
         {"money", Money},
     };
+    if (!infoPlayerRead) {
+        // What stands in for it is empty, and would wipe the avatar, the rooms and the unlocked quizzes.
+        fields.remove("playerInfo");
+        qCWarning(logAccounts).noquote()
+            << "Child" << id + ": its stored game state could not be read, so it is left as it is";
+    }
     Users::Report(co_await Users::Collection().Document(id).Set(fields, SetOptions::MergeAll),
                   "Updated child", id);
 }

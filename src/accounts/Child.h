@@ -13,7 +13,8 @@ struct Child {
     static Child FromDocument(const DocumentSnapshot& document);
 
     /// Merges the nine profile keys into the document. Once started, the write outlives the routine.
-    /// Writes nothing for a child whose stored game state could not be read, so as not to replace it.
+    /// For a child whose stored game state could not be read, `playerInfo` is left out, so as not to
+    /// replace it.
     Routine UpdateChild() const;
     /// Deletes the document and, if that succeeds, takes the child off `Session::parent`'s list.
     Routine DeleteChild() const;

@@ -18,7 +18,7 @@ struct Clients {
     }
 
     FirebaseAuth auth{Deployment::Get().firebase};
-    Firestore db{Deployment::Get().firebase, auth, Platform::Get().folders().data + "/pending-writes"};
+    Firestore db{Deployment::Get().firebase, auth, Platform::Get().folders().data};
     FirebaseStorage storage{Deployment::Get().firebase, auth};
 };
 

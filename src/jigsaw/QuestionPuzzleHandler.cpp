@@ -14,8 +14,13 @@ void QuestionPuzzleHandler::SetQuestion(QuestionPtr pQuestionData)
 
 void QuestionPuzzleHandler::DisplayQuestion()
 {
-    const int suggested = int(piecesChoice.indexOf(m_currentQuestion->answer.pieces));
-    Assign(m_piecesIndex, std::max(suggested, 0), &QuestionPuzzleHandler::choiceChanged);
+    // A count that content chose before the offered counts were those cut, such as 9 for 3 × 4, finds the
+    // one that cuts the same grid.
+    const QSize suggestedGrid = Grid(m_currentQuestion->answer.pieces);
+    const auto suggested =
+        std::ranges::find_if(piecesChoice, [&](int count) { return Grid(count) == suggestedGrid; });
+    Assign(m_piecesIndex, suggested == piecesChoice.end() ? 0 : int(suggested - piecesChoice.begin()),
+           &QuestionPuzzleHandler::choiceChanged);
 
     QuestionData statement = *m_currentQuestion;
     if (statement.questionImgs.isEmpty() && statement.questionVideos.isEmpty() &&
@@ -24,6 +29,14 @@ void QuestionPuzzleHandler::DisplayQuestion()
         statement.questionText.clear();
     }
     DisplayQuestion_Base(statement);
+}
+
+QSize QuestionPuzzleHandler::Grid(int pieces)
+{
+    constexpr int least = 2;
+    constexpr int most = 35;
+    const int rows = int(std::sqrt(double(std::max(pieces, 0))));
+    return {std::clamp(rows + 1, least, most), std::clamp(rows, least, most)};
 }
 
 void QuestionPuzzleHandler::SelectPiecesType(const QString& name)
@@ -42,11 +55,11 @@ void QuestionPuzzleHandler::DisplayPuzzle()
 Routine QuestionPuzzleHandler::Generate()
 {
     SetStage(Generating);
-    const int rows = int(std::sqrt(double(piecesChoice.value(m_piecesIndex))));
-    qCInfo(logJigsaw) << "pieces:" << rows;
+    const QSize grid = Grid(piecesChoice.value(m_piecesIndex));
+    qCInfo(logJigsaw) << "pieces:" << grid.height();
     puzzleGenerator->SetKnob("img/jigsaw/" + m_currentPiecesType);
-    puzzleGenerator->rows = rows;
-    puzzleGenerator->cols = rows + 1;
+    puzzleGenerator->rows = grid.height();
+    puzzleGenerator->cols = grid.width();
     puzzleGenerator->decomposeToLeft = true;
     puzzleGenerator->decomposeToRight = puzzleGenerator->decomposeToTop = puzzleGenerator->decomposeToBottom =
         false;

@@ -42,11 +42,16 @@ public:
     Q_INVOKABLE void Show() { SetPlayable(true); }
     void DestroyPuzzle();
 
+    /// The rows and columns cut for a count: one more column than rows, as many rows as the count's square
+    /// root allows, two to 35 of each.
+    static QSize Grid(int pieces);
+
     GameController* gameController = nullptr;
     PuzzleGenerator_Runtime* puzzleGenerator = nullptr;
     /// Each names a knob picture in img/jigsaw.
     QStringList piecesTypes{"classic", "heart", "star", "block"};
-    QList<int> piecesChoice{4, 9, 16, 25, 36, 49, 64, 100};
+    /// The counts offered, each one that `Grid` cuts exactly.
+    QList<int> piecesChoice{6, 12, 20, 30, 42, 56, 72, 110};
     double backgroundTransparency = 0.3;
 
 signals:

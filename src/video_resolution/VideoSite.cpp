@@ -30,7 +30,8 @@ bool VideoSite::IsYoutubeVideo(const QString& url)
 
 Result<QString> VideoSite::GetYoutubeVideoID(const QString& link)
 {
-    const QUrl address(link);
+    // Read as the browser reads a typed address, so that "youtu.be/abc" is a web address as it is there.
+    const QUrl address = QUrl::fromUserInput(link);
     if (!address.isValid() || address.isRelative())
         return Error{"The video link is not an absolute address: " + link};
     const QUrlQuery query(address);

@@ -8,7 +8,8 @@
 namespace VideoSite {
 
 bool IsYoutubeVideo(const QString& url);
-/// The link's "v" parameter, or else the last segment of its path. Fails for a link without a scheme.
+/// The link's "v" parameter, or else the last segment of its path. A link without a scheme is read as a web
+/// address; one that is no address fails.
 Result<QString> GetYoutubeVideoID(const QString& link);
 
 QString EmbedLink(const QString& id);

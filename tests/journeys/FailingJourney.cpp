@@ -92,6 +92,19 @@ protected:
         return -1;
     }
 
+    /// Léa's answer documents of the farm quiz, by question.
+    QMultiMap<QString, DocumentSnapshot> StoredAnswers()
+    {
+        QMultiMap<QString, DocumentSnapshot> answers;
+        for (const DocumentSnapshot& score : cloud.List("StudentAnswers")) {
+            if (score["studentId"] != "lea" || score["gameId"] != "animaux-ferme")
+                continue;
+            for (const DocumentSnapshot& answer : cloud.List("StudentAnswers/" + score.id + "/Answers"))
+                answers.insert(answer["questionId"].ToText(), answer);
+        }
+        return answers;
+    }
+
     int m_coinsShown = 0;
 };
 
@@ -117,11 +130,13 @@ TEST_P(FailingJourney, EndsInAUsableScreenAndLosesNoCoinOnceTheServiceIsBack)
         cloud.FailRequest(failure.nth, failure.status);
 
     std::string stoppedAt;
+    stopIsExpected = true;
     try {
         PlayTheFarm();
     } catch (const std::runtime_error& stop) {
         stoppedAt = stop.what();
     }
+    stopIsExpected = false;
     const qsizetype made = cloud.Requests().size();
     WaitForBackgroundWork();
     Step(3);
@@ -144,6 +159,41 @@ TEST_P(FailingJourney, EndsInAUsableScreenAndLosesNoCoinOnceTheServiceIsBack)
     EXPECT_TRUE(WaitFor([&] { return StoredMoney() == money + m_coinsShown; }))
         << StoredMoney() << " stored, " << money << " + " << m_coinsShown << " shown";
     EXPECT_EQ(Session::player->Money, StoredMoney());
+}
+
+TEST_F(MainJourney, TheLastAnswerOfAQuizClosedOfflineArrivesOnceAtTheNextStart)
+{
+    PrepareToPlay();
+    Launch();
+    ReachScene("Menu");
+    ChooseChild("Léa");
+    GoToPlace("school");
+    OpenTiles({"Classe Arc-en-ciel", "Les animaux", "À la ferme"});
+    Tap("quiz_start");
+    for (const QString answer : {"a", "b"}) {
+        ChooseAnswers({answer});
+        Tap("quiz_submit");
+        See("explanation");
+        Tap("next");
+    }
+    // The database stops answering as the last answer is given, and the app is closed.
+    ChooseAnswers({"b", "a"});
+    cloud.SetDown(true);
+    Tap("quiz_submit");
+    See("explanation");
+    Quit();
+    EXPECT_FALSE(StoredAnswers().contains("plumes"));
+
+    cloud.SetDown(false);
+    Restart();
+    ReachScene("Menu");
+    EXPECT_TRUE(WaitFor([&] { return StoredAnswers().contains("plumes"); }));
+    WaitForBackgroundWork();
+    Step(2);
+    const auto answers = StoredAnswers();
+    EXPECT_THAT(answers.keys(), testing::ElementsAre("meuh", "plumes", "poussin"));
+    EXPECT_EQ(answers.value("plumes")["questionAnswerId"], "a");
+    EXPECT_EQ(StoredPoints(), 7);
 }
 
 /// Every request of the journey, each in the four ways, in a long run; otherwise a few from each of its

@@ -41,6 +41,8 @@ TEST_F(JigsawJourney, OneJigsawIsSolvedByDraggingAndAnotherLeftUnfinished)
     Tap("quiz_start");
     Tap("jigsaw_shape_star");
     WaitForBackgroundWork();
+    // As the child sees it once the start button has faded in.
+    Step(1);
     Shots("jigsaw-choices");
     Tap("quiz_show_answers");
     See("6 / 6");
@@ -56,9 +58,12 @@ TEST_F(JigsawJourney, OneJigsawIsSolvedByDraggingAndAnotherLeftUnfinished)
 
     Tap("next");
     Tap("jigsaw_shape_heart");
+    Step(1);
+    Shots("jigsaw-choices-picture");
     Tap("quiz_show_answers");
     See("12 / 12");
     Step(1);
+    Shots("jigsaw-scattered");
     for (int piece = 0; piece < 4; ++piece)
         PlaceOnePiece(game);
     Shots("jigsaw-playing");

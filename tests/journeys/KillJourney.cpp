@@ -178,10 +178,10 @@ protected:
     }
 
     /// The writes that wait for the service, as stored.
-    static QList<QJsonObject> PendingWrites()
+    static QList<QJsonObject> UnconfirmedWrites()
     {
         QList<QJsonObject> writes;
-        QDirIterator files(Platform::Get().folders().data + "/pending-writes", {"*.json"}, QDir::Files,
+        QDirIterator files(Platform::Get().folders().data + "/unconfirmed-writes", {"*.json"}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext())
             writes << QJsonDocument::fromJson(Files::Read(files.next()).value_or({})).object();
@@ -231,7 +231,7 @@ TEST_F(KillJourney, TheProgramStartsWholeAfterEveryKillDuringPlay)
     cloud.SetDown(false);
     const QJsonObject seeded = StoredSettings();
     ASSERT_TRUE(seeded.contains("jigsaw_farm")) << "The progress was not saved";
-    ASSERT_FALSE(PendingWrites().isEmpty()) << "The merge was not kept";
+    ASSERT_FALSE(UnconfirmedWrites().isEmpty()) << "The merge was not kept";
     WriteDeploymentFile();
     const QProcessEnvironment environment = ProgramEnvironment();
 
@@ -282,8 +282,8 @@ TEST_F(KillJourney, TheProgramStartsWholeAfterEveryKillDuringPlay)
         const auto credentials = Await(SaveSystem::Load<Auth>(Auth::saveName));
         ASSERT_TRUE(credentials && *credentials) << "The credentials are gone or torn";
         EXPECT_EQ((*credentials)->login, TestCloud::adultEmail);
-        for (const QJsonObject& pending : PendingWrites())
-            EXPECT_TRUE(pending["write"].isObject()) << "A pending write is torn";
+        for (const QJsonObject& unconfirmed : UnconfirmedWrites())
+            EXPECT_TRUE(unconfirmed["write"].isObject()) << "An unconfirmed write is torn";
     }
 
     EXPECT_GT(killedInPlay, 0) << "Every kill came before the child played";

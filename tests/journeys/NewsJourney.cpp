@@ -50,7 +50,8 @@ TEST_F(NewsJourney, TheNewsOpenByThemselvesOnceAndShowEveryKindOfMedium)
     Step(1);
     Shots("journey-news-video");
 
-    // A link of the video site shows the site's picture, and plays what the video server resolves it to.
+    // A link of the video site, written without a scheme, shows the site's picture, and plays what the video
+    // server resolves it to.
     Tap("news_next");
     See("Le soleil est revenu");
     const VideoHandler* linked = news->PanelAt(news->CurrentPanel())->mediaRow->videoHandler;

@@ -319,7 +319,7 @@ void UiTest::GiveUp(const QString& reason)
     if (window) {
         // A parameterised test's name holds a slash.
         const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        Shot("failed-" + QString(test).replace('/', '-'));
+        Shot((stopIsExpected ? "stopped-" : "failed-") + QString(test).replace('/', '-'));
     }
     throw std::runtime_error(reason.toStdString());
 }

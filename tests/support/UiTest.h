@@ -66,6 +66,9 @@ protected:
     void Shots(const QString& name);
 
     QQuickWindow* window = nullptr;
+    /// Set while a test means the driver to give up: the shot it leaves is then `stopped-<test>.png`, so that
+    /// `failed-` names only real failures.
+    bool stopIsExpected = false;
 
 private:
     QQuickItem* Show(const QByteArray& source, const QUrl& url, const QVariantMap& properties);

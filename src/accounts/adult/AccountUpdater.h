@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/forms/VolumeForm.h"
-#include "accounts/rest/Request.h"
+#include "accounts/requests/Request.h"
 #include "ui/effects/FadeEffect.h"
 
 /// The adult's account panel: the e-mail, the password, parent or teacher, the volumes and the language.

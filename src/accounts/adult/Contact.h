@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/rest/Request.h"
+#include "accounts/requests/Request.h"
 #include "ui/effects/FadeEffect.h"
 #include "ui/input/RegexChecker.h"
 

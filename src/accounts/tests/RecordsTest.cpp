@@ -75,15 +75,22 @@ TEST_F(RecordsTest, AnUpdateWritesTheNineKeysAndLeavesTheOthers)
     Run(child.UpdateChild());
     EXPECT_EQ(cloud.Read("Users/noa")["birthday"].ToDateTime().toUTC().date().year(), 1);
 
-    // A game state that can't be read is kept as it is stored, not replaced by an empty one.
-    const Fields unreadable{{"type", "student"}, {"playerInfo", R"({"tutos":["menu"],)"}, {"money", 5}};
-    cloud.Put("Users/eli", unreadable);
+    // A game state that can't be read is kept as it is stored, not replaced by an empty one, and the rest of
+    // the profile is still saved.
+    const QString unreadable = R"({"tutos":["menu"],)";
+    cloud.Put("Users/eli", {{"type", "student"}, {"playerInfo", unreadable}, {"money", 5}});
     auto eli = Child::FromDocument(cloud.Read("Users/eli"));
     eli.Money += 30;
+    eli.Firstname = "Eli";
     log.Clear();
     Run(eli.UpdateChild());
-    EXPECT_EQ(cloud.Read("Users/eli").fields, unreadable);
-    EXPECT_FALSE(log.Errors().isEmpty());
+    const auto stored = cloud.Read("Users/eli");
+    EXPECT_EQ(stored["playerInfo"].ToText(), unreadable);
+    EXPECT_EQ(stored["money"].ToInt(), 35);
+    EXPECT_EQ(stored["firstName"].ToText(), "Eli");
+    EXPECT_EQ(stored.fields.size(), 10);
+    EXPECT_TRUE(log.Has("could not be read"));
+    EXPECT_TRUE(log.Has("Updated child with ID: eli."));
 }
 
 TEST_F(RecordsTest, OnlyAWriteThatSucceededIsReportedAsDone)

@@ -1,10 +1,14 @@
 #include "cloud/firestore/Firestore.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace {
 
 constexpr int notFound = 404;
+constexpr auto unconfirmedWrites = "unconfirmed-writes";
+/// Where earlier versions kept them.
+constexpr auto formerUnconfirmedWrites = "pending-writes";
 
 DocumentSnapshot SnapshotOf(const QJsonValue& document)
 {
@@ -13,11 +17,15 @@ DocumentSnapshot SnapshotOf(const QJsonValue& document)
 
 } // namespace
 
-Firestore::Firestore(const Deployment::Firebase& project, FirebaseAuth& auth, const QString& journalFolder)
+Firestore::Firestore(const Deployment::Firebase& project, FirebaseAuth& auth, const QString& dataFolder)
     : m_auth(auth), m_origin(project.firestoreOrigin),
       m_root("projects/" + project.projectId + "/databases/(default)/documents"),
-      m_writes(auth, UrlOf({}) + ":commit", journalFolder + '/' + project.projectId)
+      m_writes(
+          auth, [this](const QStringList& path) { return UrlOf(path); },
+          dataFolder + '/' + unconfirmedWrites + '/' + project.projectId,
+          dataFolder + '/' + formerUnconfirmedWrites + '/' + project.projectId)
 {
+    QDir(dataFolder).rmdir(formerUnconfirmedWrites);
 }
 
 bool Firestore::IsValidId(const QString& id)
@@ -83,9 +91,9 @@ Task<QuerySnapshot> Firestore::Search(QStringList collection, QJsonObject query)
     co_return found;
 }
 
-Task<> Firestore::Write(QStringList path, QJsonObject write, WriteQueue::Keep keep)
+Task<> Firestore::Write(QStringList path, QJsonObject write, QJsonObject lookup)
 {
     if (const auto valid = Check(path); !valid)
         co_return valid;
-    co_return co_await m_writes.Push(path.join('/'), write, keep);
+    co_return co_await m_writes.Push(path.join('/'), write, lookup);
 }

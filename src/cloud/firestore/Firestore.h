@@ -9,8 +9,8 @@
 class Firestore
 {
 public:
-    /// `journalFolder` keeps the merges that are not confirmed yet.
-    Firestore(const Deployment::Firebase& project, FirebaseAuth& auth, const QString& journalFolder);
+    /// The writes that the database has not confirmed yet are kept in the app's `dataFolder`.
+    Firestore(const Deployment::Firebase& project, FirebaseAuth& auth, const QString& dataFolder);
     Q_DISABLE_COPY_MOVE(Firestore)
 
     CollectionReference Collection(const QString& name) { return {this, {name}}; }
@@ -26,7 +26,8 @@ private:
 
     Task<DocumentSnapshot> Read(QStringList path);
     Task<QuerySnapshot> Search(QStringList collection, QJsonObject query);
-    Task<> Write(QStringList path, QJsonObject write, WriteQueue::Keep keep);
+    /// See `WriteQueue::Push`.
+    Task<> Write(QStringList path, QJsonObject write, QJsonObject lookup = {});
 
     FirebaseAuth& m_auth;
     QString m_origin;

@@ -20,6 +20,15 @@ QStringList LeafPaths(const Fields& fields, const QStringList& parents = {})
     return paths;
 }
 
+/// The path of each field, whole.
+QStringList TopPaths(const Fields& fields)
+{
+    QStringList paths;
+    for (const QString& key : fields.keys())
+        paths << FieldPath::Join({key});
+    return paths;
+}
+
 /// A field is removed by being in the mask and not in the content.
 Fields WithoutDeletions(const Fields& fields)
 {
@@ -72,18 +81,14 @@ Task<DocumentSnapshot> DocumentReference::Get() const
 Task<> DocumentReference::Set(const Fields& fields, SetOptions options) const
 {
     QJsonObject write = WriteOf(fields);
-    if (options == SetOptions::Overwrite)
-        return m_db->Write(m_path, write, WriteQueue::Keep::InMemory);
-    write["updateMask"] = Mask(LeafPaths(fields));
-    return m_db->Write(m_path, write, WriteQueue::Keep::OnDisk);
+    if (options == SetOptions::MergeAll)
+        write["updateMask"] = Mask(LeafPaths(fields));
+    return m_db->Write(m_path, write);
 }
 
 Task<> DocumentReference::Update(const Fields& fields) const
 {
-    QStringList mask;
-    for (const QString& key : fields.keys())
-        mask << FieldPath::Join({key});
-    return UpdateExisting(fields, mask);
+    return UpdateExisting(fields, TopPaths(fields));
 }
 
 Task<> DocumentReference::RemoveField(const QStringList& keys) const
@@ -93,7 +98,7 @@ Task<> DocumentReference::RemoveField(const QStringList& keys) const
 
 Task<> DocumentReference::Delete() const
 {
-    return m_db->Write(m_path, {{"delete", Name()}}, WriteQueue::Keep::InMemory);
+    return m_db->Write(m_path, {{"delete", Name()}});
 }
 
 QJsonObject DocumentReference::WriteOf(const Fields& fields) const
@@ -107,7 +112,7 @@ Task<> DocumentReference::UpdateExisting(const Fields& fields, const QStringList
     QJsonObject write = WriteOf(fields);
     write["updateMask"] = Mask(mask);
     write["currentDocument"] = QJsonObject{{"exists", true}};
-    return m_db->Write(m_path, write, WriteQueue::Keep::InMemory);
+    return m_db->Write(m_path, write);
 }
 
 Query Query::WhereEqualTo(const QString& field, const FieldValue& value) const
@@ -150,7 +155,17 @@ Task<QuerySnapshot> Query::Run(Query query)
     co_return all;
 }
 
-Task<QuerySnapshot> Query::Ask(const QList<QJsonObject>& filters) const
+Task<> Query::UpdateFirstOrAdd(const Fields& fields) const
+{
+    Q_ASSERT(m_inField.isEmpty());
+    // A try whose answer was lost has made this document, which the next try finds and updates.
+    const DocumentReference added = CollectionReference(m_db, m_path).Document();
+    QJsonObject write = added.WriteOf(fields);
+    write["updateMask"] = Mask(TopPaths(fields));
+    return m_db->Write(m_path, write, Structured(m_equalities));
+}
+
+QJsonObject Query::Structured(const QList<QJsonObject>& filters) const
 {
     QJsonObject structured{{"from", QJsonArray{QJsonObject{{"collectionId", m_path.last()}}}}};
     if (!filters.isEmpty()) {
@@ -158,7 +173,12 @@ Task<QuerySnapshot> Query::Ask(const QList<QJsonObject>& filters) const
         std::ranges::copy(filters, std::back_inserter(all));
         structured["where"] = QJsonObject{{"compositeFilter", QJsonObject{{"op", "AND"}, {"filters", all}}}};
     }
-    return m_db->Search(m_path, structured);
+    return structured;
+}
+
+Task<QuerySnapshot> Query::Ask(const QList<QJsonObject>& filters) const
+{
+    return m_db->Search(m_path, Structured(filters));
 }
 
 FieldValue Query::Operand(const QString& field, const FieldValue& value) const

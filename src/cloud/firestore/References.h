@@ -34,6 +34,7 @@ public:
 
 private:
     friend class CollectionReference;
+    friend class Query;
     DocumentReference(Firestore* db, QStringList path) : m_db(db), m_path(std::move(path)) {}
 
     QJsonObject WriteOf(const Fields& fields) const;
@@ -53,6 +54,10 @@ public:
     Query WhereIn(const QString& field, const QStringList& values) const;
 
     Task<QuerySnapshot> Get() const { return Run(*this); }
+    /// Replaces the given fields of the first document found, keeping its others, or adds a document of
+    /// them when none is found; without `WhereIn`. Like every write it is carried to the end, even after a
+    /// restart, and a repeat adds no second document.
+    Task<> UpdateFirstOrAdd(const Fields& fields) const;
 
 protected:
     Query(Firestore* db, QStringList path) : m_db(db), m_path(std::move(path)) {}
@@ -62,6 +67,7 @@ protected:
 
 private:
     static Task<QuerySnapshot> Run(Query query);
+    QJsonObject Structured(const QList<QJsonObject>& filters) const;
     Task<QuerySnapshot> Ask(const QList<QJsonObject>& filters) const;
     FieldValue Operand(const QString& field, const FieldValue& value) const;
 
@@ -81,5 +87,6 @@ public:
 private:
     friend class DocumentReference;
     friend class Firestore;
+    friend class Query;
     CollectionReference(Firestore* db, QStringList path) : Query(db, std::move(path)) {}
 };

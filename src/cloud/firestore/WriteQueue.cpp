@@ -18,15 +18,27 @@ bool IsRefusal(const Error& error)
     return !JsonCall::IsTransient(error) && !error.IsCancelled() && error.status != unauthorised;
 }
 
-} // namespace
-
-WriteQueue::WriteQueue(FirebaseAuth& auth, QString commitUrl, QString journalFolder)
-    : m_auth(auth), m_commitUrl(std::move(commitUrl)), m_journalFolder(std::move(journalFolder))
+/// Whether sending `later` leaves nothing of what sending `earlier` first would have done: both set the same
+/// fields, or the whole document, under the same condition.
+bool Covers(const QJsonObject& later, const QJsonObject& laterLookup, const QJsonObject& earlier,
+            const QJsonObject& earlierLookup)
 {
-    ReadJournal();
+    return later["updateMask"] == earlier["updateMask"] &&
+           later["currentDocument"] == earlier["currentDocument"] && laterLookup == earlierLookup;
 }
 
-Task<> WriteQueue::Push(const QString& path, const QJsonObject& write, Keep keep)
+} // namespace
+
+WriteQueue::WriteQueue(FirebaseAuth& auth, UrlOf urlOf, QString folder, QString formerFolder)
+    : m_auth(auth), m_urlOf(std::move(urlOf)), m_folder(std::move(folder))
+{
+    // They are older than any of the new folder.
+    ReadUnconfirmed(formerFolder);
+    ReadUnconfirmed(m_folder);
+    QDir().rmdir(formerFolder);
+}
+
+Task<> WriteQueue::Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup)
 {
     const Promise<> outcome;
     if (CurrentOwner().isEmpty()) {
@@ -35,15 +47,16 @@ Task<> WriteQueue::Push(const QString& path, const QJsonObject& write, Keep keep
     }
 
     Lane& lane = LaneOf(CurrentOwner(), path);
-    const QString file = keep == Keep::OnDisk ? Journal(lane, write) : QString();
-    // A long time offline must not pile up: a merge of the same fields takes the place of one that was put
-    // off.
-    if (!file.isEmpty() && lane.sender.IsDone()) {
+    Entry entry{.write = write, .lookup = lookup, .outcome = outcome};
+    entry.file = KeepUnconfirmed(lane, entry);
+    // A long time offline must not pile up: a write takes the place of those that it covers, once they were
+    // put off.
+    if (!entry.file.isEmpty() && lane.sender.IsDone()) {
         std::erase_if(lane.entries, [&](const Entry& earlier) {
-            return earlier.write["updateMask"] == write["updateMask"] && QFile::remove(earlier.file);
+            return Covers(write, lookup, earlier.write, earlier.lookup) && QFile::remove(earlier.file);
         });
     }
-    lane.entries.push_back({write, file, outcome});
+    lane.entries.push_back(std::move(entry));
     Wake(lane);
     return outcome.GetTask();
 }
@@ -64,34 +77,40 @@ Task<> WriteQueue::Flush(QString path)
 
     for (const auto& lane : lanes) {
         const auto drained = co_await lane->sender;
-        if (!drained && (lane->path == path || lane->path.section('/', 0, -2) == path))
+        const bool concerns = lane->path == path || lane->path.section('/', 0, -2) == path ||
+                              path.section('/', 0, -2) == lane->path;
+        if (!drained && concerns)
             co_return drained;
     }
     co_return {};
 }
 
-void WriteQueue::ReadJournal()
+void WriteQueue::ReadUnconfirmed(const QString& folder)
 {
-    for (const QFileInfo& file : QDir(m_journalFolder).entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
         m_lastNumber = std::max(m_lastNumber, file.baseName().toLongLong());
         const auto saved = QJsonDocument::fromJson(Files::Read(file.filePath()).value_or({}));
         if (!saved["write"].isObject()) {
-            qCWarning(logCloud).noquote() << "Cannot read the pending write" << file.filePath();
+            qCWarning(logCloud).noquote() << "Cannot read the unconfirmed write" << file.filePath();
             continue;
         }
         LaneOf(saved["owner"].toString(), saved["path"].toString())
-            .entries.push_back({.write = saved["write"].toObject(), .file = file.filePath(), .isDue = false});
+            .entries.push_back({.write = saved["write"].toObject(),
+                                .lookup = saved["lookup"].toObject(),
+                                .file = file.filePath(),
+                                .isDue = false});
     }
 }
 
-QString WriteQueue::Journal(const Lane& lane, const QJsonObject& write)
+QString WriteQueue::KeepUnconfirmed(const Lane& lane, const Entry& entry)
 {
-    const QString file =
-        m_journalFolder + '/' + QString::number(++m_lastNumber).rightJustified(12, '0') + ".json";
-    const QJsonDocument saved(QJsonObject{{"owner", lane.owner}, {"path", lane.path}, {"write", write}});
-    const auto written = Files::Write(file, saved.toJson(QJsonDocument::Compact));
+    const QString file = m_folder + '/' + QString::number(++m_lastNumber).rightJustified(12, '0') + ".json";
+    QJsonObject saved{{"owner", lane.owner}, {"path", lane.path}, {"write", entry.write}};
+    if (!entry.lookup.isEmpty())
+        saved["lookup"] = entry.lookup;
+    const auto written = Files::Write(file, QJsonDocument(saved).toJson(QJsonDocument::Compact));
     if (!written)
-        qCWarning(logCloud) << written.error();
+        qCWarning(logCloud) << "Cannot keep the write on disk:" << written.error();
     return written ? file : QString();
 }
 
@@ -121,7 +140,8 @@ Task<> WriteQueue::Drain(Lane& lane)
 {
     Result<> sent;
     while (!lane.entries.empty() && lane.entries.front().isDue) {
-        sent = co_await Deliver(lane.owner, lane.entries.front().write);
+        const Entry& next = lane.entries.front();
+        sent = co_await Deliver(lane.owner, lane.path, next.write, next.lookup);
         if (!sent && !sent.error().IsCancelled())
             qCWarning(logCloud).noquote() << "Cannot write" << lane.path + ':' << sent.error();
         if (!sent && !IsRefusal(sent.error())) {
@@ -138,19 +158,55 @@ Task<> WriteQueue::Drain(Lane& lane)
     co_return lane.entries.empty() ? Result<>() : sent;
 }
 
-Task<> WriteQueue::Deliver(QString owner, QJsonObject write)
+Task<> WriteQueue::Deliver(QString owner, QString path, QJsonObject write, QJsonObject lookup)
 {
-    const HttpRequest commit = JsonCall::Post(m_commitUrl, {{"writes", QJsonArray{write}}});
     for (size_t retries = 0;; ++retries) {
         if (CurrentOwner() != owner)
             co_return Error{"Its author is no longer signed in", Error::Kind::Failed, unauthorised};
-        const auto answer = co_await m_auth.SendSigned(commit);
-        if (answer)
+        const auto sent = co_await Send(path, write, lookup);
+        if (sent)
             co_return {};
-        if (!JsonCall::IsTransient(answer.error()) || retries == retryDelays.size())
-            co_return answer.error();
+        if (!JsonCall::IsTransient(sent.error()) || retries == retryDelays.size())
+            co_return sent.error();
         (void)co_await Clock::Get().After(retryDelays[retries], Clock::Base::Real);
     }
+}
+
+Task<> WriteQueue::Send(QString path, QJsonObject write, QJsonObject lookup)
+{
+    if (!lookup.isEmpty()) {
+        // Looked up at each try, so that a document made by a try whose answer was lost is found.
+        const auto found = co_await FirstFound(path, lookup);
+        if (!found)
+            co_return found.error();
+        if (!found->isEmpty()) {
+            QJsonObject update = write["update"].toObject();
+            update["name"] = *found;
+            write["update"] = update;
+        }
+    }
+    const auto answer =
+        co_await m_auth.SendSigned(JsonCall::Post(m_urlOf({}) + ":commit", {{"writes", QJsonArray{write}}}));
+    if (!answer)
+        co_return answer.error();
+    co_return {};
+}
+
+Task<QString> WriteQueue::FirstFound(QString collection, QJsonObject lookup)
+{
+    const QStringList parent = collection.split('/').mid(0, collection.count('/'));
+    const auto rows = co_await m_auth.SendSigned(
+        JsonCall::Post(m_urlOf(parent) + ":runQuery", {{"structuredQuery", lookup}}));
+    if (!rows)
+        co_return rows.error();
+    for (const QJsonValue& row : rows->toArray()) {
+        // The rows are streamed, so a failure can follow a success status.
+        if (row["error"].isObject())
+            co_return Error{row["error"]["message"].toString()};
+        if (row["document"].isObject())
+            co_return row["document"]["name"].toString();
+    }
+    co_return QString();
 }
 
 /// Nothing may overtake the write that failed, so all behind it share its lot.
@@ -161,6 +217,7 @@ void WriteQueue::PutOff(Lane& lane, const Error& failure)
         entry.isDue = false;
         outcomes.push_back(entry.outcome);
     }
+    // What could not be kept on disk is given up.
     std::erase_if(lane.entries, [](const Entry& entry) { return entry.file.isEmpty(); });
     for (const Promise<>& outcome : outcomes)
         outcome.Finish(failure);

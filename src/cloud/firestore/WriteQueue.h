@@ -3,23 +3,31 @@
 #include "cloud/FirebaseAuth.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 
 /// Carries writes to the database: in order for each document, side by side for different ones.
 ///
-/// A write that gets no answer is tried a few times. After that its caller hears of the failure; if it is
-/// kept on disk it stays first in line, and goes again with the same adult's next read or next write of that
-/// document, in this run or a later one. A refusal is final.
+/// Every write is kept on disk, as an unconfirmed write, until the database has confirmed or refused it. One
+/// that gets no answer is tried a few times. After that its caller hears of the failure, but it stays first
+/// in line, and goes again with the same adult's next read or next write of that document, in this run or a
+/// later one. A refusal is final.
 class WriteQueue
 {
 public:
-    enum class Keep { InMemory, OnDisk };
+    /// The address of a document or a collection; of the database's root for an empty path.
+    using UrlOf = std::function<QString(const QStringList& path)>;
 
-    WriteQueue(FirebaseAuth& auth, QString commitUrl, QString journalFolder);
+    /// `folder` keeps the unconfirmed writes. Those that earlier versions kept in `formerFolder` are read
+    /// too.
+    WriteQueue(FirebaseAuth& auth, UrlOf urlOf, QString folder, QString formerFolder);
     Q_DISABLE_COPY_MOVE(WriteQueue)
 
-    /// Sending `write` twice must do no more than sending it once.
-    Task<> Push(const QString& path, const QJsonObject& write, Keep keep);
+    /// `write` is one of a commit's writes, to `path`. Sending it twice must do no more than sending it once.
+    ///
+    /// With a `lookup`, a structured query of the collection `path`, the first document that it finds is
+    /// updated with the fields of `write`, and the document that `write` names is made when it finds none.
+    Task<> Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup = {});
     /// Sends all that the signed-in adult has waiting. Fails when a write to this document or collection is
     /// left, since reading it would give outdated values.
     Task<> Flush(QString path);
@@ -27,11 +35,12 @@ public:
 private:
     struct Entry {
         QJsonObject write;
-        QString file; ///< Empty unless it is on disk.
+        QJsonObject lookup;
+        QString file; ///< Empty when it could not be kept.
         Promise<> outcome;
         bool isDue = true; ///< False once its tries are spent.
     };
-    /// One adult's writes to one document.
+    /// One adult's writes to one document, or to one collection through lookups.
     struct Lane {
         QString owner;
         QString path;
@@ -39,18 +48,20 @@ private:
         Task<> sender;
     };
 
-    void ReadJournal();
-    QString Journal(const Lane& lane, const QJsonObject& write);
+    void ReadUnconfirmed(const QString& folder);
+    QString KeepUnconfirmed(const Lane& lane, const Entry& entry);
     Lane& LaneOf(const QString& owner, const QString& path);
     QString CurrentOwner() const;
     void Wake(Lane& lane);
     Task<> Drain(Lane& lane);
-    Task<> Deliver(QString owner, QJsonObject write);
+    Task<> Deliver(QString owner, QString path, QJsonObject write, QJsonObject lookup);
+    Task<> Send(QString path, QJsonObject write, QJsonObject lookup);
+    Task<QString> FirstFound(QString collection, QJsonObject lookup);
     static void PutOff(Lane& lane, const Error& failure);
 
     FirebaseAuth& m_auth;
-    QString m_commitUrl;
-    QString m_journalFolder;
+    UrlOf m_urlOf;
+    QString m_folder;
     qint64 m_lastNumber = 0;
     std::map<std::pair<QString, QString>, std::shared_ptr<Lane>> m_lanes;
 };

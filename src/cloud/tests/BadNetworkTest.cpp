@@ -1,5 +1,6 @@
 #include "support/TestCloud.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <csignal>
@@ -33,17 +34,21 @@ protected:
 TEST_F(BadNetwork, WritesArriveOnceAndInOrderWhicheverRequestFails)
 {
     for (const int fault : {503, local::Faults::dropRequest, local::Faults::dropAnswer}) {
-        for (int nth = 1; nth <= 4; ++nth) {
+        for (int nth = 1; nth <= 6; ++nth) {
             SCOPED_TRACE(testing::Message() << "Fault " << fault << " at request " << nth);
             const auto answers = Noa().Collection(QString("Answers%1%2").arg(fault).arg(nth));
+            const auto filed = Noa().Collection(QString("Filed%1%2").arg(fault).arg(nth));
             cloud.FailRequest(nth, fault);
             (void)Noa().Set({{"money", 1}});
             (void)WriteCoins(2);
             (void)answers.Add({});
+            (void)filed.WhereEqualTo("questionId", "q")
+                .UpdateFirstOrAdd({{"questionId", "q"}, {"text", "a"}});
             (void)Noa().Update({{"name", "Noa"}});
 
             EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, (Fields{{"money", 2}, {"name", "Noa"}}));
             EXPECT_EQ(Await(answers.Get()).value_or({}).size(), 1);
+            EXPECT_EQ(Await(filed.Get()).value_or({}).size(), 1);
         }
     }
 }
@@ -61,8 +66,9 @@ TEST_F(BadNetwork, ARefusalIsFinalAndHoldsNothingUp)
     EXPECT_EQ(Await(Noa().Get()).value_or({})["money"], 0);
 }
 
-TEST_F(BadNetwork, AMergeThatWasPutOffWaitsForItsAdultAndIsNeverOvertaken)
+TEST_F(BadNetwork, AWriteThatWasPutOffWaitsForItsAdultAndIsNeverOvertaken)
 {
+    cloud.Put("Users/noa", {{"money", 0}, {"name", "Noa"}});
     cloud.SetDown(true);
     EXPECT_FALSE(Await(WriteCoins(10)));
     EXPECT_FALSE(Await(Noa().Delete()));
@@ -81,9 +87,68 @@ TEST_F(BadNetwork, AMergeThatWasPutOffWaitsForItsAdultAndIsNeverOvertaken)
 
     cloud.Reset();
     EXPECT_TRUE(Await(Noa().Update({{"money", 30}})));
-    EXPECT_EQ(cloud.Requests().size(), 2) << "20 stands for 10";
+    EXPECT_EQ(cloud.Requests().size(), 3) << "The deletion, then 20 in place of 10";
     EXPECT_TRUE(Await(Noa().Get()));
-    EXPECT_EQ(StoredCoins(), 30);
+    EXPECT_EQ(cloud.Read("Users/noa").fields, (Fields{{"money", 30}}));
+}
+
+TEST_F(BadNetwork, EveryWriteLeftUnsentAtQuitArrivesOnceAtTheSameAdultsNextStart)
+{
+    cloud.Put("Users/old", {{"name", "Old"}});
+    cloud.Put("Users/noa/Answers/first", {{"questionId", "q"}, {"text", "a"}, {"kept", 1}});
+    const auto answers = Noa().Collection("Answers");
+    const auto file = [&](const QString& question, const QString& text) {
+        return answers.WhereEqualTo("questionId", question)
+            .UpdateFirstOrAdd({{"questionId", question}, {"text", text}});
+    };
+    cloud.SetDown(true);
+    // Given up after their tries, or still trying as the app quits.
+    EXPECT_FALSE(Await(Noa().Set({{"name", "Noa"}})));
+    EXPECT_FALSE(Await(file("q", "b")));
+    (void)FirebaseSetup::db->Collection("Users").Document("old").Delete();
+    (void)file("r", "c");
+    (void)answers.Add({{"questionId", "s"}});
+    (void)Noa().Update({{"money", 3}});
+    Step(0.5);
+
+    Restart();
+    cloud.SetDown(false);
+    cloud.SignIn();
+    const auto filed = Await(answers.Get()).value_or({});
+    EXPECT_EQ(cloud.Read("Users/noa").fields, (Fields{{"name", "Noa"}, {"money", 3}}));
+    EXPECT_FALSE(cloud.Read("Users/old").exists);
+    QStringList texts;
+    for (const auto& answer : filed)
+        texts << answer["questionId"].ToText() + answer["text"].ToText();
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("qb", "rc", "s"));
+    EXPECT_EQ(cloud.Read("Users/noa/Answers/first").fields,
+              (Fields{{"questionId", "q"}, {"text", "b"}, {"kept", 1}}));
+
+    // Once confirmed, nothing is sent again.
+    Restart();
+    cloud.SignIn();
+    EXPECT_TRUE(Await(Noa().Get()));
+    EXPECT_EQ(cloud.Requests().size(), 1);
+}
+
+TEST_F(BadNetwork, WritesKeptUnderTheFormerFolderNameArriveFirst)
+{
+    cloud.SetDown(true);
+    EXPECT_FALSE(Await(WriteCoins(10)));
+    EXPECT_FALSE(Await(Noa().Update({{"name", "Noa"}})));
+    const QString data = Platform::Get().folders().data;
+    Restart();
+    // As an earlier version left them.
+    const QString kept = data + "/unconfirmed-writes", former = data + "/pending-writes";
+    ASSERT_TRUE(QDir(kept).exists());
+    ASSERT_TRUE(QDir().rename(kept, former));
+    Restart();
+    cloud.SetDown(false);
+    cloud.SignIn();
+    EXPECT_TRUE(Await(WriteCoins(20)));
+    EXPECT_EQ(cloud.Read("Users/noa").fields, (Fields{{"money", 20}, {"name", "Noa"}}));
+    Restart();
+    EXPECT_FALSE(QDir(former).exists()) << "It is removed once it is empty";
 }
 
 TEST_F(BadNetwork, AWriteStartedAsTheAppQuitsArrives)

@@ -183,11 +183,16 @@ protected:
         (void)score.Set({{"point", 4}}, SetOptions::MergeAll);
         const auto answers = score.Collection("Answers");
         EXPECT_THAT(Ids(answers.WhereEqualTo("questionId", "q")), IsEmpty());
-        const auto answer = Await(answers.Add({{"questionId", "q"}, {"text", "first"}}));
-        ASSERT_TRUE(Succeeded(answer));
-        (void)answer->Update({{"text", "second"}});
+        const auto upsert = [&](const Fields& fields) {
+            return answers.WhereEqualTo("questionId", "q").UpdateFirstOrAdd(fields);
+        };
+        (void)upsert({{"questionId", "q"}, {"text", "first"}, {"media", Fields{{"id", "a"}, {"type", "b"}}}});
+        EXPECT_TRUE(Succeeded(Await(upsert({{"questionId", "q"}, {"media", Fields{{"id", "c"}}}}))));
 
-        EXPECT_EQ(Read(*answer), (Fields{{"questionId", "q"}, {"text", "second"}}));
+        const auto filed = Await(answers.Get()).value_or({});
+        ASSERT_EQ(filed.size(), 1);
+        EXPECT_EQ(filed[0].fields,
+                  (Fields{{"questionId", "q"}, {"text", "first"}, {"media", Fields{{"id", "c"}}}}));
         EXPECT_EQ(Read(score), (Fields{{"gameId", "g"}, {"studentId", child.Id()}, {"point", 4}}));
         EXPECT_THAT(Ids(Db("StudentAnswers").WhereIn("gameId", {"g"})), ElementsAre(score.Id()));
     }

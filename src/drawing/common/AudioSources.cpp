@@ -18,15 +18,20 @@ void AudioSources::OnEnable()
     musicAudioSource->SetVolume(settings.GetFloat(musicAudioSourceVolumeKey, musicAudioSource->Volume()));
     sfxAudioSource->SetVolume(settings.GetFloat(sfxAudioSourceVolumeKey, sfxAudioSource->Volume()));
 
+    // Going from one tool to the other, the next may open before the last has closed.
+    if (std::exchange(m_open, true) || s_openTools++ > 0)
+        return;
     const MusicManager* scene = MusicManager::Instance();
     if (scene && !scene->backgroundMusic->IsMuted()) {
-        m_silencedMusic = scene->backgroundMusic;
-        m_silencedMusic->SetMute(true);
+        s_silencedMusic = scene->backgroundMusic;
+        s_silencedMusic->SetMute(true);
     }
 }
 
 void AudioSources::OnDisable()
 {
-    if (const auto music = std::exchange(m_silencedMusic, nullptr))
+    if (!std::exchange(m_open, false) || --s_openTools > 0)
+        return;
+    if (const auto music = std::exchange(s_silencedMusic, nullptr))
         music->SetMute(false);
 }

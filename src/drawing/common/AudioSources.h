@@ -2,7 +2,8 @@
 
 #include "platform/sound/AudioSource.h"
 
-/// A tool's music and effects. While the tool is open its music takes the place of the scene's.
+/// A tool's music and effects. While a tool is open its music takes the place of the scene's; the scene's
+/// comes back when the last open tool closes, whichever opened first.
 class AudioSources : public Behaviour
 {
     Q_OBJECT
@@ -28,5 +29,8 @@ protected:
     void OnDisable() override;
 
 private:
-    QPointer<AudioSource> m_silencedMusic;
+    /// The scene's music, if the tools silenced it: one that was already muted stays so.
+    static inline QPointer<AudioSource> s_silencedMusic;
+    static inline int s_openTools = 0;
+    bool m_open = false;
 };

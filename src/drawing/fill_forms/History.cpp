@@ -18,8 +18,15 @@ bool History::AddToHistory(QPointF position, QRgb newColor)
 
 void History::Undo()
 {
-    if (CanUndo())
-        std::exchange(elements[pointer--].region, {}).Restore(imageReference);
+    if (!CanUndo())
+        return;
+    HistoryElement& element = elements[pointer--];
+    // One made on another copy of the picture, stored or painted over in the other tool since, has no region
+    // here: what still has its colour around its point goes back.
+    if (element.region.IsEmpty())
+        FloodFill::Fill(imageReference, element.position, element.oldColor, element.newColor);
+    else
+        std::exchange(element.region, {}).Restore(imageReference);
 }
 
 void History::Redo()

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int fillsPerFrame = 3;
 
-QString OwnerOf(const QImage& picture)
+QString OwnerOf(const QImage& question)
 {
+    const QImage picture = question.convertToFormat(QImage::Format_ARGB32);
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(QByteArrayView(picture.constBits(), picture.sizeInBytes()));
     const QString child = Session::player ? Session::player->Id_joueur : QString();
@@ -20,12 +21,27 @@ QString OwnerOf(const QImage& picture)
 
 } // namespace
 
-void ShapesManager::Shape::SetSprite(const QImage& picture)
+void ShapesManager::Shape::SetSprite(const QImage& picture, const QImage& question)
 {
     sprite = picture;
     history.Reset();
     history.imageReference = picture.convertToFormat(QImage::Format_ARGB32);
-    history.owner = OwnerOf(history.imageReference);
+    history.owner = OwnerOf(question.isNull() ? picture : question);
+}
+
+bool ShapesManager::Shape::Reopen(const QImage& picture, const QImage& question)
+{
+    if (OwnerOf(question.isNull() ? picture : question) != history.owner)
+        return false;
+    sprite = picture;
+    QImage copy = picture.convertToFormat(QImage::Format_ARGB32);
+    // Strokes of the other tool may lie over a fill now: taking it back would cut through them.
+    if (copy != history.imageReference) {
+        for (HistoryElement& element : history.elements)
+            element.region = {};
+    }
+    history.imageReference = std::move(copy);
+    return true;
 }
 
 void ShapesManager::Awake()
@@ -38,7 +54,10 @@ void ShapesManager::Awake()
 
 void ShapesManager::OnEnable()
 {
-    if (!imageModified.isNull() && !albums.empty()) {
+    // The question's picture may come back painted, from the preview or the other tool: its fills still
+    // belong to the picture as it was downloaded.
+    const bool hasQuestion = !imageModified.isNull() && !albums.empty();
+    if (hasQuestion) {
         if (albums.front().shapes.empty())
             albums.front().shapes.emplace_back();
         albums.front().shapes.front().sprite = imageModified;
@@ -48,14 +67,19 @@ void ShapesManager::OnEnable()
     m_hasOpened = true;
     for (int k = 0; k < int(albums.size()); ++k) {
         for (int j = 0; Shape & shape : albums[k].shapes) {
-            shape.SetSprite(shape.sprite);
-            if (loadData)
-                DataManager::LoadHistory(k, j, shape.history);
+            const QImage question = hasQuestion && k == 0 && j == 0 ? imageDownloaded : QImage();
+            // Within a question, what is in memory is newer than what is stored, which comes from it.
+            if (!m_sameQuestion || !shape.Reopen(shape.sprite, question)) {
+                shape.SetSprite(shape.sprite, question);
+                if (loadData)
+                    DataManager::LoadHistory(k, j, shape.history);
+            }
             for (const int element : shape.history.ElementsToReplay())
                 m_toReplay << StoredFill{k, j, element};
             ++j;
         }
     }
+    m_sameQuestion = true;
     m_storedFills = m_toReplay.size();
     if (m_storedFills == 0)
         qCInfo(logDrawing) << "Loading shapes is done";

@@ -17,8 +17,12 @@ class ShapesManager : public AShapesManager
 
 public:
     struct Shape {
-        /// Takes a picture, with a fresh copy to paint on and no fills.
-        void SetSprite(const QImage& picture);
+        /// Takes a picture, with a fresh copy to paint on and no fills. The fills belong to `question`, the
+        /// untouched picture that `picture` was made from, or else to `picture` itself.
+        void SetSprite(const QImage& picture, const QImage& question = {});
+        /// Takes the picture again and keeps the fills, if they belong to the same picture and child; false,
+        /// changing nothing, if not. The fills can still be undone on the very picture that they left.
+        bool Reopen(const QImage& picture, const QImage& question);
 
         QImage sprite;
         History history;
@@ -32,6 +36,8 @@ public:
     using AShapesManager::AShapesManager;
 
     QImage ReturnShapeSprite() override;
+    /// The next opening takes its fills from the store, even for the same picture.
+    void ForgetQuestion() override { m_sameQuestion = false; }
     void SaveHistory() const;
     /// The first picture of each album.
     Q_INVOKABLE QVariantList Covers() const;
@@ -67,6 +73,7 @@ private:
     QList<StoredFill> m_toReplay;
     qsizetype m_storedFills = 0;
     bool m_hasOpened = false;
+    bool m_sameQuestion = false;
 };
 
 } // namespace Zult::FillForms

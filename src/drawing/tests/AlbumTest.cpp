@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "drawing/fill_forms/ShapesTable.h"
 #include "drawing/sketch_and_tint/ShapesTable.h"
 #include "support/UiTest.h"
@@ -49,8 +50,11 @@ TEST_F(Albums, TheColouringAlbumTurnsItsPagesAndRemembersTheShapeChosen)
     Get<QQuickItem>("albums")->setVisible(true);
 
     Shots("drawing-albums");
+    Resize({1280, 800});
+    ExpectChildSizedControls(See("albums"), "the albums");
     Tap("Album-2");
     See("1/3");
+    ExpectChildSizedControls(See("albums"), "an album");
     EXPECT_FALSE(See("album_previous")->isEnabled());
     EXPECT_FALSE(IsShown("Group-03"));
 

@@ -153,6 +153,19 @@ TEST_F(Fills, AreStoredWithDecimalPointsAndReplayedWhereThePictureIsStillWhite)
     EXPECT_EQ(ColorAt(history.imageReference, leftHalf), red);
 }
 
+TEST_F(Fills, UndoTakesBackAStoredFillThatThePictureShowsAlready)
+{
+    History history = On(TwoHalves());
+    history.AddToHistory(left, red);
+    DataManager::SaveHistory(0, 0, history);
+
+    history = On(QImage(history.imageReference));
+    DataManager::LoadHistory(0, 0, history);
+    EXPECT_TRUE(history.ElementsToReplay().isEmpty());
+    history.Undo();
+    EXPECT_EQ(history.imageReference, TwoHalves());
+}
+
 TEST_F(Fills, ADamagedStoreIsReadAsFarAsItGoes)
 {
     Settings& settings = Settings::Get();

@@ -1,4 +1,6 @@
 #include "DrawingTest.h"
+#include "audio/MusicManager.h"
+#include "drawing/common/AudioSources.h"
 
 namespace {
 
@@ -11,6 +13,29 @@ protected:
         const auto answer =
             std::ranges::find_if(answers, [&](const auto& one) { return one["questionId"] == id; });
         return answer == answers.end() ? DocumentSnapshot() : *answer;
+    }
+
+    /// The tunes that can be heard: music sources that play, at a level above silence.
+    static QList<const AudioSource*> Tunes()
+    {
+        QList<const AudioSource*> tunes;
+        for (const Behaviour* component : Behaviour::All()) {
+            const auto* source = qobject_cast<const AudioSource*>(component);
+            if (source && source->IsActive() && source->IsPlaying() && source->Gain() > 0 &&
+                source->Resource().startsWith("Music/"))
+                tunes << source;
+        }
+        return tunes;
+    }
+
+    /// The music of the tool that is open, or the scene's.
+    static const AudioSource* Expected()
+    {
+        for (const Behaviour* component : Behaviour::All()) {
+            if (const auto* tool = qobject_cast<const AudioSources*>(component); tool && tool->IsActive())
+                return tool->musicAudioSource;
+        }
+        return MusicManager::Instance()->backgroundMusic;
     }
 };
 
@@ -78,6 +103,22 @@ TEST_F(DrawingQuestion, AFailedUploadIsToldAndTheNextCountdownRuns)
     EXPECT_FALSE(IsShown("drawingArea"));
 }
 
+TEST_F(DrawingQuestion, OneTunePlaysAtEverySwitchBetweenThePreviewAndTheTools)
+{
+    Play(Question("page"));
+    ShowAnswers();
+    Until([this] { return !Preview().isNull(); });
+    EXPECT_EQ(Tunes(), QList{Expected()});
+    // From the preview to each tool and back, and from each tool to the other.
+    for (const char* button : {"drawing_colour", "drawing_draw", "drawing_colour", "drawing_preview",
+                               "drawing_draw", "drawing_preview"}) {
+        Tap(button);
+        Step(0.5);
+        EXPECT_EQ(Tunes(), QList{Expected()}) << "after " << button;
+    }
+    EXPECT_EQ(Expected(), MusicManager::Instance()->backgroundMusic);
+}
+
 TEST_F(DrawingQuestion, APictureThatCannotBeHadLeavesABlankPageToDrawOn)
 {
     Play(Question("lost", true, {}, "@/missing.png"));
@@ -122,4 +163,33 @@ TEST_F(DrawingQuestion, StoredFillsComeBackOnlyForTheirPictureAndTheirChild)
     Result();
     Tap("drawing_colour");
     EXPECT_EQ(Result(), other);
+}
+
+TEST_F(DrawingQuestion, TheFillsOfEveryVisitCanBeUndoneAndComeBackOnALaterRun)
+{
+    Play(Question("page"));
+    OpenTool("drawing_colour");
+    Tap(At(leftHalf));
+    Result();
+    Tap("drawing_colour");
+    Tap("UndoButton");
+    EXPECT_EQ(ColorAt(Result(), leftHalf), white);
+    Tap("drawing_colour");
+    Tap("RedoButton");
+
+    // By way of the other tool, whose picture is its own copy.
+    Tap("drawing_draw");
+    Tap("drawing_colour");
+    Tap("colour_blue");
+    Tap(At(rightHalf));
+    Result();
+    Close();
+
+    ShowDrawingScene();
+    Play(Question("page"));
+    OpenTool("drawing_colour");
+    EXPECT_TRUE(CanUndo());
+    const QImage again = Result();
+    EXPECT_EQ(ColorAt(again, leftHalf), red);
+    EXPECT_EQ(ColorAt(again, rightHalf), blue);
 }

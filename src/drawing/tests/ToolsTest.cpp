@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "DrawingTest.h"
 #include "drawing/sketch_and_tint/GameManager.h"
 
@@ -166,4 +167,18 @@ TEST_F(Tools, TheChosenPlaceIsSharedByAllToolsAndATapLeavesADotOnlyWithRoundEdge
     const QImage result = Result();
     EXPECT_EQ(ColorAt(result, leftHalf + QPointF(0, 0.025)), blue);
     EXPECT_EQ(ColorAt(result, leftHalf + QPointF(0, 0.036)), white);
+}
+
+TEST_F(Tools, EveryControlOfBothToolsIsBigEnoughForAChildAndClearOfTheOthers)
+{
+    Resize({1280, 800});
+    OpenTool("drawing_colour");
+    ExpectChildSizedControls(See("colouringScreen"), "colouring");
+
+    Tap("drawing_draw");
+    for (const QVariant& tool : Get<Sketch>()->Tools()) {
+        const QString name = tool.value<Zult::SketchAndTint::Logic::Tool*>()->name;
+        Tap("tool_" + name);
+        ExpectChildSizedControls(See("sketchScreen"), name);
+    }
 }

@@ -19,6 +19,7 @@ class GameController : public Behaviour
     Q_PROPERTY(QString soundGrab MEMBER soundGrab)
     Q_PROPERTY(QString soundDrop MEMBER soundDrop)
     Q_PROPERTY(QString soundAssemble MEMBER soundAssemble)
+    Q_PROPERTY(QString soundWin MEMBER soundWin)
     Q_PROPERTY(double timer MEMBER timer NOTIFY statusChanged)
     Q_PROPERTY(int hintLimit MEMBER hintLimit)
     Q_PROPERTY(bool invertRules MEMBER invertRules)
@@ -93,6 +94,7 @@ public:
     AudioSource* soundPlayer = nullptr;
     QString musicMain, musicWin, musicLose;      ///< Packaged clips.
     QString soundGrab, soundDrop, soundAssemble; ///< Packaged clips.
+    QString soundWin;                            ///< Plays with the win music, as an effect.
     double timer = 0;                            ///< The time limit in seconds; 0 for none.
     int hintLimit = -1;                          ///< A negative number never runs out.
     bool invertRules = false;                    ///< The jigsaw is to be taken apart.

@@ -2,6 +2,7 @@ import QtQuick
 import Pavira.Audio
 import Pavira.Jigsaw
 import Pavira.Localisation
+import Pavira.Quiz
 import Pavira.Ui
 
 // Where a jigsaw is played: the board with its counters, and a column of buttons to which `tools` adds.
@@ -23,7 +24,7 @@ Item {
         frameBoard: true
         musicPlayer: music
         soundPlayer: effects
-        musicWin: "sounds/win"
+        soundWin: "sounds/right"
         musicLose: "sounds/wrong"
         soundGrab: "sounds/grab"
         soundDrop: "sounds/join"
@@ -39,15 +40,33 @@ Item {
     }
 
     Card {
+        id: card
+
         anchors.fill: parent
         anchors.rightMargin: Theme.pictureControl + Theme.gap
+
+        // A solved jigsaw is cheered as a right answer is: the same rays, the same tick and the same sound.
+        RoundedClip {
+            anchors.fill: parent
+            radius: card.radius
+            visible: table.game.won
+            opacity: visible ? 1 : 0
+
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.slow }
+            }
+
+            Backdrop {
+                source: "qrc:/img/quiz/good.svg"
+            }
+        }
 
         PuzzleBoard {
             id: board
 
             anchors.fill: parent
             anchors.margins: Theme.smallGap
-            anchors.topMargin: counters.height / 2 + Theme.smallGap
+            anchors.topMargin: piecesLeft.height / 2 + Theme.smallGap
             clip: true
             Accessible.role: Accessible.Canvas
             Accessible.name: Tr.text("jigsaw_board")
@@ -63,10 +82,22 @@ Item {
             id: counters
 
             anchors.horizontalCenter: parent.horizontalCenter
+            // The counters stay centred on the card's edge, and the tick beside them.
             y: -height / 2
             spacing: Theme.gap
 
+            ResultMark {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: table.game.won
+                good: true
+                // No taller than the grown counter, so that it stays in the window above a table at its top.
+                size: piecesLeft.height + Theme.smallGap / 2
+            }
+
             PuzzleCounter {
+                id: piecesLeft
+
+                anchors.verticalCenter: parent.verticalCenter
                 visible: table.game.piecesLeft
                 iconName: table.game.won ? "party-popper" : "puzzle-piece"
                 text: table.game.won ? Tr.text("jigsaw_won") : table.game.piecesLeft

@@ -141,7 +141,8 @@ private:
     QList<Side> SidesInUse() const;
     /// The positions that a piece may take there.
     QRectF ScatterArea(Side side, const PuzzlePiece& piece) const;
-    void Scatter(PuzzlePiece& piece, Side side);
+    /// Spreads the pieces over the sides' areas, apart from each other where the areas have room for them.
+    void Scatter(const QList<int>& ids, const QList<Side>& sides);
     void SwapAtRandom(const QList<int>& ids);
     void TurnAtRandom(PuzzlePiece& piece, bool inSteps);
 

@@ -1,6 +1,10 @@
 #include "jigsaw/Log.h"
 #include "jigsaw/rules/PuzzleController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace {
 
 constexpr double defaultPixelsPerUnit = 100;
@@ -8,6 +12,54 @@ constexpr double defaultPixelsPerUnit = 100;
 QRectF Between(double x1, double x2, double y1, double y2)
 {
     return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+}
+
+struct Slot {
+    QRectF cell;
+    int region;
+};
+
+/// Cuts the regions into cells of at least `box`, or, when they would not give `count` cells, into as many
+/// smaller ones as it takes, evenly, so that the boxes overlap no more than they must. The areas of two sides
+/// may meet at a corner of the board: a cell there belongs to the side that comes first.
+QList<Slot> CutIntoSlots(const QList<QRectF>& regions, QSizeF box, qsizetype count)
+{
+    constexpr double shrinking = 0.9;
+    constexpr double smallest = 0.02;
+    constexpr double touching = 1e-9;
+    QList<Slot> places;
+    for (double share = 1;; share *= shrinking) {
+        places.clear();
+        for (int index = 0; index < regions.size(); ++index) {
+            const QRectF& region = regions[index];
+            const int columns = std::max(1, int(region.width() / (box.width() * share)));
+            const int rows = std::max(1, int(region.height() / (box.height() * share)));
+            const QSizeF cell(region.width() / columns, region.height() / rows);
+            const qsizetype earlier = places.size();
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < columns; ++column) {
+                    const QPointF corner =
+                        region.topLeft() + QPointF(column * cell.width(), row * cell.height());
+                    const QRectF candidate(corner, cell);
+                    const QRectF inner = candidate.adjusted(touching, touching, -touching, -touching);
+                    const bool taken =
+                        std::any_of(places.cbegin(), places.cbegin() + earlier,
+                                    [&](const Slot& slot) { return slot.cell.intersects(inner); });
+                    if (!taken)
+                        places.append({candidate, index});
+                }
+            }
+        }
+        if (places.size() >= count || share < smallest)
+            return places;
+    }
+}
+
+/// The overlap of two boxes, which is no box when they lie apart.
+QRectF Common(const QRectF& one, const QRectF& other)
+{
+    return QRectF(QPointF(std::max(one.left(), other.left()), std::max(one.top(), other.top())),
+                  QPointF(std::min(one.right(), other.right()), std::min(one.bottom(), other.bottom())));
 }
 
 } // namespace
@@ -57,8 +109,7 @@ void PuzzleController::DecomposePuzzle(bool allowForUnassembled, const std::opti
     } else if (swapPuzzleMode) {
         SwapAtRandom(ids);
     } else if (const auto sides = SidesInUse(); !sides.isEmpty()) {
-        for (const int id : ids)
-            Scatter(pieces[id], sides[m_random.bounded(sides.size())]);
+        Scatter(ids, sides);
     }
 }
 
@@ -181,18 +232,80 @@ QRectF PuzzleController::ScatterArea(Side side, const PuzzlePiece& piece) const
                              : Between(x, x + size.x() - width, below, below - size.y() + height);
 }
 
-void PuzzleController::Scatter(PuzzlePiece& piece, Side side)
+void PuzzleController::Scatter(const QList<int>& ids, const QList<Side>& sides)
 {
-    const bool beside = side == Side::Left || side == Side::Right;
-    const double layer = (beside ? horizontalAreaOffset : verticalAreaOffset).z();
-    const double thickness = (beside ? horizontalAreasSize : verticalAreasSize).z();
-    piece.depth = fullyIn3D ? layer + (m_random.generateDouble() - 0.5) * thickness : -0.001 * (piece.id + 1);
+    if (ids.isEmpty())
+        return;
 
-    const QRectF area = ScatterArea(side, piece);
-    const double x = area.left() + m_random.generateDouble() * area.width();
-    const double y = area.top() + m_random.generateDouble() * area.height();
-    MovePiece(piece.id, {x, y}, false, movementTime / 2);
-    TurnAtRandom(piece, gradualRotation);
+    // Every piece's picture must fit a slot, turned any way when it may be turned.
+    QSizeF box;
+    for (const int id : ids) {
+        const QSizeF size = pieces[id].Size();
+        const double turned = std::hypot(size.width(), size.height());
+        box = box.expandedTo(randomizeRotation ? QSizeF(turned, turned) : size);
+    }
+
+    // Where the pictures of all these pieces may lie on each side: the positions allowed, widened by each
+    // piece's reach from its position.
+    QList<QRectF> regions;
+    for (const Side side : sides) {
+        std::optional<QRectF> region;
+        for (const int id : ids) {
+            const QRectF& shape = pieces[id].shape;
+            const QRectF reach = ScatterArea(side, pieces[id])
+                                     .adjusted(shape.left(), shape.top(), shape.right(), shape.bottom());
+            region = region ? Common(*region, reach) : reach;
+        }
+        regions << QRectF(region->topLeft(), region->size().expandedTo({}));
+    }
+
+    QList<Slot> places = CutIntoSlots(regions, box, ids.size());
+    for (qsizetype index = places.size() - 1; index > 0; --index)
+        places.swapItemsAt(index, m_random.bounded(index + 1));
+    // Loose pieces that stay where they are keep their places.
+    std::vector<bool> moving(pieces.size());
+    for (const int id : ids)
+        moving[id] = true;
+    QList<QRectF> staying;
+    for (const int id : movedPieces) {
+        if (!moving[id])
+            staying << pieces[id].Bounds();
+    }
+    std::ranges::stable_partition(places, [&](const Slot& slot) {
+        return std::ranges::none_of(staying,
+                                    [&](const QRectF& bounds) { return bounds.intersects(slot.cell); });
+    });
+
+    for (qsizetype index = 0; index < ids.size(); ++index) {
+        PuzzlePiece& piece = pieces[ids[index]];
+        const Slot& slot = places[index % places.size()];
+        const Side side = sides[slot.region];
+        const bool beside = side == Side::Left || side == Side::Right;
+        const double layer = (beside ? horizontalAreaOffset : verticalAreaOffset).z();
+        const double thickness = (beside ? horizontalAreasSize : verticalAreasSize).z();
+        piece.depth =
+            fullyIn3D ? layer + (m_random.generateDouble() - 0.5) * thickness : -0.001 * (piece.id + 1);
+
+        // The picture lies anywhere in its slot, as far as the slot leaves room, and within the region.
+        TurnAtRandom(piece, gradualRotation);
+        const QRectF reach = piece.Bounds().translated(-piece.position);
+        const QRectF& region = regions[slot.region];
+        const QSizeF room = (slot.cell.size() - box).expandedTo({});
+        QPointF corner = slot.cell.topLeft() + QPointF(m_random.generateDouble() * room.width(),
+                                                       m_random.generateDouble() * room.height());
+        corner += QPointF(box.width() - reach.width(), box.height() - reach.height()) / 2;
+        corner.rx() =
+            std::clamp(corner.x(), region.left(), std::max(region.left(), region.right() - reach.width()));
+        corner.ry() =
+            std::clamp(corner.y(), region.top(), std::max(region.top(), region.bottom() - reach.height()));
+
+        const QRectF allowed = ScatterArea(side, piece);
+        const QPointF position = corner - reach.topLeft();
+        MovePiece(piece.id,
+                  {std::clamp(position.x(), allowed.left(), allowed.right()),
+                   std::clamp(position.y(), allowed.top(), allowed.bottom())},
+                  false, movementTime / 2);
+    }
 }
 
 void PuzzleController::SwapAtRandom(const QList<int>& ids)

@@ -48,6 +48,20 @@ TEST_F(QuestionTest, TheChoicesMakeTheJigsawAndAnUnfinishedOneIsWrong)
     See("Bravo ! Ton puzzle est magnifique");
 }
 
+TEST_F(QuestionTest, EachOfferedCountIsTheNumberOfPiecesCut)
+{
+    Play(Jigsaw("first", R"("answerImg": "@/red.png", "pieces": 20)"));
+    auto& question = *Get<QuestionPuzzleHandler>();
+    EXPECT_EQ(question.property("piecesIndex").toInt(), question.piecesChoice.indexOf(20));
+    for (int index = 0; index < question.piecesChoice.size(); ++index) {
+        const QString count = QString::number(question.piecesChoice[index]);
+        question.setProperty("piecesIndex", index);
+        question.DisplayPuzzle();
+        See(count + " / " + count);
+        question.DestroyPuzzle();
+    }
+}
+
 TEST_F(QuestionTest, AnotherLookAtTheStatementKeepsTheGameAsItWas)
 {
     Play(Jigsaw("first", R"("answerImg": "@/red.png")"));

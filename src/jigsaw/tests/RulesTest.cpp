@@ -146,6 +146,28 @@ TEST_F(RulesTest, ScatteredPiecesLieInTheirAreaAndAShuffleSparesGroupsAndHomes)
     EXPECT_EQ(Piece(5).Destination(), Home(5));
 }
 
+TEST_F(RulesTest, ScatteredPiecesLieApartWhereTheAreasHaveRoom)
+{
+    for (const bool turned : {false, true}) {
+        puzzle = MakeJigsaw({5, 4});
+        puzzle->randomizeRotation = puzzle->gradualRotation = turned;
+        puzzle->decomposeToTop = true;
+        puzzle->horizontalAreasSize = {14, 16, 5};
+        puzzle->verticalAreasSize = {16, 8, 5};
+        puzzle->DecomposePuzzle(false);
+        Frame({}, false);
+        Frame({}, false);
+
+        for (const auto& piece : puzzle->pieces) {
+            for (const auto& other : puzzle->pieces) {
+                const QRectF common = piece.Bounds() & other.Bounds();
+                if (other.id > piece.id)
+                    EXPECT_LT(common.width() * common.height(), 1e-9) << piece.id << " and " << other.id;
+            }
+        }
+    }
+}
+
 TEST_F(RulesTest, RandomPlayLosesNoPieceAndEndsInAWin)
 {
     for (quint32 seed = 0; seed < 30; ++seed) {

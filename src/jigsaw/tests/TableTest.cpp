@@ -175,8 +175,10 @@ TEST_F(TableTest, TheWorkshopCutsAJigsawAndListsItOnceSaved)
         else
             Tap("jigsaw_hint");
     }
+    EXPECT_FALSE(IsShown("quiz_right"));
     ASSERT_TRUE(WaitFor([&] { return game->HasWon(); }));
     Step(6);
+    See("quiz_right");
     Shots("jigsaw-won");
     EXPECT_EQ(game->background->color.alphaF(), 1);
 }

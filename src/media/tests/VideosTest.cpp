@@ -103,7 +103,8 @@ TEST_F(Videos, ALinkShowsAThumbnailAndIsResolvedWhenPlayed)
 
     server.Serve("/vi/abc/hqdefault.jpg", "P3 2 1 255 0 255 0 0 255 0\n", "image/x-portable-pixmap");
     handler->SetActive(false);
-    handler->SetURL("https://www.youtube.com/watch?v=abc");
+    // Written as people write it, without a scheme.
+    handler->SetURL("www.youtube.com/watch?v=abc");
     handler->SetActive(true);
     EXPECT_TRUE(Shows(onVideo, Qt::green));
     EXPECT_FALSE(handler->IsThumbnailMissing());
@@ -129,8 +130,8 @@ TEST_F(Videos, AVideoThatCannotBeOpenedEndsTheWait)
 {
     ShowHandler();
     handler->playAutomaticaly = true;
-    for (const QString& address : {server.Url("/missing"), server.Url("/corrupt"),
-                                   server.Url("/truncated/video.mp4"), QString("youtu.be/abc")}) {
+    for (const QString& address :
+         {server.Url("/missing"), server.Url("/corrupt"), server.Url("/truncated/video.mp4")}) {
         SCOPED_TRACE(address.toStdString());
         log.Clear();
         handler->SetURL(address);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/rest/Request.h"
+#include "accounts/requests/Request.h"
 #include "foundation/JsonHelper.h"
 #include "media/pictures/ImageDownloader.h"
 #include "news/Log.h"

@@ -41,8 +41,10 @@ void ActualityHandler::CheckNews()
 void ActualityHandler::OpenActualityPanel()
 {
     Actualitypanel->Show(true);
-    // A load under way fills the panel when it ends.
-    if (!doneLoadingNews && !m_load.IsRunning())
+    // A load under way fills the panel when it ends, and leaves it open now that the child asked for it.
+    if (m_load.IsRunning())
+        m_loadAsked = true;
+    else if (!doneLoadingNews)
         Load(true);
 }
 
@@ -92,14 +94,16 @@ Routine ActualityHandler::DoCheckNews()
         qCWarning(logNews) << "The news course tells no date";
         co_return;
     }
-    if (Settings::Get().GetString(updateTimeKey) != updateTime) {
-        Settings::Get().SetString(updateTimeKey, updateTime);
+    // The load keeps the date once it has the news, so that a load that fails is tried again.
+    const bool loading = m_load.IsRunning() && m_loadTime == updateTime;
+    if (Settings::Get().GetString(updateTimeKey) != updateTime && !loading)
         Load(false);
-    }
 }
 
 Routine ActualityHandler::DoGetNews(bool asked)
 {
+    m_loadAsked = asked;
+    const QString time = m_loadTime = updateTime;
     ReturnPanels();
     qCInfo(logNews) << "---------------- CHARGEMENT doGetNews -----------------";
     SetState(true, false);
@@ -110,10 +114,11 @@ Routine ActualityHandler::DoGetNews(bool asked)
         co_await FirebaseSetup::db->Collection("Games").WhereEqualTo("courseId", NEWS_COURSE_ID).Get();
     if (!games) {
         qCWarning(logNews) << "The news could not be loaded:" << games.error();
+        // Its pages are gone: the next request loads again.
+        doneLoadingNews = false;
         SetState(false, true);
         co_return;
     }
-
     for (const DocumentSnapshot& game : *games) {
         const auto draft = NewsReaders::ReadPanel(game);
         if (!draft) {
@@ -131,10 +136,13 @@ Routine ActualityHandler::DoGetNews(bool asked)
             qCCritical(logNews) << "A news panel has no ActualityPanel";
     }
 
-    if (panelsFromPool.isEmpty() && !asked)
+    if (panelsFromPool.isEmpty() && !m_loadAsked)
         Actualitypanel->Show(false);
     co_await NextFrame();
     ShowPanel(0, true);
+    // Read after the check read that date, the games are at least that new.
+    if (!time.isEmpty())
+        Settings::Get().SetString(updateTimeKey, time);
     doneLoadingNews = true;
     emit changed();
 }
@@ -142,9 +150,9 @@ Routine ActualityHandler::DoGetNews(bool asked)
 void ActualityHandler::Load(bool asked)
 {
     // A load that is under way is replaced, so that each game has one page; one that the child asked for
-    // stays asked for.
-    asked = asked || (m_load.IsRunning() && m_loadAsked);
-    m_loadAsked = asked;
+    // stays asked for, and so does a panel that the child has open.
+    const QQuickItem* open = Actualitypanel->Item();
+    asked = asked || (m_load.IsRunning() ? m_loadAsked : open && open->isVisible());
     m_load.Stop();
     m_load = StartCoroutine(DoGetNews(asked));
 }

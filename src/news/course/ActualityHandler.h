@@ -27,7 +27,7 @@ class ActualityHandler : public Behaviour
     Q_PROPERTY(int count READ Count NOTIFY changed)
 
 public:
-    /// The settings' key of the `updatedAt` last seen.
+    /// The settings' key of the `updatedAt` of the news last loaded.
     static constexpr auto updateTimeKey = "NewsUpdateTime";
 
     using Behaviour::Behaviour;
@@ -41,8 +41,9 @@ public:
     Q_INVOKABLE void LastPanel();
 
     Routine DoCheckNews();
-    /// Replaces the pages. A child who asked for the news sees that there is none; otherwise the carousel
-    /// closes again when the course has no game.
+    /// Replaces the pages, and keeps the date that the last check read once it has the games. A child who
+    /// asked for the news, or has them open, sees that there is none; otherwise the carousel closes again
+    /// when the course has no game.
     Routine DoGetNews(bool asked = false);
 
     bool IsLoading() const { return m_loading; }
@@ -78,6 +79,8 @@ private:
 
     QList<QPointer<QQuickItem>> panelsFromPool;
     RoutineHandle m_load;
+    /// The date that the check had read when the load under way started.
+    QString m_loadTime;
     bool m_loadAsked = false;
     int currentPanel = 0;
     bool doneLoadingNews = false;

@@ -1,4 +1,6 @@
 #include "CourseNewsTest.h"
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
 #include "news/course/ActualityPanel.h"
 #include "platform/Settings.h"
 
@@ -173,4 +175,82 @@ TEST_F(CourseCarousel, ACheckDuringTheChildsOwnLoadLeavesTheNewsOpen)
     handler->CheckNews();
     ASSERT_TRUE(WaitFor([this] { return log.Count("CHARGEMENT doGetNews") == 2 && !handler->IsLoading(); }));
     See("news_none");
+}
+
+TEST_F(CourseCarousel, AReloadThatFailsIsTriedAgainOnRequestAndByTheNextCheck)
+{
+    AddThreeGames();
+    ShowCarousel();
+    handler->OpenActualityPanel();
+    WaitForLoad();
+    PressBack();
+    WaitUntilGone("News");
+
+    // The check's query passes and its load's fails.
+    cloud.FailRequest(2, 403);
+    handler->CheckNews();
+    See("news_failed");
+    EXPECT_FALSE(handler->IsDoneLoadingNews());
+    EXPECT_EQ(Settings::Get().GetString(ActualityHandler::updateTimeKey), "")
+        << "the date is kept only once its news are loaded";
+
+    cloud.FailRequest(1, 403);
+    Tap("retry");
+    ASSERT_TRUE(WaitFor([this] { return log.Count("CHARGEMENT doGetNews") == 3 && !handler->IsLoading(); }));
+    See("news_failed");
+
+    PressBack();
+    WaitUntilGone("News");
+    handler->CheckNews();
+    See("News");
+    WaitForLoad();
+    EXPECT_EQ(log.Count("CHARGEMENT doGetNews"), 4);
+    EXPECT_EQ(handler->Count(), 3);
+    See("La fête de l'école");
+    EXPECT_EQ(Settings::Get().GetString(ActualityHandler::updateTimeKey), "2026-12-01T09:00:00.000Z");
+}
+
+TEST_F(CourseCarousel, OpeningTheNewsWhileACheckLoadsThemKeepsThemOpenWhenThereIsNone)
+{
+    SetCourse("2027-01-05T10:00", {});
+    ShowCarousel();
+    cloud.SetLatency(300);
+    handler->CheckNews();
+    ASSERT_TRUE(WaitFor([this] { return handler->IsLoading(); }));
+    handler->OpenActualityPanel();
+    // A second check of the same date leaves that load to end.
+    handler->CheckNews();
+    ASSERT_TRUE(WaitFor([this] { return log.Count("FIN DoCheckNews") == 2; }));
+    WaitForLoad();
+    Step(1);
+    See("news_none");
+    EXPECT_EQ(log.Count("CHARGEMENT doGetNews"), 1);
+}
+
+TEST_F(CourseCarousel, TheArrowsPointTheWayTheDotsRead)
+{
+    AddThreeGames();
+    ShowCarousel();
+    handler->OpenActualityPanel();
+    WaitForLoad();
+    auto& languages = LanguageManager::Get();
+    for (const int language : {Constants::LANGFR, Constants::LANGIT}) {
+        languages.SetLanguage(language);
+        Render();
+        SCOPED_TRACE(languages.CurrentLangName().toStdString());
+        const auto xOf = [this](const QString& name) { return PointOf(See(name)).x(); };
+        const QString next = languages.GetText("news_next");
+        const bool nextOnTheLeft = xOf(next) < xOf(languages.GetText("news_previous"));
+        EXPECT_EQ(nextOnTheLeft, language == Constants::LANGIT);
+        EXPECT_EQ(See(next)->property("glyph"), nextOnTheLeft ? "left" : "right");
+        // The next page's dot lies the way the next arrow points.
+        EXPECT_EQ(xOf(languages.GetText("news_page", {"2", "3"})) <
+                      xOf(languages.GetText("news_page", {"1", "3"})),
+                  nextOnTheLeft);
+        Tap(next);
+        EXPECT_EQ(handler->CurrentPanel(), 1);
+        Tap(languages.GetText("news_previous"));
+        EXPECT_EQ(handler->CurrentPanel(), 0);
+    }
+    languages.SetLanguage(Constants::LANGFR);
 }

@@ -38,15 +38,11 @@ Task<> ScoreRecord::FileAnswer(QString questionId, Fields fields)
     if (const auto found = co_await Find(); !found)
         co_return found;
 
-    const auto answers = Scores::Collection().Document(m_id).Collection("Answers");
-    const auto earlier = co_await answers.WhereEqualTo("questionId", questionId).Get();
-    if (!earlier)
-        co_return earlier.error();
-    if (!earlier->isEmpty())
-        co_return co_await answers.Document(earlier->first().id).Update(fields);
-    if (const auto added = co_await answers.Add(fields); !added)
-        co_return added.error();
-    co_return {};
+    co_return co_await Scores::Collection()
+        .Document(m_id)
+        .Collection("Answers")
+        .WhereEqualTo("questionId", questionId)
+        .UpdateFirstOrAdd(fields);
 }
 
 Task<> ScoreRecord::Find()

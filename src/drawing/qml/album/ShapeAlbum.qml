@@ -113,7 +113,7 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            height: Theme.adultControl
+            height: Theme.childControl
 
             Repeater {
                 model: album.table.createGroupsPointers ? album.table.groups : []

@@ -11,8 +11,8 @@ Pressable {
     readonly property string stops: colors.map(
         (color, key) => `<stop offset="${key / Math.max(colors.length - 1, 1)}" stop-color="${color}"/>`).join("")
 
-    implicitWidth: 80
-    implicitHeight: 80
+    implicitWidth: Theme.childControl
+    implicitHeight: Theme.childControl
     sound: "pop"
     Accessible.checked: selected
 
@@ -21,14 +21,15 @@ Pressable {
         radius: width / 2
         color: Theme.paper
         border.color: Theme.violet
-        border.width: 5
+        border.width: 4
         visible: swatch.selected
     }
 
+    // The dab itself is as big as a child's control: the ring lies just outside it.
     Item {
         anchors.centerIn: parent
-        width: 60
-        height: 60
+        width: Theme.childControl - 8
+        height: width
         scale: swatch.down ? 0.85 : swatch.selected ? 1.05 : 1
         rotation: swatch.selected ? -12 : 0
 
@@ -38,7 +39,7 @@ Pressable {
         Icon {
             anchors.centerIn: parent
             name: swatch.iconName
-            size: 54
+            size: parent.width - 6
         }
 
         Picture {

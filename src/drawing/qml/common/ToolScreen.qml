@@ -29,6 +29,8 @@ Item {
     readonly property alias cameraDrag: drag
     readonly property alias audioSources: audio
     readonly property real barBottom: Theme.margin + Theme.childControl + Theme.depth + Theme.gap
+    // The height that `choices` may take: they end above the main action, in the corner below them.
+    readonly property real choicesRoom: height - Theme.margin - Theme.pictureControl - Theme.depth - Theme.gap - barBottom
 
     signal closed
     signal otherToolRequested

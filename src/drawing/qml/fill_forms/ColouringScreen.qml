@@ -40,7 +40,8 @@ ToolScreen {
     }
 
     choices: PaintBox {
-        columns: 3
+        capacity: game.brushes.length
+        room: screen.choicesRoom
 
         Repeater {
             model: game.brushes

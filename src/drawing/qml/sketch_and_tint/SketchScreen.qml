@@ -48,31 +48,58 @@ ToolScreen {
         visible: game.drawingLine
     }
 
-    tray: Column {
+    tray: Grid {
+        columns: 2
+        spacing: Theme.smallGap
+
+        Repeater {
+            model: game.tools
+
+            ToolButton {
+                required property SketchTool modelData
+
+                tool: modelData
+                selected: game.currentTool === tool
+                onClicked: game.ToolClickEvent(tool)
+            }
+        }
+    }
+
+    // What the tool lays down: its choices, and how thick a line it draws.
+    choices: Column {
+        id: choices
+
         spacing: Theme.gap
 
-        Grid {
-            columns: 2
-            spacing: Theme.smallGap
+        PaintBox {
+            id: palette
+
+            capacity: Math.max(...Array.from(game.tools, tool => tool.contents.length))
+            room: screen.choicesRoom - choices.spacing - thicknessCard.height
 
             Repeater {
-                model: game.tools
+                model: game.currentTool.contents
 
-                ToolButton {
-                    required property SketchTool modelData
+                Swatch {
+                    required property SketchToolContent modelData
+                    required property int index
 
-                    tool: modelData
-                    selected: game.currentTool === tool
-                    onClicked: game.ToolClickEvent(tool)
+                    text: Tr.text(modelData.name)
+                    colors: modelData.colors
+                    iconName: modelData.sprite
+                    selected: game.currentToolContent === modelData
+                    onClicked: game.ToolContentClickEvent(index)
                 }
             }
         }
 
         Card {
-            width: parent.width
-            height: thicknesses.height + Theme.gap
+            id: thicknessCard
 
-            Column {
+            width: palette.width
+            height: thicknesses.height + 2 * Theme.smallGap
+
+            Row {
                 id: thicknesses
 
                 anchors.centerIn: parent
@@ -91,25 +118,6 @@ ToolScreen {
                         onClicked: game.ThicknessSizeEvent(thickness)
                     }
                 }
-            }
-        }
-    }
-
-    choices: PaintBox {
-        columns: 2
-
-        Repeater {
-            model: game.currentTool.contents
-
-            Swatch {
-                required property SketchToolContent modelData
-                required property int index
-
-                text: Tr.text(modelData.name)
-                colors: modelData.colors
-                iconName: modelData.sprite
-                selected: game.currentToolContent === modelData
-                onClicked: game.ToolContentClickEvent(index)
             }
         }
     }

@@ -10,12 +10,12 @@ Pressable {
     property bool selected
 
     function squiggle(stroke: color, width: real): string {
-        return `<path d="M28 39q18-18 37-5t37 0 38-4" fill="none" stroke="${stroke}" stroke-width="${width}"
+        return `<path d="M22 56q11-26 22-12t22-12" fill="none" stroke="${stroke}" stroke-width="${width}"
                       stroke-linecap="round"/>`;
     }
 
-    implicitWidth: 168
-    implicitHeight: 68
+    implicitWidth: Theme.childControl
+    implicitHeight: Theme.childControl
     sound: "pop"
     Accessible.checked: selected
 
@@ -33,7 +33,7 @@ Pressable {
         scale: button.down ? 0.9 : 1
         opacity: button.selected ? 0.5 : 1
         source: "data:image/svg+xml," + encodeURIComponent(
-            `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 168 68">
+            `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 88 88">
              ${button.squiggle(Qt.darker(button.color, 1.25), button.thickness * 34 + 3)}
              ${button.squiggle(button.color, button.thickness * 34)}</svg>`)
     }

@@ -1,4 +1,4 @@
-#include "accounts/rest/HttpResponseCodeHandler.h"
+#include "accounts/requests/HttpResponseCodeHandler.h"
 
 #include "accounts/Log.h"
 #include "localisation/LanguageManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/rest/HttpResponseCode.h"
+#include "accounts/requests/HttpResponseCode.h"
 #include "platform/Behaviour.h"
 #include "platform/Http.h"
 

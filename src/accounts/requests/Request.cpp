@@ -1,7 +1,7 @@
-#include "accounts/rest/Request.h"
+#include "accounts/requests/Request.h"
 
 #include "accounts/Log.h"
-#include "accounts/rest/HttpResponseCodeHandler.h"
+#include "accounts/requests/HttpResponseCodeHandler.h"
 #include "cloud/FirebaseSetup.h"
 
 namespace {
