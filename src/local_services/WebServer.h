@@ -16,9 +16,11 @@ class WebServer
 public:
     using Handler = std::function<Result<Reply>(Call)>;
 
-    /// Of a body: an upload to the bucket may be as large as a deployment's rules let it be.
+    /// Of a body. An upload to the bucket holds a file as large as a deployment's rules let it be, and the
+    /// file's metadata around it.
     static constexpr qint64 maxBodyBytes = 4 << 20;
-    static constexpr qint64 maxUploadBytes = 100 << 20;
+    static constexpr qint64 maxFileBytes = 100 << 20;
+    static constexpr qint64 maxUploadBytes = maxFileBytes + (64 << 10);
 
     /// Throws when there is no port to be had. `faults` may be null. Takes `preferredPort` when it is free,
     /// else any.

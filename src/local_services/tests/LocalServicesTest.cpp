@@ -328,8 +328,10 @@ TEST_F(LocalServicesTest, ABodyOverTheLimitIsRefusedBeforeItComes)
     const QString database = "/database/v1/projects/pavira-local/databases/(default)/documents:commit";
     const QString upload = "/storage/v0/b/pavira-local/o?name=big";
     const std::tuple<QString, qint64, bool, QByteArray> cases[] = {
-        {database, 150 << 20, true, "413"},     {database, 150 << 20, false, "403"},
-        {database, (4 << 20) + 1, true, "413"}, {upload, (100 << 20) + 1, true, "413"},
+        {database, 150 << 20, true, "413"},
+        {database, 150 << 20, false, "403"},
+        {database, local::WebServer::maxBodyBytes + 1, true, "413"},
+        {upload, local::WebServer::maxUploadBytes + 1, true, "413"},
         {upload, 150 << 20, false, "403"},
     };
     for (const auto& [path, length, withKey, status] : cases) {
