@@ -1,7 +1,5 @@
 #include "local_services/GetServer.h"
 
-#include "platform/ServiceKey.h"
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,35 +11,9 @@ namespace {
 constexpr timeval patience{.tv_sec = 5, .tv_usec = 0};
 constexpr int workers = 2;
 
-QByteArray ReasonOf(int status)
-{
-    static const std::map<int, QByteArray> reasons{
-        {200, "OK"},        {302, "Found"},     {400, "Bad Request"},        {401, "Unauthorized"},
-        {403, "Forbidden"}, {404, "Not Found"}, {405, "Method Not Allowed"}, {500, "Internal Server Error"}};
-    const auto found = reasons.find(status);
-    return found == reasons.end() ? "Status" : found->second;
-}
-
-/// The value of a header of the head, whose lines end with CR LF.
-QByteArray HeaderOf(const QByteArray& head, const QByteArray& name)
-{
-    for (const QByteArray& line : head.split('\n').sliced(1)) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return line.sliced(colon + 1).trimmed();
-    }
-    return {};
-}
-
 void Send(int connection, const Reply& reply)
 {
-    QByteArray whole = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + ReasonOf(reply.status) +
-                       "\r\nContent-Type: " + reply.contentType +
-                       "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
-                       "\r\nConnection: close\r\n";
-    if (!reply.location.isEmpty())
-        whole += "Location: " + reply.location + "\r\n";
-    whole += "\r\n" + reply.body;
+    const QByteArray whole = Doorway::Framed(reply);
     for (qsizetype sent = 0; sent < whole.size();) {
         const ssize_t done = ::send(connection, whole.constData() + sent, whole.size() - sent, MSG_NOSIGNAL);
         if (done <= 0)
@@ -84,11 +56,13 @@ GetServer::GetServer(QByteArray key, WebServer::Handler handler)
             }
         });
     }
-    m_doorway = std::make_unique<Doorway>(m_socket, [this](int connection, QByteArray received) {
-        const std::scoped_lock lock(m_mutex);
-        m_queue.emplace_back(connection, std::move(received));
-        m_arrived.notify_one();
-    });
+    m_doorway = std::make_unique<Doorway>(
+        m_socket, [this](const QByteArray& head) { return WebServer::Admission(m_key, head); },
+        [this](int connection, QByteArray received) {
+            const std::scoped_lock lock(m_mutex);
+            m_queue.emplace_back(connection, std::move(received));
+            m_arrived.notify_one();
+        });
 }
 
 GetServer::~GetServer()
@@ -114,8 +88,6 @@ void GetServer::Serve(int connection, const QByteArray& received) const
     // Everything after the first "?" is the query.
     const QString target = QString::fromUtf8(line[1]);
     const QUrlQuery query(target.section('?', 1));
-    if (!WebServer::CarriesKey(m_key, HeaderOf(head, ServiceKey::header), query))
-        return Send(connection, WebServer::ReplyOf(Refusal(403, "Only the app may use its services")));
     if (line[0] != "GET")
         return Send(connection, WebServer::ReplyOf(Refusal(405, "Only GET")));
 

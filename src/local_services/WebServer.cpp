@@ -12,9 +12,6 @@ namespace local {
 namespace {
 
 constexpr qsizetype recordedBodyBytes = 1 << 16;
-/// How long a refused request's body is let in and thrown away, so that the peer reads the refusal
-/// rather than a reset connection.
-constexpr auto refusalLinger = std::chrono::milliseconds(250);
 
 Call CallOf(const httplib::Request& request, QByteArray body)
 {
@@ -28,20 +25,16 @@ Call CallOf(const httplib::Request& request, QByteArray body)
             std::move(body)};
 }
 
-/// Whether a request may come in, before anything of its body is read.
-std::optional<Error> Admission(const QByteArray& key, const httplib::Request& request)
+/// Whether a request carries the key, in its header or, for an address that a player opens, as a parameter
+/// of its query.
+bool CarriesKey(const QByteArray& key, const QByteArray& header, const QUrlQuery& query)
 {
-    const QString target = QString::fromStdString(request.target);
-    if (!WebServer::CarriesKey(key, QByteArray::fromStdString(request.get_header_value(ServiceKey::header)),
-                               QUrlQuery(target.section('?', 1))))
-        return Refusal(403, "Only the app may use its services");
-    if (request.has_header("Transfer-Encoding"))
-        return Refusal(411, "A body comes with its length");
-    const qint64 limit = target.startsWith("/storage/") ? WebServer::maxUploadBytes : WebServer::maxBodyBytes;
-    if (const auto length = QByteArray::fromStdString(request.get_header_value("Content-Length"));
-        length.toLongLong() > limit || (!length.isEmpty() && length.toLongLong() < 0))
-        return Refusal(413, QString("A body takes at most %1 MiB here").arg(limit >> 20));
-    return std::nullopt;
+    const auto matches = [&](const QByteArray& given) {
+        return given.size() == key.size() && !key.isEmpty() &&
+               sodium_memcmp(given.constData(), key.constData(), size_t(key.size())) == 0;
+    };
+    return matches(header) ||
+           matches(query.queryItemValue(ServiceKey::parameter, QUrl::FullyDecoded).toLatin1());
 }
 
 /// The library's stream of a connection, after what the doorway has read of it already.
@@ -81,20 +74,6 @@ private:
     qsizetype m_offset = 0;
 };
 
-/// Reads and drops what the peer still sends, for a short while, then lets the connection go.
-void Linger(int connection)
-{
-    ::shutdown(connection, SHUT_WR);
-    const auto end = std::chrono::steady_clock::now() + refusalLinger;
-    std::array<char, 16384> chunk;
-    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - now);
-        if (httplib::detail::select_read(connection, 0, left.count()) <= 0 ||
-            ::recv(connection, chunk.data(), chunk.size(), 0) <= 0)
-            break;
-    }
-}
-
 } // namespace
 
 Reply WebServer::ReplyOf(const Result<Reply>& outcome)
@@ -108,14 +87,21 @@ Reply WebServer::ReplyOf(const Result<Reply>& outcome)
     return Reply::Json({{"error", QJsonObject{{"code", status}, {"message", error.message}}}}, status);
 }
 
-bool WebServer::CarriesKey(const QByteArray& key, const QByteArray& header, const QUrlQuery& query)
+std::optional<Reply> WebServer::Admission(const QByteArray& key, const QByteArray& head)
 {
-    const auto matches = [&](const QByteArray& given) {
-        return given.size() == key.size() && !key.isEmpty() &&
-               sodium_memcmp(given.constData(), key.constData(), size_t(key.size())) == 0;
-    };
-    return matches(header) ||
-           matches(query.queryItemValue(ServiceKey::parameter, QUrl::FullyDecoded).toLatin1());
+    const QByteArray target = head.left(head.indexOf("\r\n")).split(' ').value(1);
+    if (!CarriesKey(key, Doorway::HeaderOf(head, ServiceKey::header),
+                    QUrlQuery(QString::fromUtf8(target).section('?', 1))))
+        return ReplyOf(Refusal(403, "Only the app may use its services"));
+    if (!Doorway::HeaderOf(head, "Transfer-Encoding").isEmpty())
+        return ReplyOf(Refusal(411, "A body comes with its length"));
+    const qint64 limit = target.startsWith("/storage/") ? maxUploadBytes : maxBodyBytes;
+    if (const QByteArray length = Doorway::HeaderOf(head, "Content-Length"); !length.isEmpty()) {
+        bool isNumber = false;
+        if (const qint64 bytes = length.toLongLong(&isNumber); !isNumber || bytes < 0 || bytes > limit)
+            return ReplyOf(Refusal(413, QString("A body takes at most %1 MiB here").arg(limit >> 20)));
+    }
+    return std::nullopt;
 }
 
 QUrlQuery WebServer::WithoutKey(QUrlQuery query)
@@ -139,17 +125,9 @@ public:
         set_tcp_nodelay(true);
         // An idle connection would hold a thread, and delay the end of the app.
         set_keep_alive_max_count(1);
-        // For a body whose length was not announced; `Admission` turns down the others before they come.
+        // `Admission` has turned down a larger body before it came.
         set_payload_max_length(maxUploadBytes);
 
-        set_pre_routing_handler([this](const auto& request, auto& response) {
-            const auto refusal = Admission(m_key, request);
-            if (!refusal)
-                return HandlerResponse::Unhandled;
-            Write(ReplyOf(*refusal), response);
-            t_isRefused = true;
-            return HandlerResponse::Handled;
-        });
         Get(".*", [this](const auto& request, auto& response) { Answer(CallOf(request, {}), response); });
         // Read here, because the library turns down a form of more than 8 KB.
         const HandlerWithContentReader withBody = [this](const auto& request, auto& response,
@@ -189,10 +167,12 @@ public:
     void Start()
     {
         m_pool = std::make_unique<httplib::ThreadPool>(CPPHTTPLIB_THREAD_POOL_COUNT);
-        m_doorway = std::make_unique<Doorway>(svr_sock_, [this](int connection, QByteArray received) {
-            m_pool->enqueue(
-                [this, connection, received = std::move(received)] { Take(connection, received); });
-        });
+        m_doorway = std::make_unique<Doorway>(
+            svr_sock_, [this](const QByteArray& head) { return Admission(m_key, head); },
+            [this](int connection, QByteArray received) {
+                m_pool->enqueue(
+                    [this, connection, received = std::move(received)] { Take(connection, received); });
+            });
     }
 
     WebServer::Handler handler;
@@ -200,14 +180,11 @@ public:
 private:
     void Take(int connection, const QByteArray& received)
     {
-        t_isRefused = false;
         {
             ReadStream stream(connection, received, read_timeout_sec_, write_timeout_sec_);
             bool isClosed = false;
             process_request(stream, true, isClosed, nullptr);
         }
-        if (t_isRefused)
-            Linger(connection);
         ::shutdown(connection, SHUT_RDWR);
         ::close(connection);
     }
@@ -243,15 +220,11 @@ private:
         return Error{QString::fromUtf8(exception.what())};
     }
 
-    static thread_local bool t_isRefused;
-
     QByteArray m_key;
     std::shared_ptr<Faults> m_faults;
     std::unique_ptr<httplib::ThreadPool> m_pool;
     std::unique_ptr<Doorway> m_doorway;
 };
-
-thread_local bool WebServer::Listener::t_isRefused = false;
 
 WebServer::WebServer(QByteArray key, std::shared_ptr<Faults> faults, int preferredPort)
     : m_key(std::move(key)), m_listener(std::make_unique<Listener>(m_key, std::move(faults))),

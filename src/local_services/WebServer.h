@@ -34,9 +34,10 @@ public:
 
     /// A refusal as its status with the error in JSON; any other error is logged, and a 500.
     static Reply ReplyOf(const Result<Reply>& outcome);
-    /// Whether a request carries the key, in its header or, for an address that a player opens, as a
-    /// parameter of its query.
-    static bool CarriesKey(const QByteArray& key, const QByteArray& header, const QUrlQuery& query);
+    /// The refusal of a request whose head is that, or nothing when it may come in: it carries the key, in
+    /// its header or, for an address that a player opens, as a parameter of its query, and announces a body
+    /// no larger than the server takes.
+    static std::optional<Reply> Admission(const QByteArray& key, const QByteArray& head);
     /// The query without the key, which no service needs to see.
     static QUrlQuery WithoutKey(QUrlQuery query);
 
