@@ -90,10 +90,17 @@ install_httplib() {
 
 # need_display: stops, before anything is installed or built, where the app could open no window.
 need_display() {
-    [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} || -n ${QT_QPA_PLATFORM:-} ]] && return
-    fail "Pavira opens a window, and this session has no display (neither DISPLAY nor WAYLAND_DISPLAY is set).
-Run it from a desktop session, or try it on a virtual screen, which Debian's xvfb package provides:
+    local advice="Run it from a desktop session, or try it on a virtual screen, which Debian's xvfb package provides:
     xvfb-run -s '-screen 0 1280x800x24' ./run"
+    [[ -n ${WAYLAND_DISPLAY:-} || -n ${QT_QPA_PLATFORM:-} ]] && return
+    [[ -n ${DISPLAY:-} ]] ||
+        fail "Pavira opens a window, and this session has no display (neither DISPLAY nor WAYLAND_DISPLAY is set).
+$advice"
+    # A local display that was left in the environment by a session that has ended has no socket any more.
+    if [[ $DISPLAY =~ ^(unix)?:([0-9]+)(\.[0-9]+)?$ && ! -S /tmp/.X11-unix/X${BASH_REMATCH[2]} ]]; then
+        fail "Pavira opens a window, and the display $DISPLAY that this session names is not open.
+$advice"
+    fi
 }
 
 # set_up [PACKAGE...]: what the app needs, and these packages too.

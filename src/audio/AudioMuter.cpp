@@ -24,13 +24,22 @@ void AudioMuter::SetAudioMute(bool mute, bool backGround)
     for (auto* behaviour : All())
         sources << qobject_cast<AudioSource*>(behaviour);
 
+    // Unmuting gives back only what this muted: a source that another part of the app silenced stays silent.
+    if (backGround && !mute) {
+        for (const auto& source : std::exchange(m_mutedSources, {})) {
+            if (source)
+                source->SetMute(false);
+        }
+    }
     for (const auto& source : sources) {
         if (!source || !source->IsActive())
             continue;
-        if (backGround && source->IsLooping())
-            source->SetMute(mute);
-        else
+        if (!backGround || !source->IsLooping()) {
             source->Stop();
+        } else if (mute && !source->IsMuted()) {
+            source->SetMute(true);
+            m_mutedSources << source;
+        }
     }
     Assign(m_muted, mute, &AudioMuter::mutedChanged);
 }

@@ -2,6 +2,10 @@
 
 #include "platform/Behaviour.h"
 
+#include <QPointer>
+
+class AudioSource;
+
 /// Mutes or stops every sound of the scene. The M key toggles it, except while a text is being typed.
 class AudioMuter : public Behaviour
 {
@@ -32,4 +36,5 @@ protected:
 
 private:
     bool m_muted = false;
+    QList<QPointer<AudioSource>> m_mutedSources;
 };

@@ -31,7 +31,7 @@ Task<> Upload(QImage picture, QString path)
     });
     if (!png)
         co_return png.error();
-    co_return co_await FirebaseSetup::storage->GetReference(path).PutBytes(*png);
+    co_return co_await FirebaseSetup::storage->GetReference(path).PutBytes(*png, "image/png");
 }
 
 } // namespace

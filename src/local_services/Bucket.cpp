@@ -1,5 +1,6 @@
 #include "local_services/Bucket.h"
 
+#include "local_services/UploadRules.h"
 #include "platform/Files.h"
 
 #include <QRegularExpression>
@@ -44,6 +45,16 @@ bool IsObjectName(const QString& path)
            std::ranges::all_of(path.split('/'), [](const QString& segment) {
                return segment.toUtf8().size() <= longestSegment;
            });
+}
+
+/// What is wrong with the name of a file to write, or nothing.
+std::optional<Error> ProblemOfName(const QString& path)
+{
+    if (!StaysInItsFolder(path))
+        return Refusal(400, "Not a path in the bucket");
+    if (!IsObjectName(path))
+        return Refusal(400, "A name in the bucket takes at most 1024 bytes, and 255 between slashes");
+    return std::nullopt;
 }
 
 } // namespace
@@ -91,10 +102,8 @@ Result<Reply> Bucket::Read(const QString& path) const
 Result<> Bucket::Put(const QString& path, const QByteArray& content, const QByteArray& contentType,
                      const QString& owner)
 {
-    if (!StaysInItsFolder(path))
-        return Refusal(400, "Not a path in the bucket");
-    if (!IsObjectName(path))
-        return Refusal(400, "A name in the bucket takes at most 1024 bytes, and 255 between slashes");
+    if (const auto problem = ProblemOfName(path))
+        return *problem;
 
     // Whose the file is and its content change together.
     Sqlite::Transaction transaction(m_sqlite);
@@ -127,6 +136,11 @@ Result<Reply> Bucket::Upload(const Call& call, const QString& adult)
     if (parts.size() != 2)
         return Refusal(400, "An upload has two parts: the metadata and the content");
     const QString path = call.Parameter("name");
+    // A name that no bucket takes is malformed, before it is one of the wrong folder.
+    if (const auto problem = ProblemOfName(path))
+        return *problem;
+    if (const auto fits = UploadRules::Check(path, parts[1].content.size(), parts[1].contentType); !fits)
+        return fits.error();
     if (const auto stored = Put(path, parts[1].content, parts[1].contentType, adult); !stored)
         return stored.error();
     return Describe(path);

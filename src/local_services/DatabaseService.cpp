@@ -80,34 +80,37 @@ QJsonObject ToWire(const QString& name, const Fields& fields)
 } // namespace
 
 DatabaseService::DatabaseService(Sqlite& sqlite, Documents& documents, const QString& projectId)
-    : m_sqlite(sqlite), m_documents(documents),
+    : m_sqlite(sqlite), m_documents(documents), m_rules(documents),
       m_root("projects/" + projectId + "/databases/(default)/documents")
 {
 }
 
-Result<Reply> DatabaseService::Answer(const Call& call)
+Result<Reply> DatabaseService::Answer(const Call& call, const Account& adult)
 {
     if (call.method == "GET")
-        return Get(call.path);
+        return Get(call.path, adult);
     if (call.method == "POST" && call.path == m_root + ":commit" && call.Json()["writes"].isArray())
-        return Commit(call.Json()["writes"].toArray());
+        return Commit(call.Json()["writes"].toArray(), adult);
     if (call.method == "POST" && call.path.endsWith(":runQuery"))
-        return RunQuery(call.path.section(':', 0, -2), call.Json()["structuredQuery"]);
+        return RunQuery(call.path.section(':', 0, -2), call.Json()["structuredQuery"], adult);
     return Invalid("not a get, a query or a commit");
 }
 
-Result<Reply> DatabaseService::Get(const QString& name) const
+Result<Reply> DatabaseService::Get(const QString& name, const Account& adult) const
 {
     const auto path = PathOf(name);
     if (!path)
         return path.error();
     const DocumentSnapshot document = m_documents.Read(*path);
+    if (const auto allowed = m_rules.MayRead(adult, *path, document, AccessRules::Reach::ByName); !allowed)
+        return allowed.error();
     if (!document.exists)
         return Refusal(404, "No document " + *path);
     return Reply::Json(ToWire(name, document.fields));
 }
 
-Result<Reply> DatabaseService::RunQuery(const QString& parentName, const QJsonValue& query) const
+Result<Reply> DatabaseService::RunQuery(const QString& parentName, const QJsonValue& query,
+                                        const Account& adult) const
 {
     const QString prefix = parentName + '/' + query["from"][0]["collectionId"].toString() + '/';
     const auto anyMember = PathOf(prefix + "any");
@@ -116,33 +119,46 @@ Result<Reply> DatabaseService::RunQuery(const QString& parentName, const QJsonVa
     const auto conditions = query["where"].isUndefined() ? QList<Condition>() : ConditionsOf(query["where"]);
     if (!conditions)
         return conditions.error();
+    const QString collection = anyMember->section('/', 0, -2);
+    if (const auto allowed = AccessRules::MayQuery(collection); !allowed)
+        return allowed.error();
+    // As the deployment's rules judge a query: whole, and refused when it would find one document that
+    // they keep from the adult.
+    const bool namesIds = std::ranges::any_of(*conditions, [](const Condition& condition) {
+        return condition.keys == QStringList{FieldPath::documentId};
+    });
+    const auto reach = namesIds ? AccessRules::Reach::ByName : AccessRules::Reach::ByQuery;
 
     QJsonArray rows;
-    for (const DocumentSnapshot& document : m_documents.List(anyMember->section('/', 0, -2))) {
+    for (const DocumentSnapshot& document : m_documents.List(collection)) {
         const QString name = prefix + document.id;
         const auto holds = [&](const Condition& condition) {
             const bool isOnId = condition.keys == QStringList{FieldPath::documentId};
             return condition.allowed.contains(isOnId ? FieldValue::Reference(name)
                                                      : ValueAt(document.fields, condition.keys));
         };
-        if (std::ranges::all_of(*conditions, holds))
-            rows << QJsonObject{{"document", ToWire(name, document.fields)}};
+        if (!std::ranges::all_of(*conditions, holds))
+            continue;
+        if (const auto allowed = m_rules.MayRead(adult, collection + '/' + document.id, document, reach);
+            !allowed)
+            return allowed.error();
+        rows << QJsonObject{{"document", ToWire(name, document.fields)}};
     }
     return Reply::JsonArray(rows.isEmpty() ? QJsonArray{QJsonObject()} : rows);
 }
 
-Result<Reply> DatabaseService::Commit(const QJsonArray& writes)
+Result<Reply> DatabaseService::Commit(const QJsonArray& writes, const Account& adult)
 {
     Sqlite::Transaction transaction(m_sqlite);
     for (const QJsonValue& write : writes) {
-        if (const auto applied = Apply(write); !applied)
+        if (const auto applied = Apply(write, adult); !applied)
             return applied.error();
     }
     transaction.Commit();
     return Reply::Json({});
 }
 
-Result<> DatabaseService::Apply(const QJsonValue& write)
+Result<> DatabaseService::Apply(const QJsonValue& write, const Account& adult)
 {
     const auto path = PathOf(write["delete"].toString(write["update"]["name"].toString()));
     if (!path)
@@ -151,6 +167,8 @@ Result<> DatabaseService::Apply(const QJsonValue& write)
     if (write["currentDocument"]["exists"].toBool() && !stored.exists)
         return Refusal(404, "No document to update: " + *path);
     if (write["delete"].isString()) {
+        if (const auto allowed = m_rules.MayWrite(adult, *path, stored, std::nullopt); !allowed)
+            return allowed;
         m_documents.Remove(*path);
         return {};
     }
@@ -169,6 +187,8 @@ Result<> DatabaseService::Apply(const QJsonValue& write)
     }
     if (Documents::ToText(fields).toUtf8().size() > maxDocumentBytes)
         return Invalid("the document is larger than 1 MiB");
+    if (const auto allowed = m_rules.MayWrite(adult, *path, stored, fields); !allowed)
+        return allowed;
     m_documents.Put(*path, fields);
     return {};
 }

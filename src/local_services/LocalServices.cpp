@@ -110,7 +110,7 @@ Result<Reply> LocalServices::Answer(Call call)
 
     const auto adult = m_accounts.Identify(call.token);
     if (isUnder("/database/v1/"))
-        return adult ? m_database.Answer(call) : adult.error();
+        return adult ? m_database.Answer(call, *adult) : adult.error();
     if (isUnder("/storage/v0/b/" + project + '/'))
         return adult || Bucket::IsDownload(call) ? m_bucket.Answer(call, adult ? adult->id : QString())
                                                  : adult.error();

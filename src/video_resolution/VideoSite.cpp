@@ -25,7 +25,9 @@ bool VideoSite::IsYoutubeVideo(const QString& url)
     const QRegularExpression link(R"(^(http(s?):\/\/)?(www\.)?(?:)" +
                                   VideoSettings::Get().videoSiteNamePattern +
                                   R"()\.([a-z])+\/(watch(.*?)(\?|\&)v=)?(.*?)(&(.)*)?$)");
-    return link.match(url).hasMatch();
+    // Read as the browser reads a typed address: spaces around it dropped, the scheme and the host in any
+    // case.
+    return link.match(QUrl::fromUserInput(url.trimmed()).toString()).hasMatch();
 }
 
 Result<QString> VideoSite::GetYoutubeVideoID(const QString& link)

@@ -173,17 +173,17 @@ TEST_F(SettingsJourney, AChildTakesAPhotoAndChoosesAnOrganisation)
     See("settingsPanel");
     Shots("child-settings");
     Tap("back");
-    See("settings_email_warning");
-    Shots("child-settings-email-warning");
+    See("emailLock");
+    Shots("child-settings-email-lock");
     Tap("cancel");
-    WaitUntilGone("settings_email_warning");
+    WaitUntilGone("emailLock");
     Leave("settingsPanel");
     EXPECT_EQ(StoredChild()["gan"], "Gan Shalom");
     EXPECT_EQ(StoredChild()["phone"], "+33 6.39.98.12.34");
     EXPECT_EQ(StoredChild()["email"], TestCloud::adultEmail);
 }
 
-TEST_F(SettingsJourney, AFailedListAsksNothingAndAConfirmedAddressIsStored)
+TEST_F(SettingsJourney, AFailedListAsksNothingAndOnlyTheAdultsPasswordGivesTheChildAway)
 {
     StartPlaying();
     GoToPlace("school");
@@ -198,7 +198,15 @@ TEST_F(SettingsJourney, AFailedListAsksNothingAndAConfirmedAddressIsStored)
     settings->Open(false);
     Type("email", "other@example.org");
     Tap("back");
-    Tap("account_change_email");
+    See("emailLock");
+    Tap("settings_email_move_confirm");
+    Type("password", "a child's guess");
+    Tap("settings_email_move_confirm");
+    See("lock_wrong_password");
+    Shots("child-settings-email-refused");
+    EXPECT_EQ(StoredChild()["email"], TestCloud::adultEmail);
+    Type("password", TestCloud::adultPassword);
+    Tap("settings_email_move_confirm");
     WaitUntilGone("settingsPanel");
     EXPECT_EQ(StoredChild()["email"], "other@example.org");
 }

@@ -29,6 +29,11 @@ private:
 
 } // namespace
 
+void SettingsPanel::Awake()
+{
+    connect(emailLock, &ParentalGateChecker::passwordValid, this, &SettingsPanel::ConfirmEmail);
+}
+
 void SettingsPanel::Open(bool showGanSelection)
 {
     if (m_isOpen)
@@ -115,21 +120,23 @@ void SettingsPanel::Close()
 {
     if (!m_isOpen || inputBlocker->isVisible() || !identity->EndEdit())
         return;
-    if (identity->emailInputField->Email() != Session::player->Email)
-        emailWarning->setVisible(true);
-    else
+    if (const QString email = identity->emailInputField->Email(); email != Session::player->Email) {
+        Assign(m_emailMove, {Edited().Firstname, email}, &SettingsPanel::emailMoveChanged);
+        emailLock->Lock();
+    } else {
         StartCoroutine(CloseAsync());
+    }
 }
 
 void SettingsPanel::ConfirmEmail()
 {
-    emailWarning->setVisible(false);
-    StartCoroutine(CloseAsync());
+    if (m_isOpen && !m_emailMove.isEmpty())
+        StartCoroutine(CloseAsync());
 }
 
 void SettingsPanel::KeepEmail()
 {
-    emailWarning->setVisible(false);
+    Assign(m_emailMove, {}, &SettingsPanel::emailMoveChanged);
     identity->emailInputField->Init(Session::player->Email);
 }
 
@@ -141,6 +148,7 @@ Routine SettingsPanel::CloseAsync()
         co_await Session::player->UpdateChild();
     }
     Audio()->saveAll();
+    Assign(m_emailMove, {}, &SettingsPanel::emailMoveChanged);
     Assign(m_isOpen, false, &SettingsPanel::isOpenChanged);
     settingsPanel->setVisible(false);
     emit closed();

@@ -78,7 +78,9 @@ TEST_F(RecordsTest, AnUpdateWritesTheNineKeysAndLeavesTheOthers)
     // A game state that can't be read is kept as it is stored, not replaced by an empty one, and the rest of
     // the profile is still saved.
     const QString unreadable = R"({"tutos":["menu"],)";
-    cloud.Put("Users/eli", {{"type", "student"}, {"playerInfo", unreadable}, {"money", 5}});
+    cloud.Put(
+        "Users/eli",
+        {{"type", "student"}, {"email", TestCloud::adultEmail}, {"playerInfo", unreadable}, {"money", 5}});
     auto eli = Child::FromDocument(cloud.Read("Users/eli"));
     eli.Money += 30;
     eli.Firstname = "Eli";

@@ -87,6 +87,13 @@ TEST_F(Audio, TheMKeyMutesTheMusicAndStopsTheRestUnlessTheUserIsTyping)
     PressKey(Qt::Key_M);
     EXPECT_EQ(music->Gain(), 0.5);
 
+    // What another part of the app muted stays muted: a picture tool silences the music under its own tune.
+    music->SetMute(true);
+    PressKey(Qt::Key_M);
+    PressKey(Qt::Key_M);
+    EXPECT_EQ(music->Gain(), 0);
+    music->SetMute(false);
+
     Tap("name");
     PressKey(Qt::Key_M);
     EXPECT_EQ(music->Gain(), 0.5);

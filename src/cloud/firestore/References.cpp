@@ -91,9 +91,12 @@ Task<> DocumentReference::Update(const Fields& fields) const
     return UpdateExisting(fields, TopPaths(fields));
 }
 
-Task<> DocumentReference::RemoveField(const QStringList& keys) const
+Task<> DocumentReference::RemoveField(const QStringList& keys, const Fields& alongside) const
 {
-    return UpdateExisting({}, {FieldPath::Join(keys)});
+    QStringList mask{FieldPath::Join(keys)};
+    for (const QString& key : alongside.keys())
+        mask << FieldPath::Join({key});
+    return UpdateExisting(alongside, mask);
 }
 
 Task<> DocumentReference::Delete() const

@@ -28,8 +28,9 @@ public:
     Task<> Set(const Fields& fields, SetOptions options = SetOptions::Overwrite) const;
     /// Replaces the given fields whole and keeps the others. Fails when the document does not exist.
     Task<> Update(const Fields& fields) const;
-    /// Removes one field of an existing document: `RemoveField({"students", childId})`.
-    Task<> RemoveField(const QStringList& keys) const;
+    /// Removes one field of an existing document: `RemoveField({"students", childId})`, and in the same write
+    /// replaces the fields of `alongside` whole.
+    Task<> RemoveField(const QStringList& keys, const Fields& alongside = {}) const;
     Task<> Delete() const;
 
 private:

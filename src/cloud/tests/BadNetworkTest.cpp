@@ -12,9 +12,22 @@ DocumentReference Noa()
     return FirebaseSetup::db->Collection("Users").Document("noa");
 }
 
+/// What makes Noa a child of the adult who signs in, whom the access rules let write it.
+Fields Noas(Fields fields)
+{
+    fields.insert({{"type", "student"}, {"email", TestCloud::adultEmail}});
+    return fields;
+}
+
 Task<> WriteCoins(int coins)
 {
-    return Noa().Set({{"money", coins}}, SetOptions::MergeAll);
+    return Noa().Set(Noas({{"money", coins}}), SetOptions::MergeAll);
+}
+
+/// The answers of one of Noa's scores.
+CollectionReference NoasAnswers()
+{
+    return FirebaseSetup::db->Collection("StudentAnswers").Document("noas").Collection("Answers");
 }
 
 class BadNetwork : public PlatformTest
@@ -23,7 +36,7 @@ protected:
     BadNetwork()
     {
         cloud.SignIn();
-        cloud.Put("Users/noa", {{"money", 0}});
+        cloud.Put("Users/noa", Noas({{"money", 0}}));
     }
 
     int StoredCoins() { return cloud.Read("Users/noa")["money"].ToInt(-1); }
@@ -36,17 +49,21 @@ TEST_F(BadNetwork, WritesArriveOnceAndInOrderWhicheverRequestFails)
     for (const int fault : {503, local::Faults::dropRequest, local::Faults::dropAnswer}) {
         for (int nth = 1; nth <= 6; ++nth) {
             SCOPED_TRACE(testing::Message() << "Fault " << fault << " at request " << nth);
-            const auto answers = Noa().Collection(QString("Answers%1%2").arg(fault).arg(nth));
-            const auto filed = Noa().Collection(QString("Filed%1%2").arg(fault).arg(nth));
+            const QString score = QString("noa%1%2").arg(fault).arg(nth);
+            cloud.Put("StudentAnswers/" + score, {{"studentId", "noa"}});
+            cloud.Put("StudentAnswers/" + score + "filed", {{"studentId", "noa"}});
+            const auto scores = FirebaseSetup::db->Collection("StudentAnswers");
+            const auto answers = scores.Document(score).Collection("Answers");
+            const auto filed = scores.Document(score + "filed").Collection("Answers");
             cloud.FailRequest(nth, fault);
-            (void)Noa().Set({{"money", 1}});
+            (void)Noa().Set(Noas({{"money", 1}}));
             (void)WriteCoins(2);
             (void)answers.Add({});
             (void)filed.WhereEqualTo("questionId", "q")
                 .UpdateFirstOrAdd({{"questionId", "q"}, {"text", "a"}});
             (void)Noa().Update({{"name", "Noa"}});
 
-            EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, (Fields{{"money", 2}, {"name", "Noa"}}));
+            EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, Noas({{"money", 2}, {"name", "Noa"}}));
             EXPECT_EQ(Await(answers.Get()).value_or({}).size(), 1);
             EXPECT_EQ(Await(filed.Get()).value_or({}).size(), 1);
         }
@@ -68,7 +85,7 @@ TEST_F(BadNetwork, ARefusalIsFinalAndHoldsNothingUp)
 
 TEST_F(BadNetwork, AWriteThatWasPutOffWaitsForItsAdultAndIsNeverOvertaken)
 {
-    cloud.Put("Users/noa", {{"money", 0}, {"name", "Noa"}});
+    cloud.Put("Users/noa", Noas({{"money", 0}, {"name", "Noa"}}));
     cloud.SetDown(true);
     EXPECT_FALSE(Await(WriteCoins(10)));
     EXPECT_FALSE(Await(Noa().Delete()));
@@ -89,21 +106,22 @@ TEST_F(BadNetwork, AWriteThatWasPutOffWaitsForItsAdultAndIsNeverOvertaken)
     EXPECT_TRUE(Await(Noa().Update({{"money", 30}})));
     EXPECT_EQ(cloud.Requests().size(), 3) << "The deletion, then 20 in place of 10";
     EXPECT_TRUE(Await(Noa().Get()));
-    EXPECT_EQ(cloud.Read("Users/noa").fields, (Fields{{"money", 30}}));
+    EXPECT_EQ(cloud.Read("Users/noa").fields, Noas({{"money", 30}}));
 }
 
 TEST_F(BadNetwork, EveryWriteLeftUnsentAtQuitArrivesOnceAtTheSameAdultsNextStart)
 {
-    cloud.Put("Users/old", {{"name", "Old"}});
-    cloud.Put("Users/noa/Answers/first", {{"questionId", "q"}, {"text", "a"}, {"kept", 1}});
-    const auto answers = Noa().Collection("Answers");
+    cloud.Put("Users/old", Noas({{"name", "Old"}}));
+    cloud.Put("StudentAnswers/noas", {{"studentId", "noa"}});
+    cloud.Put("StudentAnswers/noas/Answers/first", {{"questionId", "q"}, {"text", "a"}, {"kept", 1}});
+    const auto answers = NoasAnswers();
     const auto file = [&](const QString& question, const QString& text) {
         return answers.WhereEqualTo("questionId", question)
             .UpdateFirstOrAdd({{"questionId", question}, {"text", text}});
     };
     cloud.SetDown(true);
     // Given up after their tries, or still trying as the app quits.
-    EXPECT_FALSE(Await(Noa().Set({{"name", "Noa"}})));
+    EXPECT_FALSE(Await(Noa().Set(Noas({{"name", "Noa"}}))));
     EXPECT_FALSE(Await(file("q", "b")));
     (void)FirebaseSetup::db->Collection("Users").Document("old").Delete();
     (void)file("r", "c");
@@ -115,13 +133,13 @@ TEST_F(BadNetwork, EveryWriteLeftUnsentAtQuitArrivesOnceAtTheSameAdultsNextStart
     cloud.SetDown(false);
     cloud.SignIn();
     const auto filed = Await(answers.Get()).value_or({});
-    EXPECT_EQ(cloud.Read("Users/noa").fields, (Fields{{"name", "Noa"}, {"money", 3}}));
+    EXPECT_EQ(cloud.Read("Users/noa").fields, Noas({{"name", "Noa"}, {"money", 3}}));
     EXPECT_FALSE(cloud.Read("Users/old").exists);
     QStringList texts;
     for (const auto& answer : filed)
         texts << answer["questionId"].ToText() + answer["text"].ToText();
     EXPECT_THAT(texts, testing::UnorderedElementsAre("qb", "rc", "s"));
-    EXPECT_EQ(cloud.Read("Users/noa/Answers/first").fields,
+    EXPECT_EQ(cloud.Read("StudentAnswers/noas/Answers/first").fields,
               (Fields{{"questionId", "q"}, {"text", "b"}, {"kept", 1}}));
 
     // Once confirmed, nothing is sent again.
@@ -146,7 +164,7 @@ TEST_F(BadNetwork, WritesKeptUnderTheFormerFolderNameArriveFirst)
     cloud.SetDown(false);
     cloud.SignIn();
     EXPECT_TRUE(Await(WriteCoins(20)));
-    EXPECT_EQ(cloud.Read("Users/noa").fields, (Fields{{"money", 20}, {"name", "Noa"}}));
+    EXPECT_EQ(cloud.Read("Users/noa").fields, Noas({{"money", 20}, {"name", "Noa"}}));
     Restart();
     EXPECT_FALSE(QDir(former).exists()) << "It is removed once it is empty";
 }
@@ -205,7 +223,7 @@ protected:
     {
         TestCloud cloud;
         cloud.SignIn();
-        ASSERT_TRUE(Await(Noa().Set({{"name", "Noa"}, {"money", 5000}})));
+        ASSERT_TRUE(Await(Noa().Set(Noas({{"name", "Noa"}, {"money", 5000}}))));
         cloud.SetDown(true);
         (void)WriteCoins(5010);
         (void)WriteCoins(5020);
@@ -230,9 +248,9 @@ TEST_F(Killed, WhatWasAcknowledgedStaysAndTheCoinsArriveAfterTheRestart)
     ASSERT_EQ(app.exitCode(), SIGKILL) << app.readAll().toStdString();
 
     TestCloud cloud;
-    EXPECT_EQ(cloud.Read("Users/noa").fields, (Fields{{"name", "Noa"}, {"money", 5000}}));
+    EXPECT_EQ(cloud.Read("Users/noa").fields, Noas({{"name", "Noa"}, {"money", 5000}}));
     cloud.SignIn();
-    EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, (Fields{{"name", "Noa"}, {"money", 5020}}));
+    EXPECT_EQ(Await(Noa().Get()).value_or({}).fields, Noas({{"name", "Noa"}, {"money", 5020}}));
 }
 
 } // namespace

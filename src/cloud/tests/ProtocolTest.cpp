@@ -28,7 +28,8 @@ protected:
         author = authoringTool;
         const std::pair<const char*, void (Protocol::*)()> cases[] = {
             {"accounts", &Protocol::Accounts}, {"values", &Protocol::Values}, {"writes", &Protocol::Writes},
-            {"queries", &Protocol::Queries},   {"scores", &Protocol::Scores}, {"files", &Protocol::Files}};
+            {"queries", &Protocol::Queries},   {"scores", &Protocol::Scores}, {"files", &Protocol::Files},
+            {"families", &Protocol::Families}};
         for (const auto& [name, run] : cases) {
             SCOPED_TRACE(name);
             SignUp(name);
@@ -133,13 +134,6 @@ protected:
         EXPECT_FALSE(Await(child.Get()).value_or({}).exists);
         for (const char* id : {"", "..", "a/Answers/b"})
             EXPECT_FALSE(Await(Db("Users").Document(id).Set(Child()))) << id;
-
-        author("Classrooms/joined", {{"name", "A"}, {"students", Fields{{"other", "student"}}}});
-        const DocumentReference classroom = Db("Classrooms").Document("joined");
-        (void)classroom.Set({{"students", Fields{{child.Id(), "student"}}}}, SetOptions::MergeAll);
-        EXPECT_EQ(Read(classroom)["students"].ToMap().size(), 2);
-        (void)classroom.RemoveField({"students", child.Id()});
-        EXPECT_THAT(Read(classroom)["students"].ToMap().keys(), ElementsAre("other"));
     }
 
     void Queries()
@@ -205,7 +199,7 @@ protected:
             bytes += char(index);
         const QString path = "Images/é +&#1/image";
         ASSERT_TRUE(Succeeded(Await(storage.GetReference(path).PutBytes(bytes, "image/png"))));
-        ASSERT_TRUE(Succeeded(Await(storage.GetReference("Text/1/txt").PutBytes("text", "txt"))));
+        ASSERT_TRUE(Succeeded(Await(storage.GetReference("Text/1/txt").PutBytes("text", "text/plain"))));
 
         const QString bucket = "gs://" + Deployment::Get().firebase.bucket + '/';
         const auto url = Await(storage.GetReferenceFromUrl(bucket + path).GetDownloadUrl());
@@ -217,6 +211,122 @@ protected:
 
         EXPECT_FALSE(Await(storage.GetReference("Images/missing/image").GetDownloadUrl()));
         EXPECT_FALSE(Await(storage.GetReferenceFromUrl("gs://another/" + path).GetDownloadUrl()));
+    }
+
+    /// What one family may do, in order, and what it may not do to another family's records nor to its own.
+    void Families()
+    {
+        const QString familysEmail = email;
+        SignUp("stranger");
+        const QString stranger = Auth().CurrentUser()->userId;
+        const QString strangersEmail = email.toLower();
+        email = familysEmail;
+        ASSERT_TRUE(Succeeded(Await(Auth().SignInWithEmailAndPassword(email, password))));
+        author("Users/theirs", {{"type", "student"}, {"email", strangersEmail}, {"phone", "0639980002"}});
+        author("Users/mine", Child());
+        author("Users/mine2", Child());
+        author("Classrooms/shared", {{"name", "A"}, {"students", Fields{{"theirs", "student"}}}});
+        author("StudentAnswers/theirs", {{"studentId", "theirs"}, {"gameId", "g"}, {"point", 3}});
+        author("StudentAnswers/theirs/Answers/a", {{"questionId", "q"}});
+        author("StudentAnswers/mine", {{"studentId", "mine"}, {"gameId", "g"}});
+        author("Games/g", {{"courseId", "c"}});
+
+        const auto users = Db("Users");
+        const DocumentReference classroom = Db("Classrooms").Document("shared");
+        const DocumentReference theirScore = Db("StudentAnswers").Document("theirs");
+        const DocumentReference myScore = Db("StudentAnswers").Document("mine");
+        // As joining and leaving write: the child moved, and its id beside the members.
+        const auto join = [&](const Fields& members, const QString& moved) {
+            return classroom.Set({{"students", members}, {"movedStudentId", moved}}, SetOptions::MergeAll);
+        };
+        const auto leave = [&](const QString& child, const QString& moved) {
+            return classroom.RemoveField({"students", child}, {{"movedStudentId", moved}});
+        };
+        const auto score = [](const DocumentReference& record, const FieldValue& point) {
+            return record.Set({{"point", point}}, SetOptions::MergeAll);
+        };
+        const auto newScore = [&](const QString& child, const FieldValue& point) {
+            return Db("StudentAnswers")
+                .Document()
+                .Set({{"gameId", "g"}, {"studentId", child}, {"point", point}});
+        };
+        enum Outcome { Refused, Allowed };
+        const std::pair<std::function<Task<>()>, Outcome> writes[] = {
+            {[&] { return join({{"mine", "student"}}, "mine"); }, Allowed},
+            {[&] { return join({{"mine", "student"}}, "mine"); }, Allowed},
+            {[&] { return classroom.RemoveField({"students", "theirs"}); }, Refused},
+            {[&] {
+                 return classroom.Set({{"students", Fields{{"theirs", "teacher"}}}}, SetOptions::MergeAll);
+             },
+             Refused},
+            {[&] { return leave("theirs", "theirs"); }, Refused},
+            {[&] { return leave("theirs", "mine"); }, Refused},
+            {[&] { return join({{"theirs", "teacher"}}, "theirs"); }, Refused},
+            {[&] { return join({{"mine", "teacher"}}, "mine"); }, Refused},
+            {[&] { return join({{"mine2", "student"}, {"theirs", FieldValue::Delete()}}, "mine2"); },
+             Refused},
+            {[&] {
+                 return classroom.Set({{"students", Fields{{"mine2", "student"}}}}, SetOptions::MergeAll);
+             },
+             Refused},
+            {[&] {
+                 return classroom.Set({{"teachers", Fields{{"me", true}}}, {"movedStudentId", "mine"}},
+                                      SetOptions::MergeAll);
+             },
+             Refused},
+            {[&] { return classroom.Update({{"name", "B"}}); }, Refused},
+            {[&] { return leave("mine", "mine"); }, Allowed},
+            {[&] { return join({{"mine", "student"}, {"mine2", "student"}}, "mine"); }, Refused},
+
+            {[&] { return score(myScore, 100'000); }, Allowed},
+            {[&] { return score(myScore, 1'000'000'000); }, Refused},
+            {[&] { return score(myScore, -1); }, Refused},
+            {[&] { return score(myScore, 2.5); }, Refused},
+            {[&] { return score(myScore, "7"); }, Refused},
+            {[&] { return newScore("mine", 1'000'000'000); }, Refused},
+            {[&] { return newScore("mine", 0); }, Allowed},
+            {[&] { return myScore.Delete(); }, Refused},
+            {[&] { return score(theirScore, 99); }, Refused},
+            {[&] { return newScore("theirs", 0); }, Refused},
+            {[&] { return theirScore.Collection("Answers").Document().Set({{"questionId", "q"}}); }, Refused},
+            {[&] { return theirScore.Collection("Answers").Document("a").Update({{"questionId", "r"}}); },
+             Refused},
+
+            {[&] { return users.Document("theirs").Update({{"money", 1}}); }, Refused},
+            {[&] { return users.Document("theirs").Set(Child()); }, Refused},
+            {[&] { return users.Document("theirs").Delete(); }, Refused},
+            {[&] { return users.Document(stranger).Set({{"email", email}, {"type", "teacher"}}); }, Refused},
+            {[&] { return users.Document().Set({{"type", "student"}, {"email", strangersEmail}}); }, Refused},
+            {[&] { return users.Document("mine").Update({{"type", "parent"}}); }, Refused},
+            {[&] { return Db("Games").Document("g").Update({{"courseId", "d"}}); }, Refused},
+            {[&] { return users.Document("mine2").Delete(); }, Allowed},
+            // A child given another family's address moves to it, and is that family's from then on.
+            {[&] { return users.Document("mine").Update({{"email", strangersEmail}}); }, Allowed},
+            {[&] { return users.Document("mine").Update({{"money", 1}}); }, Refused},
+        };
+        for (int index = 0; const auto& [write, outcome] : writes) {
+            SCOPED_TRACE(testing::Message() << "Write " << index++);
+            const auto written = Await(write());
+            if (outcome == Allowed)
+                EXPECT_TRUE(Succeeded(written));
+            else
+                EXPECT_TRUE(!written && written.error().status == 403);
+        }
+        EXPECT_EQ(
+            Read(classroom),
+            (Fields{{"name", "A"}, {"students", Fields{{"theirs", "student"}}}, {"movedStudentId", "mine"}}));
+        EXPECT_EQ(Read(theirScore)["point"], 3);
+        EXPECT_EQ(Read(myScore)["point"], 100'000);
+
+        // Class members are read by their ids; nobody lists another family's children or adults.
+        EXPECT_EQ(Read(users.Document("theirs"))["phone"], "0639980002");
+        EXPECT_THAT(Ids(users.WhereIn(FieldPath::documentId, {"theirs"})), ElementsAre("theirs"));
+        EXPECT_EQ(Read(theirScore)["studentId"], "theirs");
+        EXPECT_FALSE(Await(users.Document(stranger).Get()));
+        EXPECT_FALSE(Await(users.WhereIn(FieldPath::documentId, {stranger}).Get()));
+        EXPECT_FALSE(Await(users.WhereEqualTo("type", "student").Get()));
+        EXPECT_FALSE(Await(users.WhereEqualTo("email", strangersEmail).Get()));
+        EXPECT_FALSE(Await(theirScore.Collection("Answers").Get()));
     }
 
     void SignUp(const QString& name)
@@ -278,31 +388,6 @@ TEST_F(Protocol, WithTheOfficialEmulators)
         EXPECT_TRUE(Succeeded(Await(emulators.Put(path, fields))));
     });
     EXPECT_TRUE(Succeeded(Await(Auth().SendPasswordResetEmail(email))));
-
-    // What the rules keep from one who has only signed up.
-    const QString otherAdult = Auth().CurrentUser()->userId;
-    author("StudentAnswers/theirs", {{"studentId", "member10"}});
-    SignUp("intruder");
-    const auto users = Db("Users");
-    const Task<> writes[] = {
-        users.Document("member10").Update({{"money", 1}}),
-        users.Document("member11").Set(Child()),
-        users.Document("member12").Delete(),
-        users.Document(otherAdult).Set({{"email", email}, {"type", "teacher"}}),
-        Db("Games").Document("b").Update({{"rank", 0}}),
-        Db("Classrooms").Document("joined").Update({{"teachers", Fields{{"intruder", true}}}}),
-        Db("StudentAnswers").Document("theirs").Update({{"point", 99}}),
-        Db("StudentAnswers").Document().Set({{"studentId", "member10"}}),
-    };
-    for (const Task<>& write : writes) {
-        const auto outcome = Await(write);
-        EXPECT_TRUE(!outcome && outcome.error().status == 403) << "Write " << &write - writes;
-    }
-    EXPECT_FALSE(Await(users.Document(otherAdult).Get()));
-    EXPECT_FALSE(Await(users.WhereIn(FieldPath::documentId, {otherAdult}).Get()));
-    EXPECT_FALSE(Await(users.WhereEqualTo("type", "student").Get()));
-    EXPECT_FALSE(Await(users.WhereEqualTo("email", "family@example.org").Get()));
-    EXPECT_FALSE(Await(Db("StudentAnswers").Document("theirs").Collection("Answers").Get()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/ImageUtility.h"
 #include "local_services/Doorway.h"
+#include "local_services/UploadRules.h"
 #include "platform/Files.h"
 #include "platform/ServiceKey.h"
 #include "platform/mail/Mailer.h"
@@ -130,6 +131,38 @@ TEST_F(LocalServicesTest, NoPathLeavesItsFolder)
         EXPECT_FALSE(cloud.services().bucket().Put(path, "x", {})) << path;
     EXPECT_THAT(cloud.UploadedFiles(), testing::IsEmpty());
     EXPECT_EQ(StatusOf({.url = Url("/demo/..%2Faccounts")}), 404);
+}
+
+TEST_F(LocalServicesTest, EachFolderTakesItsOwnKindOfFileUpTo100MB)
+{
+    using local::UploadRules;
+    const std::tuple<const char*, qint64, const char*, bool> uploads[] = {
+        {"Images/1/image", 10, "image/png", true},
+        {"Images/1/image", UploadRules::maxBytes + 1, "image/png", false},
+        {"Images/1/image", 10, "video/mp4", false},
+        {"Images/1/video", 10, "image/png", false},
+        {"Images/1/2/image", 10, "image/png", false},
+        {"Audio/1/audio", 10, "audio/mpeg", true},
+        {"Videos/1/video", UploadRules::maxBytes, "video/x-msvideo", true},
+        {"Videos/1/video", 10, "application/octet-stream", false},
+        {"PDF/1/pdf", 10, "application/pdf", true},
+        {"Docx/1/docx", 10, "application/vnd.openxmlformats-officedocument.wordprocessingml.document", true},
+        {"Text/1/txt", 10, "txt", false},
+        {"Text/1/txt", 10, "text/plain", true},
+        {"Games/1/image", 10, "image/png", false},
+    };
+    for (const auto& [path, size, type, fits] : uploads)
+        EXPECT_EQ(bool(UploadRules::Check(path, size, type)), fits) << path << ' ' << size << ' ' << type;
+
+    cloud.SignIn();
+    const auto upload = [](const QString& path, const QString& type) {
+        const auto sent = Await(FirebaseSetup::storage->GetReference(path).PutBytes("<svg/>", type));
+        return sent ? 200 : sent.error().status;
+    };
+    EXPECT_EQ(upload("Images/a/image", "text/html"), 403);
+    EXPECT_EQ(upload("Images/a/image", ""), 403);
+    EXPECT_EQ(upload("Images/a/image", "image/svg+xml"), 200);
+    EXPECT_THAT(cloud.UploadedFiles(), testing::ElementsAre("Images/a/image"));
 }
 
 TEST_F(LocalServicesTest, AnAccountChangeMovesTheFamilyAndStoresNoPassword)
@@ -349,8 +382,8 @@ TEST_F(LocalServicesTest, ABodyOverTheLimitIsRefusedBeforeItComes)
 
     // An upload larger than any other body is taken.
     cloud.SignIn();
-    EXPECT_TRUE(
-        Await(FirebaseSetup::storage->GetReference("Audio/long/audio").PutBytes(QByteArray(6 << 20, 'a'))));
+    EXPECT_TRUE(Await(FirebaseSetup::storage->GetReference("Audio/long/audio")
+                          .PutBytes(QByteArray(6 << 20, 'a'), "audio/mpeg")));
     EXPECT_EQ(cloud.ReadFile("Audio/long/audio").size(), 6 << 20);
 }
 
@@ -394,8 +427,12 @@ TEST_F(LocalServicesTest, SlowAndIdlePeersHoldUpNoOne)
 
 TEST_F(LocalServicesTest, AFileIsWrittenOnlyByTheAccountThatMadeIt)
 {
+    // Each of the kind that its folder takes, so that only the owner decides.
     const auto put = [](const QString& path, const QByteArray& bytes) {
-        const auto sent = Await(FirebaseSetup::storage->GetReference(path).PutBytes(bytes));
+        const QString type = path.startsWith("Audio/")    ? "audio/mpeg"
+                             : path.startsWith("Images/") ? "image/png"
+                                                          : "video/mp4";
+        const auto sent = Await(FirebaseSetup::storage->GetReference(path).PutBytes(bytes, type));
         return sent ? 200 : sent.error().status;
     };
     cloud.PutFile("Images/left/image", "by nobody");
@@ -484,10 +521,13 @@ TEST_F(LocalServicesTest, TheContactFormTakesSoMuchAndNoMore)
 
 TEST_F(LocalServicesTest, AValueMustHoldWhatItsKindSays)
 {
-    cloud.SignIn();
+    // In the adult's own record, which the adult may write.
+    const QString record = "Users/" + cloud.SignIn();
     const QString root = "projects/pavira-local/databases/(default)/documents";
-    const auto commit = [&](const QJsonObject& fields) {
-        const QJsonObject write{{"update", QJsonObject{{"name", root + "/Scores/s"}, {"fields", fields}}}};
+    const auto commit = [&](QJsonObject fields) {
+        fields.insert("email", QJsonObject{{"stringValue", TestCloud::adultEmail}});
+        fields.insert("type", QJsonObject{{"stringValue", "parent"}});
+        const QJsonObject write{{"update", QJsonObject{{"name", root + '/' + record}, {"fields", fields}}}};
         return StatusOf(
             {"POST",
              Url("/database/v1/" + root + ":commit"),
@@ -520,7 +560,7 @@ TEST_F(LocalServicesTest, AValueMustHoldWhatItsKindSays)
     };
     for (const auto& [fields, status] : cases)
         EXPECT_EQ(commit(fields), status) << QJsonDocument(fields).toJson().toStdString();
-    EXPECT_EQ(cloud.Read("Scores/s")["point"], 12);
+    EXPECT_EQ(cloud.Read(record)["point"], 12);
 }
 
 using DemoSeeding = PlatformTest;

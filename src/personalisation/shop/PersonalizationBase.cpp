@@ -82,8 +82,18 @@ void PersonalizationBase::ClickedChoice(const QString& key)
     Type& type = *FindBy(m_types, &Type::name, tile->type);
     Choice& choice = *type.Find(key);
     if (choice.Locked) {
-        m_offer = SelectedElement{type.name, key};
+        // With a game state that could not be read, nothing bought could be stored: the coins are kept.
+        Assign(m_purchasesKept, Session::player && Session::player->infoPlayerRead,
+               &PersonalizationBase::purchasesKeptChanged);
         emit offered(*tile);
+        if (!m_purchasesKept) {
+            qCWarning(logPersonalisation)
+                << "Not for sale:" << key
+                << "- the child's game state could not be read, so a purchase would be lost";
+            Panels()->Open(NotEnoughMoneyPopup);
+            return;
+        }
+        m_offer = SelectedElement{type.name, key};
         Panels()->Open(BuyPopup);
     } else {
         Switch(type, choice, !choice.selected);

@@ -19,6 +19,8 @@ class PersonalizationBase : public AItemPicker
     Q_PROPERTY(TileModel* typeTiles READ TypeTiles CONSTANT)
     Q_PROPERTY(TileModel* choiceTiles READ ChoiceTiles CONSTANT)
     Q_PROPERTY(int kidsMoney READ KidsMoney NOTIFY kidsMoneyChanged)
+    /// False when the child's purchases could not be stored, which the refusal then says.
+    Q_PROPERTY(bool purchasesKept READ PurchasesKept NOTIFY purchasesKeptChanged)
 
 public:
     using Type = Personalization::Type;
@@ -46,6 +48,7 @@ public:
     TileModel* TypeTiles() { return &m_typeTiles; }
     TileModel* ChoiceTiles() { return &m_choiceTiles; }
     int KidsMoney() const { return m_kidsMoney; }
+    bool PurchasesKept() const { return m_purchasesKept; }
 
     QString catalogue;
     FadeEffect* BuyPopup = nullptr;
@@ -53,6 +56,7 @@ public:
 
 signals:
     void kidsMoneyChanged();
+    void purchasesKeptChanged();
     void offered(const ShopTile& item);
     void bought();
 
@@ -82,4 +86,5 @@ private:
     qsizetype m_shownType = 0; ///< Counts only the categories shown for the child.
     std::optional<SelectedElement> m_offer;
     int m_kidsMoney = 0;
+    bool m_purchasesKept = true;
 };

@@ -110,6 +110,21 @@ TEST_F(Pickers, ARefusalAndANoChangeNothing)
     EXPECT_THAT(Locked(), ElementsAre("rainbow", "festive", "hero"));
 }
 
+TEST_F(Pickers, NothingIsSoldToAChildWhoseGameStateCouldNotBeStored)
+{
+    Choose("lea", 1200);
+    Session::player->infoPlayerRead = false;
+    Tap("item:rainbow");
+    See("shop_not_kept");
+    EXPECT_FALSE(IsShown("shop_yes"));
+    Shots("shop-not-kept");
+    Tap("shop_ok");
+    WaitUntilGone("shop_ok");
+
+    EXPECT_EQ(Session::player->Money, 1200);
+    EXPECT_THAT(Locked(), ElementsAre("rainbow", "festive", "hero"));
+}
+
 TEST_F(Pickers, TheLookHasOneItemOfEveryCategoryAndItsHeadBecomesTheProfilePicture)
 {
     Choose("lea", 0, {.character = {0, {{"girlHair", "bob"}, {"shoes", "retired"}, {"wings", "blue"}}}});

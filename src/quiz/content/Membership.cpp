@@ -5,6 +5,8 @@
 
 namespace {
 
+const QString movedField = "movedStudentId";
+
 CollectionReference Classrooms()
 {
     return FirebaseSetup::db->Collection("Classrooms");
@@ -14,7 +16,7 @@ CollectionReference Classrooms()
 
 Task<> Membership::Join(QString classId, QString childId)
 {
-    const Fields member{{"students", Fields{{childId, "student"}}}};
+    const Fields member{{"students", Fields{{childId, "student"}}}, {movedField, childId}};
     const auto written = co_await Classrooms().Document(classId).Set(member, SetOptions::MergeAll);
     if (written)
         qCInfo(logQuiz).noquote() << "Updated class data with ID:" << classId + '.';
@@ -35,5 +37,5 @@ Task<bool> Membership::JoinByCode(QString code, QString childId)
 
 Task<> Membership::Leave(QString classId, QString childId)
 {
-    return Classrooms().Document(classId).RemoveField({"students", childId});
+    return Classrooms().Document(classId).RemoveField({"students", childId}, {{movedField, childId}});
 }

@@ -2,7 +2,8 @@
 
 #include "platform/Task.h"
 
-/// A child's place in a class's `students`. Each write touches that child's key and nothing else.
+/// A child's place in a class's `students`. Each write touches that child's key, and names the child in
+/// `movedStudentId`, by which the access rules tell that the child is the adult's own.
 namespace Membership {
 
 Task<> Join(QString classId, QString childId);

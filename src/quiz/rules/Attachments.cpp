@@ -1,5 +1,6 @@
 #include "quiz/rules/Attachments.h"
 
+#include <QMimeDatabase>
 #include <QUuid>
 #include <QtEndian>
 
@@ -10,18 +11,33 @@ struct SlotForm {
     const char* path;
     const char* notice;
     const char* field;
+    /// Of the upload; none where the type that the answer records is one.
+    const char* contentType;
 };
 
 constexpr std::array<SlotForm, Attachments::SlotCount> forms{{
-    {"mp3/wav/m4a", "Audio/%1/audio", "Envoie de l'audio en cours...", "audioFile"},
-    {"jpg/jpeg/png", "Images/%1/image", "Envoie de l'image en cours...", "media"},
-    {"mp4/avi", "Videos/%1/video", "Envoie de la vidéo en cours...", "media"},
-    {"pdf", "PDF/%1/pdf", "Envoie du pdf en cours...", "pdfFile"},
-    {"doc", "Doc/%1/doc", "Envoie du document word en cours...", "docFile"},
-    {"docx", "Docx/%1/docx", "Envoie du document word en cours...", "docxFile"},
-    {"pptx", "Powerpoint/%1/pptx", "Envoie du document powerpoint en cours...", "pptxFile"},
-    {"txt", "Text/%1/txt", "Envoie du document texte en cours...", "textFile"},
+    {"mp3/wav/m4a", "Audio/%1/audio", "Envoie de l'audio en cours...", "audioFile", nullptr},
+    {"jpg/jpeg/png", "Images/%1/image", "Envoie de l'image en cours...", "media", nullptr},
+    {"mp4/avi", "Videos/%1/video", "Envoie de la vidéo en cours...", "media", nullptr},
+    {"pdf", "PDF/%1/pdf", "Envoie du pdf en cours...", "pdfFile", "application/pdf"},
+    {"doc", "Doc/%1/doc", "Envoie du document word en cours...", "docFile", "application/msword"},
+    {"docx", "Docx/%1/docx", "Envoie du document word en cours...", "docxFile",
+     "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+    {"pptx", "Powerpoint/%1/pptx", "Envoie du document powerpoint en cours...", "pptxFile",
+     "application/vnd.openxmlformats-officedocument.presentationml.presentation"},
+    {"txt", "Text/%1/txt", "Envoie du document texte en cours...", "textFile", "text/plain"},
 }};
+
+/// A video records only "video": its type is read from its first bytes.
+QString ContentTypeOf(Attachments::Slot slot, const QString& type, const QByteArray& bytes)
+{
+    if (forms[slot].contentType)
+        return forms[slot].contentType;
+    if (slot != Attachments::Video)
+        return type;
+    const QString found = QMimeDatabase().mimeTypeForData(bytes).name();
+    return found.startsWith("video/") ? found : QString("video/mp4");
+}
 
 QString TypeOf(Attachments::Slot slot, const QString& extension)
 {
@@ -90,7 +106,8 @@ QList<Attachments::Upload> Attachments::Uploads() const
     QList<Upload> uploads;
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (const auto& bytes = m_filesToSend[slot])
-            uploads.append({QString(forms[slot].path).arg(m_ids[slot]), forms[slot].notice, *bytes});
+            uploads.append({QString(forms[slot].path).arg(m_ids[slot]), forms[slot].notice, *bytes,
+                            ContentTypeOf(Slot(slot), m_types[slot], *bytes)});
     }
     return uploads;
 }

@@ -23,6 +23,7 @@ public:
         QString path; ///< In the bucket.
         QString notice;
         QByteArray bytes;
+        QString contentType; ///< A MIME type of the folder's kind, which the bucket checks.
     };
 
     /// What the file picker offers.

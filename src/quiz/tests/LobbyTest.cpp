@@ -212,6 +212,21 @@ TEST_F(Lobby, APricedQuizIsPaidForOnceAndAnUnknownTierIsNotSold)
     EXPECT_THAT(stored.infoPlayer.unlockedQuizs, ElementsAre("priced"));
 }
 
+TEST_F(Lobby, NoQuizIsSoldToAChildWhoseGameStateCouldNotBeStored)
+{
+    Add("Games/priced", R"("courseId": "maths", "pricingCategory": "level3")");
+    Session::player->Money = 450;
+    Session::player->infoPlayerRead = false;
+    OpenQuizList();
+    Tap("priced");
+    See("unlock_not_for_sale");
+    hub->unlockQuiz->Unlock();
+    Tap("ok");
+    WaitUntilGone("unlock_not_for_sale");
+    EXPECT_EQ(Session::player->Money, 450);
+    EXPECT_THAT(Tiles("quizsElements", "locked"), ElementsAre("true"));
+}
+
 TEST_F(Lobby, AQuizLoadsOnceWithItsPlayableQuestionsInTheAuthorsOrder)
 {
     Add("Games/sums", R"("courseId": "maths", "questionsOrder": ["5", "4", "3", "2", "1"])");

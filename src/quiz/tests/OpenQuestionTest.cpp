@@ -135,6 +135,12 @@ TEST_F(OpenQuestion, WhicheverRequestFailsTheChildIsToldAndSubmitsAgain)
     EXPECT_EQ(cloud.ReadFile("Text/" + answer["textFile"]["id"].ToText() + "/txt"), "story.txt");
     EXPECT_EQ(cloud.ReadFile("Videos/" + answer["media"][0]["id"].ToText() + "/video"), "film.avi");
     EXPECT_THAT(cloud.UploadedFiles(), SizeIs(2));
+    // The bucket takes in each folder only its kind.
+    const auto typeOf = [&](const QString& path) {
+        return cloud.services().bucket().Read(path)->contentType;
+    };
+    EXPECT_EQ(typeOf("Text/" + answer["textFile"]["id"].ToText() + "/txt"), "text/plain");
+    EXPECT_EQ(typeOf("Videos/" + answer["media"][0]["id"].ToText() + "/video"), "video/mp4");
 }
 
 TEST_F(OpenQuestion, ASlowSubmissionIgnoresASecondTapAndTheCountdown)

@@ -81,12 +81,14 @@ TEST_F(VideoResolution, RecognisesTheSitesLinks)
 {
     for (const QString& link :
          QStringList{"https://www.youtube.com/watch?t=3&v=abc", "http://youtu.be/abc?t=3",
-                     VideoSite::EmbedLink("abc"), "youtu.be/abc", "www.youtube.com/watch?v=abc&t=3"}) {
+                     VideoSite::EmbedLink("abc"), "youtu.be/abc", "www.youtube.com/watch?v=abc&t=3",
+                     " YouTu.be/abc\n", "HTTPS://WWW.YOUTUBE.COM/watch?v=abc"}) {
         SCOPED_TRACE(link.toStdString());
         EXPECT_TRUE(VideoSite::IsYoutubeVideo(link));
         EXPECT_EQ(VideoSite::GetYoutubeVideoID(link).value_or({}), "abc");
     }
-    EXPECT_FALSE(VideoSite::IsYoutubeVideo("https://example.org/youtube.com/abc"));
+    for (const QString& link : {"https://example.org/youtube.com/abc", "/films/youtube.mp4", ""})
+        EXPECT_FALSE(VideoSite::IsYoutubeVideo(link)) << link.toStdString();
 }
 
 TEST_F(VideoResolution, AsksForARecordsKeysAndReadsThem)

@@ -9,8 +9,10 @@ Dialog {
 
     readonly property alias checker: checker
     property bool cancellable: true
+    property string openText: Tr.text("lock_open")
 
     signal passwordValid
+    signal cancelled
 
     iconName: "locked-with-key"
     title: Tr.text("lock_title")
@@ -19,10 +21,13 @@ Dialog {
     buttons: [
         CancelButton {
             visible: lock.cancellable
-            onClicked: lock.fade.Show(false)
+            onClicked: {
+                lock.fade.Show(false);
+                lock.cancelled();
+            }
         },
         Button {
-            text: Tr.text("lock_open")
+            text: lock.openText
             onClicked: checker.CheckPassword()
         }
     ]

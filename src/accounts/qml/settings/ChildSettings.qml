@@ -20,7 +20,7 @@ Item {
 
         settingsPanel: page
         inputBlocker: blocker
-        emailWarning: warning
+        emailLock: emailLock.checker
         identity: fields.form
         birthdayWidget: birthday.widget
         ganSelectionPanel: organisations.chooser
@@ -101,22 +101,16 @@ Item {
         }
     }
 
-    Dialog {
-        id: warning
+    // Another address gives the child to another family: the adult says so, with the password.
+    PasswordLock {
+        id: emailLock
 
-        fade.showOnEnable: true
+        objectName: "emailLock"
         iconName: "warning"
-        message: Tr.text("settings_email_warning")
-        buttons: [
-            CancelButton {
-                onClicked: settings.KeepEmail()
-            },
-            Button {
-                text: Tr.text("account_change_email")
-                color: Theme.red
-                onClicked: settings.ConfirmEmail()
-            }
-        ]
+        title: Tr.text("settings_email_move_title", [settings.emailMove[0] ?? ""])
+        message: Tr.text("settings_email_move", settings.emailMove)
+        openText: Tr.text("settings_email_move_confirm")
+        onCancelled: settings.KeepEmail()
     }
 
     Rectangle {

@@ -102,8 +102,10 @@ Item {
 
         objectName: "NotEnoughMoneyPopup"
         iconName: "purse"
-        title: Tr.text("shop_not_enough")
-        message: Tr.text("shop_not_enough_hint")
+        readonly property bool kept: !dialogs.picker || dialogs.picker.purchasesKept
+
+        title: kept ? Tr.text("shop_not_enough") : Tr.text("shop_not_kept")
+        message: kept ? Tr.text("shop_not_enough_hint") : Tr.text("shop_not_kept_hint")
         buttons: Button {
             text: Tr.text("shop_ok")
             large: true

@@ -79,7 +79,8 @@ Task<> QuestionOpenHandler::SendMedias(QList<Attachments::Upload> uploads, int t
     for (const auto& upload : uploads) {
         if (turn == m_turn)
             Notify(Uploading, upload.notice);
-        const auto sent = co_await FirebaseSetup::storage->GetReference(upload.path).PutBytes(upload.bytes);
+        const auto sent = co_await FirebaseSetup::storage->GetReference(upload.path)
+                              .PutBytes(upload.bytes, upload.contentType);
         if (!sent)
             co_return sent;
     }
