@@ -106,13 +106,10 @@ Result<QDateTime> Extension::FromFirebaseTimestamp(const QString& text)
 
 bool Extension::ValidEmail(const QString& text)
 {
-    static const QRegularExpression pattern = [] {
-        const QString word = R"([\p{L}\p{Nd}\p{M}\p{Pc}\-])";
-        const QString octet = "([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])";
-        const QString local = QString(R"((%1+\.)+%1+|[a-zA-Z]|%1{2,})").arg(word);
-        const QString domain = QString(R"((%1\.){3}%1|([a-zA-Z]%2+\.)+[a-zA-Z]{2,4})").arg(octet, word);
-        return QRegularExpression(QRegularExpression::anchoredPattern('(' + local + ")@(" + domain + ')'));
-    }();
+    // Letters, marks and digits of any script, as names are written in French and in Hebrew. The ends are
+    // \A and \z, since $ would also pass a final line break.
+    static const QRegularExpression pattern(
+        QString(R"(\A[%1.+]+@[%1]+(\.[%1]+)+\z)").arg(R"(\p{L}\p{M}\p{Nd}\p{Pc}\-)"));
     return pattern.match(text).hasMatch();
 }
 

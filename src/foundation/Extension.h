@@ -45,6 +45,8 @@ bool IsNullOrEmpty(const Container& container)
 QString ToFirebaseTimestamp(const QDateTime& date);
 Result<QDateTime> FromFirebaseTimestamp(const QString& text);
 
+/// The one check of an address typed by an adult or for a child: what sign-up takes. Letters, digits, "_",
+/// "-", "." and "+", "@", then at least two dotted labels; no space or line break.
 bool ValidEmail(const QString& text);
 /// The null text for an empty one.
 QString FirstCharToUpper(const QString& text);

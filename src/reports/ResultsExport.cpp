@@ -1,6 +1,7 @@
 #include "reports/ResultsExport.h"
 
 #include "accounts/Session.h"
+#include "accounts/dates/Birthday.h"
 #include "accounts/dates/HebrewDateGetter.h"
 #include "localisation/LanguageManager.h"
 #include "platform/mail/Mailer.h"
@@ -29,16 +30,24 @@ Routine ResultsExport::ExportResultsAsync(ResultsTable table, QList<StudentClass
 
     QStringList lines{
         ResultsCsv::Header(table, [](const QString& key) { return LanguageManager::Get().GetText(key); })};
+    // After one conversion has failed or timed out, the others are not asked for: a converter that hangs
+    // would otherwise keep the teacher waiting its whole time-out for every student.
+    bool converting = true;
     for (const StudentClassroomResults& results : std::as_const(students)) {
         Assign(m_progress, float(lines.size()) / float(students.size()), &ResultsExport::progressChanged);
         QString hebrewBirthday;
-        if (const QDateTime birthday = results.student->birthday; birthday.isValid()) {
+        if (const QDateTime birthday = results.student->birthday;
+            converting && Birthday::Given(birthday.date())) {
             HebrewDateGetter getter(birthday, birthday.time().hour() >= sunsetHour);
             co_await getter.SendRequest();
             hebrewBirthday = getter.currentDateObject.FormatDate();
+            converting = !hebrewBirthday.isEmpty();
+            if (!converting)
+                qCWarning(logReports) << "A Hebrew date could not be had: the following ones are left empty";
         }
         lines << ResultsCsv::Line(table, results, hebrewBirthday);
     }
+    Assign(m_hebrewDatesMissing, !converting, &ResultsExport::hebrewDatesMissingChanged);
 
     Assign(stage, Sending, &ResultsExport::stageChanged);
     Platform::Get().routines().Start(

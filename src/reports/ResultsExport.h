@@ -10,6 +10,8 @@ class ResultsExport : public Behaviour
     QML_ELEMENT
     Q_PROPERTY(Stage stage MEMBER stage NOTIFY stageChanged)
     Q_PROPERTY(float progress MEMBER m_progress NOTIFY progressChanged)
+    /// The last file went out without some of its Hebrew dates.
+    Q_PROPERTY(bool hebrewDatesMissing MEMBER m_hebrewDatesMissing NOTIFY hebrewDatesMissingChanged)
 
 public:
     enum Stage { Idle, Preparing, Sending };
@@ -29,6 +31,7 @@ public:
 signals:
     void stageChanged();
     void progressChanged();
+    void hebrewDatesMissingChanged();
     /// `where` is the address, or the file in the outbox.
     void ended(ResultsExport::Outcome outcome, const QString& where);
 
@@ -42,4 +45,5 @@ private:
                             QByteArray fileContent);
 
     float m_progress = 0;
+    bool m_hebrewDatesMissing = false;
 };

@@ -73,6 +73,11 @@ TEST_F(DrawingJourney, AFishIsColouredDrawnOverSavedAndSubmitted)
     Tap("UndoButton");
     Step(1);
     Shots("drawing-colouring");
+    Tap("drawing_trash");
+    See("NoButton");
+    Shots("drawing-trash");
+    Tap("NoButton");
+    WaitUntilGone("NoButton");
 
     Tap("drawing_draw");
     Wave({"tool_rainbow"}, {0.06, 0.2}, {0.4, 0.2}, 0.04, 1.5);

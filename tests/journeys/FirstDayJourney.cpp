@@ -99,13 +99,16 @@ TEST_F(FirstDayJourney, FromTheFirstLaunchThroughQuizzesAndPurchasesToARestart)
     Tap("account_sign_up");
     WaitUntilGone("Account");
 
-    // Then the first child, with its tutorial. The form's first date is today: a birthday greets her.
+    // Then the first child, with its tutorial. The form starts at a child of six, which her mother chooses
+    // by a step away and back: a birthday greets her.
     See("tuto_create_player_0");
     Tap("child_add");
     See("tuto_create_player_1");
     Type("first_name", "Maya");
     Tap("tuto_next");
     See("tuto_create_player_2");
+    Tap("Année : plus");
+    Tap("Année : moins");
     Tap("tuto_next");
     See("tuto_create_player_3");
     Tap("child_create");

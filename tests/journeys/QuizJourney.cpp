@@ -27,8 +27,6 @@ protected:
         SignUp("quiz@example.org");
         AddChild("Léa");
         ChooseChild("Léa");
-        // Born today, by the form's first date.
-        Tap("birthday_thanks");
         const int money = Session::player->Money;
         GoToPlace("school");
         OpenTiles({"Classe Arc-en-ciel", "Les animaux"});
@@ -200,6 +198,9 @@ TEST_F(QuizJourney, TheDemoLooksItsBestFromTheClassListToTheEndScreen)
     Tap("quiz_start");
     ChooseAnswers({"b"});
     Look("answers-video");
+    // A film plays in its own tile, with its strip over it.
+    Tap("media_play_video");
+    Look("answers-video-playing");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

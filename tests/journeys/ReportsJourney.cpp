@@ -78,6 +78,8 @@ TEST_F(Reports, TheTeacherBrowsesTheClass)
     EXPECT_FALSE(panel->rows.isEmpty());
 
     Tap("teacher_tab_courses");
+    See("Les animaux");
+    Shots("teacher-courses");
     Tap("Les animaux");
     Tap("Sous la mer");
     Shots("teacher-course");
@@ -110,6 +112,7 @@ TEST_F(Reports, TheTeacherSignsInOnANewDeviceAndMailsTheClass)
     Tap("export_results");
     ASSERT_TRUE(WaitFor([&] { return Get<ResultsExport>()->stage == ResultsExport::Idle; }));
     See("export_sent");
+    EXPECT_FALSE(IsShown("export_hebrew_dates_missing"));
     Shots("teacher-export-sent");
     const QJsonValue mail = server.NextMail();
     EXPECT_EQ(mail["recipients"][0].toString(), "teacher@pavira.example");
@@ -121,7 +124,7 @@ TEST_F(Reports, TheTeacherSignsInOnANewDeviceAndMailsTheClass)
     // A header, then the class's 61 pupils by name; the one who never played has a dash for each grade.
     ASSERT_EQ(lines.size(), 62);
     EXPECT_EQ(lines[0], "\xEF\xBB\xBFNom,Prénom,Date de naissance,Date de naissance hébraïque,Adresse e-mail,"
-                        "Téléphone,Gan,Moyenne générale,Total des points,Les animaux %,Les animaux,"
+                        "Téléphone,Organisation,Moyenne générale,Total des points,Les animaux %,Les animaux,"
                         "Nombres et formes %,Nombres et formes");
     EXPECT_EQ(lines[1], "\"Aa, \"\"B\"\"\",נועה,3/7/2015,17 Adar 5775,family-02@pavira.example,0639980002,"
                         "Beit Yeladim,80%,40,73.33%,22/30,90%,18/20");
@@ -144,6 +147,8 @@ TEST_F(Reports, TheTeacherSignsInOnANewDeviceAndMailsTheClass)
     EXPECT_TRUE(QByteArray::fromBase64(server.NextMail()["attachments"][0]["base64"].toString().toLatin1())
                     .contains(",3/7/2015,,family-02@"))
         << "a failed conversion leaves the field empty";
+    See("export_hebrew_dates_missing");
+    Shots("teacher-export-dates-missing");
 
     Tap("ok");
     WaitUntilGone("export_sent");

@@ -8,8 +8,10 @@
 #include "audio/AudioManager.h"
 #include "foundation/ImageUtility.h"
 #include "localisation/LanguageManager.h"
+#include "support/DemoArt.h"
 #include "support/TestDevice.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 class SettingsJourney : public Journey
@@ -133,9 +135,19 @@ TEST_F(SettingsJourney, AnAdultLimitsEditsAndDeletesAChild)
 TEST_F(SettingsJourney, AChildTakesAPhotoAndChoosesAnOrganisation)
 {
     TestDevice device;
+    // A garden on the left; on the right, a blue sky with a sun and a butterfly, which leave its left edge
+    // plain.
     QImage scene(400, 200, QImage::Format_RGB32);
-    scene.fill(Qt::red);
-    QPainter(&scene).fillRect(200, 0, 200, 200, Qt::blue);
+    QPainter painter(&scene);
+    painter.drawImage(0, 0, DemoArt("garden", {200, 200}));
+    painter.fillRect(200, 0, 200, 200, QColor(10, 130, 250));
+    for (const auto& [name, place] : {std::pair("sun-with-face", QRect(320, 8, 60, 60)),
+                                      std::pair("butterfly", QRect(334, 82, 52, 52))}) {
+        QImageReader icon(QString(":/img/icons/%1.svg").arg(name));
+        icon.setScaledSize(place.size());
+        painter.drawImage(place.topLeft(), icon.read());
+    }
+    painter.end();
     device.ShowToCamera(scene);
     StartPlaying();
     Tap("menu_profile");

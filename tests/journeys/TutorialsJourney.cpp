@@ -71,6 +71,9 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     Type("first_name", "Noa");
     Tap("tuto_next");
     See("tuto_create_player_2");
+    // The date starts at a child of six; a step away and back chooses it.
+    Tap("Année : plus");
+    Tap("Année : moins");
     Tap("tuto_next");
     See("tuto_create_player_3");
     Shots("tutorial-create-player-last");
@@ -94,7 +97,7 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     WaitUntilGone("addPlayerPanel");
     EXPECT_EQ(Settings::Get().GetInt("FirstTime"), 1);
 
-    // Noa was born today, by the form's first date: the greeting comes first, and the menu's tutorial waits.
+    // Noa turns six today: the greeting comes first, and the menu's tutorial waits.
     ChooseChild("Noa");
     See("birthday_thanks");
     Step(3);

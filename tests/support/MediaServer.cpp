@@ -4,6 +4,7 @@
 #include "support/Tone.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -38,7 +39,7 @@ QByteArray TwoPages()
 
 } // namespace
 
-MediaServer::MediaServer()
+MediaServer::MediaServer() : m_demo(QCoreApplication::applicationDirPath() + "/demo")
 {
     Serve("/red.png", PlainPicture({200, 100}, Qt::red, "PNG"), "image/png");
     Serve("/blue.jpg", PlainPicture({100, 200}, Qt::blue, "JPEG"), "image/jpeg");
@@ -84,8 +85,12 @@ void MediaServer::Answer(const httplib::Request& request, httplib::Response& res
     const bool truncated = path.startsWith("/truncated/");
     m_release.wait(lock, [&] { return m_released || !slow; });
 
-    const File file =
-        m_files.value(slow || truncated ? '/' + path.section('/', 2) : path, {"", "text/plain", 404});
+    const QString served = slow || truncated ? '/' + path.section('/', 2) : path;
+    File file = m_files.value(served, {"", "text/plain", 404});
+    if (served.startsWith("/demo/") && !m_files.contains(served)) {
+        if (const auto demo = m_demo.Read(served.mid(6)))
+            file = {demo->body.toStdString(), demo->contentType.toStdString(), demo->status};
+    }
     response.status = file.status == 200 && !request.ranges.empty() ? 206 : file.status;
     response.set_header("Accept-Ranges", "bytes");
     if (!truncated)

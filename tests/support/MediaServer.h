@@ -1,5 +1,6 @@
 #pragma once
 
+#include "local_services/DemoFiles.h"
 #include "support/TestServer.h"
 
 #include <QMap>
@@ -14,6 +15,9 @@
 ///     /corrupt             bytes of no format
 ///     /truncated/<file>    breaks off after 200 bytes
 ///     /slow/<file>         waits for `ReleaseSlowAnswers`
+///     /demo/<path>         the demo's file of that path in the bucket, such as
+///     /demo/Images/art-garden/image:
+///                          what a screenshot shows, where no test needs to know its pixels
 ///
 /// Any other path is missing until it is given to `Serve`.
 class MediaServer
@@ -42,6 +46,7 @@ private:
     std::condition_variable m_release;
     bool m_released = false;
     QMap<QString, File> m_files;
+    const local::DemoFiles m_demo;
     QStringList m_requests;
     TestServer m_server;
 };

@@ -24,7 +24,7 @@ void PlayerCreator::ResetAddPlayerForm()
     addPlayerPanel->setVisible(false);
     createPlayer_nameInputfield->setProperty("text", "");
     createPlayer_firstnameInputfield->setProperty("text", "");
-    createPlayer_birthdayDatePicker->SetTodayDate();
+    createPlayer_birthdayDatePicker->SetUnchosenDate();
     createPlayer_birthdayToggle->setProperty("checked", false);
 }
 
@@ -54,10 +54,9 @@ void PlayerCreator::Start()
 Routine PlayerCreator::Create()
 {
     const QTime timeOfBirth(createPlayer_birthdayToggle->property("checked").toBool() ? 18 : 0, 0);
-    const Fields fields{
+    Fields fields{
         {"name", createPlayer_nameInputfield->property("text").toString()},
         {"firstName", createPlayer_firstnameInputfield->property("text").toString()},
-        {"birthday", QDateTime(createPlayer_birthdayDatePicker->GetDate().date(), timeOfBirth)},
         {"default_PI", true},
         {"createdAt", Clock::Get().Now()},
         {"playerInfo", NewPlayerInfo().ToJson()},
@@ -65,6 +64,9 @@ Routine PlayerCreator::Create()
         {"type", "student"},
         {"money", startingMoney},
     };
+    // The date that the picker starts at is nobody's birthday.
+    if (createPlayer_birthdayDatePicker->Chosen())
+        fields.insert("birthday", QDateTime(createPlayer_birthdayDatePicker->GetDate().date(), timeOfBirth));
 
     Assign(m_creating, true, &PlayerCreator::formChanged);
     if (m_newChildId.isEmpty())

@@ -10,8 +10,17 @@ inline bool IsLeapDay(const QDate& date)
     return date.month() == 2 && date.day() == 29;
 }
 
+/// A child without a birthday has the first day of the year 1, which west of Greenwich reads as the eve of
+/// it.
+inline bool Given(const QDate& birth)
+{
+    return birth.year() > 1;
+}
+
 inline bool IsToday(const QDate& birth, const QDateTime& now)
 {
+    if (!Given(birth))
+        return false;
     if (birth.month() == now.date().month() && birth.day() == now.date().day())
         return true;
     const QDate utc = now.toUTC().date();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/dates/Birthday.h"
 #include "accounts/forms/Form.h"
 #include "ui/input/DatePicker.h"
 
@@ -15,17 +16,22 @@ class BirthdayWidget : public Behaviour
 public:
     using Behaviour::Behaviour;
 
+    /// For a child without a birthday, the picker starts where it does for a new child.
     void Init(const QDateTime& date, bool afterSunset)
     {
-        datePicker->SetDate(date);
+        if (Birthday::Given(date.date()))
+            datePicker->SetDate(date);
+        else
+            datePicker->SetUnchosenDate();
         Form::SetOn(dayToggle, !afterSunset);
         Form::SetOn(nightToggle, afterSunset);
         m_given = date;
         m_shown = Picked();
     }
 
-    /// Left untouched, it is the date given: the picker cannot show that of a child without a birthday.
-    QDateTime Date() const { return Picked() == m_shown ? m_given : Picked(); }
+    /// Left untouched, it is the date given: the picker cannot show that of a child without a birthday, whose
+    /// date stays unset until one is chosen, whichever toggle is on.
+    QDateTime Date() const { return Picked() == m_shown || !datePicker->Chosen() ? m_given : Picked(); }
     bool AfterSunset() const { return Form::IsOn(nightToggle); }
 
     DatePicker* datePicker = nullptr;

@@ -83,6 +83,8 @@ TEST(Birthdays, FallOnTheDayOrOnTheEveOfAMissingLeapDay)
         EXPECT_EQ(Birthday::IsToday(birth, QDateTime(today, QTime(12, 0), Qt::UTC)), isBirthday);
         EXPECT_EQ(Birthday::Age(birth, today), age);
     }
+    EXPECT_FALSE(Birthday::IsToday(QDate(1, 1, 1), QDateTime({2027, 1, 1}, {12, 0}, Qt::UTC)))
+        << "the day that stands for no birthday";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "accounts/adult/Contact.h"
+#include "accounts/forms/BirthdayWidget.h"
 #include "accounts/forms/EmailInputField.h"
 #include "accounts/forms/PhoneInputField.h"
 #include "accounts/picture/PhotoPlacement.h"
 #include "accounts/settings/GanSelectionPanel.h"
+#include "support/Addresses.h"
 #include "support/TestServer.h"
 #include "support/UiTest.h"
 
@@ -23,15 +25,23 @@ TEST_F(FormsTest, PhoneNumbersAndAddressesAreTidiedOrRefused)
     for (const auto& [typed, kept] : numbers)
         EXPECT_EQ(PhoneInputField().Accept(typed).value_or("refused"), kept);
 
-    const std::pair<QString, bool> addresses[] = {
-        {"dana.levy@example.org", true},
-        {"דָּנָה@my-gan.fr", true},
-        {"dana@example.co.uk", false},
-        {"dana@example.ORG", false},
-        {"", false},
-    };
-    for (const auto& [typed, accepted] : addresses)
-        EXPECT_EQ(EmailInputField().Accept(typed).has_value(), accepted) << typed.toStdString();
+    for (const QString& typed : Addresses::accepted)
+        EXPECT_EQ(EmailInputField().Accept(typed), typed) << typed.toStdString();
+    for (const QString& typed : Addresses::refused)
+        EXPECT_FALSE(EmailInputField().Accept(typed)) << typed.toStdString();
+}
+
+TEST_F(RequestTest, AChildWithoutABirthdayGetsNoneUntilADateIsChosen)
+{
+    Clock::Get().SetNow(QDateTime({2025, 6, 15}, {10, 0}));
+    LoadQml("import Pavira.Accounts; BirthdayView { width: 600 }");
+    auto* widget = Get<BirthdayWidget>();
+    const QDateTime none = QDate(1, 1, 1).startOfDay();
+    widget->Init(none, false);
+    Tap("born_by_night");
+    EXPECT_EQ(widget->Date(), none) << "a toggle alone chooses no date";
+    Tap("Année : moins");
+    EXPECT_EQ(widget->Date(), QDateTime({2018, 6, 15}, {18, 0}));
 }
 
 TEST_F(FormsTest, NothingTypedActsAsMarkupInTheContactMail)

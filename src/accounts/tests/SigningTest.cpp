@@ -1,8 +1,10 @@
 #include "ScreensTest.h"
 
+#include "accounts/adult/PasswordForget.h"
 #include "accounts/children/PlayerCreator.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "support/Addresses.h"
 
 #include <QSignalSpy>
 
@@ -51,6 +53,23 @@ TEST_F(SigningTest, EachRefusedSignUpGetsItsMessage)
     cloud.SetDown(true);
     expect("no_connection");
     EXPECT_EQ(cloud.List("Users").size(), 1);
+}
+
+TEST_F(SigningTest, AnyAddressThatSignUpTakesCanAskForAReset)
+{
+    auto* dialog = LoadQml("import Pavira.Accounts; PasswordResetDialog {}");
+    auto* reset = Get<PasswordForget>();
+    for (const auto& [addresses, refused] :
+         {std::pair(Addresses::accepted, false), {Addresses::refused, true}}) {
+        for (const QString& address : addresses) {
+            if (address.trimmed() != address)
+                continue; // The form drops the spaces around an address, as sign-up does.
+            QMetaObject::invokeMethod(dialog, "open", Q_ARG(QString, address));
+            Tap("reset_send");
+            EXPECT_EQ(reset->property("error") == "account_invalid_email", refused) << address.toStdString();
+            ASSERT_TRUE(WaitFor([&] { return !reset->property("busy").toBool(); }));
+        }
+    }
 }
 
 TEST_F(SigningTest, ADoubleTapMakesOneTeacherWhoIsFoundDespiteALeftOverDocument)
@@ -160,7 +179,7 @@ TEST_F(SigningTest, ANewChildIsStoredAsOtherProgramsExpectEvenAfterAFailedTry)
         EXPECT_EQ(stored.take(key).ToDateTime().date(), now.date());
     EXPECT_EQ(stored, (Fields{{"name", "Cohen"},
                               {"firstName", "Élie"},
-                              {"birthday", QDateTime({2024, 6, 15}, {18, 0})},
+                              {"birthday", QDateTime({2018, 6, 15}, {18, 0})},
                               {"default_PI", true},
                               {"playerInfo", PlayerInfo{.character = {.sexe = 1}}.ToJson()},
                               {"email", TestCloud::adultEmail},
@@ -168,6 +187,20 @@ TEST_F(SigningTest, ANewChildIsStoredAsOtherProgramsExpectEvenAfterAFailedTry)
                               {"money", 5000},
                               {"timerMaxValue", 0},
                               {"remainingTime", 0}}));
+
+    // The picker starts at a child of six, which is stored only once chosen.
+    Tap("child_add");
+    Type("first_name", "Noa");
+    EXPECT_EQ(Get<PlayerCreator>()->property("birthdayDatePicker").value<DatePicker*>()->GetDate().date(),
+              QDate(2019, 6, 15));
+    Tap("child_create");
+    WaitUntilGone("addPlayerPanel");
+    See("Noa");
+    ASSERT_EQ(Session::parent->childs.size(), 2);
+    for (const auto& child : std::as_const(Session::parent->childs)) {
+        if (child->Firstname == "Noa")
+            EXPECT_FALSE(Stored(child->Id_joueur).fields.contains("birthday"));
+    }
 }
 
 TEST_F(SigningTest, TheListSurvivesBrokenProfilesAndAFailedLoad)

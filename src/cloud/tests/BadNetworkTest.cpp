@@ -114,9 +114,9 @@ TEST_F(BadNetwork, EveryWriteLeftUnsentAtQuitArrivesOnceAtTheSameAdultsNextStart
     cloud.Put("Users/old", Noas({{"name", "Old"}}));
     cloud.Put("StudentAnswers/noas", {{"studentId", "noa"}});
     cloud.Put("StudentAnswers/noas/Answers/first", {{"questionId", "q"}, {"text", "a"}, {"kept", 1}});
-    const auto answers = NoasAnswers();
     const auto file = [&](const QString& question, const QString& text) {
-        return answers.WhereEqualTo("questionId", question)
+        return NoasAnswers()
+            .WhereEqualTo("questionId", question)
             .UpdateFirstOrAdd({{"questionId", question}, {"text", text}});
     };
     cloud.SetDown(true);
@@ -125,14 +125,15 @@ TEST_F(BadNetwork, EveryWriteLeftUnsentAtQuitArrivesOnceAtTheSameAdultsNextStart
     EXPECT_FALSE(Await(file("q", "b")));
     (void)FirebaseSetup::db->Collection("Users").Document("old").Delete();
     (void)file("r", "c");
-    (void)answers.Add({{"questionId", "s"}});
+    (void)NoasAnswers().Add({{"questionId", "s"}});
     (void)Noa().Update({{"money", 3}});
     Step(0.5);
 
     Restart();
     cloud.SetDown(false);
     cloud.SignIn();
-    const auto filed = Await(answers.Get()).value_or({});
+    // A reference belongs to the run that made it.
+    const auto filed = Await(NoasAnswers().Get()).value_or({});
     EXPECT_EQ(cloud.Read("Users/noa").fields, Noas({{"name", "Noa"}, {"money", 3}}));
     EXPECT_FALSE(cloud.Read("Users/old").exists);
     QStringList texts;

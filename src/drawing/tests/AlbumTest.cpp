@@ -1,6 +1,6 @@
-#include "Controls.h"
 #include "drawing/fill_forms/ShapesTable.h"
 #include "drawing/sketch_and_tint/ShapesTable.h"
+#include "support/Controls.h"
 #include "support/UiTest.h"
 
 #include <QImageReader>

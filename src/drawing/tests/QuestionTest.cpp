@@ -52,7 +52,7 @@ TEST_F(DrawingQuestion, AnOpenToolsPictureGoesToTheTeacherAndNothingOfItToTheNex
     See("Le fichier est transmis sur le serveur !");
     EXPECT_EQ(AwaitVerdict(), Verdict::Wait);
     Step(1);
-    Shots("drawing-sent");
+    Shot("drawing-sent");
     See("Bravo ! Ton professeur validera ton dessin.");
 
     const DocumentSnapshot first = AnswerTo("first");

@@ -1,6 +1,6 @@
-#include "Controls.h"
 #include "DrawingTest.h"
 #include "drawing/sketch_and_tint/GameManager.h"
+#include "support/Controls.h"
 
 #include <QTest>
 
@@ -37,7 +37,7 @@ TEST_F(Tools, ColouringFillsUndoesAndAsksBeforeTheTrash)
 
     Tap("drawing_trash");
     See("NoButton");
-    Shots("drawing-trash");
+    Shot("drawing-trash");
     PressBack();
     WaitUntilGone("TrashConfirmDialog");
     const QImage coloured = Result();

@@ -3,6 +3,7 @@
 #include "foundation/ImageUtility.h"
 #include "foundation/ItemExtensions.h"
 #include "foundation/JsonHelper.h"
+#include "support/Addresses.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -75,12 +76,10 @@ TEST_F(UtilitiesTest, ADateRangeHoldsItsEndsAndIgnoresTimeZones)
 
 TEST_F(UtilitiesTest, EmailAddresses)
 {
-    for (const char* valid :
-         {"a@example.org", "dana.lévy@mail.example.info", "דנה@example.co", "ab@192.168.0.255"})
-        EXPECT_TRUE(Extension::ValidEmail(valid)) << valid;
-    for (const char* invalid : {"1@example.org", "ab@example.photo", "ab@256.1.1.1", "a+b@example.org",
-                                "ab@x.org", "ab@example.org\n", ""})
-        EXPECT_FALSE(Extension::ValidEmail(invalid)) << invalid;
+    for (const QString& valid : Addresses::accepted)
+        EXPECT_TRUE(Extension::ValidEmail(valid)) << valid.toStdString();
+    for (const QString& invalid : Addresses::refused)
+        EXPECT_FALSE(Extension::ValidEmail(invalid)) << invalid.toStdString();
 }
 
 TEST_F(UtilitiesTest, ShuffleReachesEveryOrder)

@@ -62,6 +62,7 @@ Row {
 
             width: 440
             text: Tr.text("jigsaw_count")
+            large: true
             to: choices.handler.piecesChoice.length - 1
             stepSize: 1
             snapMode: Slider.SnapAlways
@@ -70,7 +71,7 @@ Row {
         }
 
         Row {
-            spacing: (slider.width - 48) / slider.to - 48
+            spacing: (slider.width - slider.knobSize) / slider.to - slider.knobSize
 
             Repeater {
                 model: choices.handler.piecesChoice
@@ -79,7 +80,7 @@ Row {
                     required property int index
                     required property int modelData
 
-                    width: 48
+                    width: slider.knobSize
                     height: 34
                     text: modelData
                     size: index === choices.handler.piecesIndex ? Theme.bodySize : Theme.smallSize

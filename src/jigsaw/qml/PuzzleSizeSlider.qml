@@ -23,6 +23,7 @@ Row {
         id: slider
 
         text: row.text
+        large: true
         from: 2
         to: 35
         stepSize: 1

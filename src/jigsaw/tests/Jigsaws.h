@@ -14,16 +14,18 @@ inline QImage Noise(QSize size)
     return picture;
 }
 
-/// A jigsaw of square cells, 100 pixels to the unit, centred on the origin. Pieces stay under the pointer.
+/// A jigsaw of square cells, 100 pixels to the unit, centred on the origin, cut from `picture` or else from
+/// noise. Pieces stay under the pointer.
 inline std::shared_ptr<PuzzleController> MakeJigsaw(QSize grid, int cellPixels = 200,
-                                                    const QString& name = {})
+                                                    const QString& name = {}, const QImage& picture = {})
 {
     PuzzleGenerator_Runtime generator;
     generator.SetKnob("img/jigsaw/classic");
     generator.SetCentered(true);
     generator.cols = grid.width();
     generator.rows = grid.height();
-    const auto puzzle = generator.CreatePuzzleFromImage(Noise(grid * cellPixels), name);
+    const auto puzzle =
+        generator.CreatePuzzleFromImage(picture.isNull() ? Noise(grid * cellPixels) : picture, name);
     puzzle->centerDraggedPiece = false;
     return puzzle;
 }

@@ -1,5 +1,6 @@
 #include "jigsaw/QuestionPuzzleHandler.h"
 #include "quiz/tests/QuizTest.h"
+#include "support/Controls.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TEST_F(QuestionTest, TheChoicesMakeTheJigsawAndAnUnfinishedOneIsWrong)
     Play(Jigsaw("first", R"("answerImg": "@/red.png", "pieces": 9)") + ',' +
          Jigsaw("second", R"("answerImg": "@/red.png", "pieces": 7, "isDisplayReference": true)"));
     EXPECT_FALSE(IsShown("Assemble"));
+    ExpectChildSizedControls(window->contentItem(), "the choices");
     Tap("jigsaw_shape_heart");
     Tap("quiz_show_answers");
     Get<QuestionPuzzleHandler>()->DisplayPuzzle();

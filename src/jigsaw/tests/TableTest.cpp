@@ -3,6 +3,7 @@
 #include "jigsaw/choosers/RuntimeGeneration.h"
 #include "jigsaw/choosers/SimpleDialog.h"
 #include "platform/Settings.h"
+#include "support/DemoArt.h"
 #include "support/TestServer.h"
 #include "support/UiTest.h"
 
@@ -110,7 +111,7 @@ TEST_F(TableTest, HintsRunOutThePauseHoldsTheTimerAndTimeEndsTheGame)
     OpenTable();
     game->timer = 90;
     game->hintLimit = 3;
-    Play(Noise({400, 300}), {3, 2});
+    Play(DemoArt("jigsaw_sea", {400, 300}), {3, 2});
     EXPECT_TRUE(IsShown("1:29"));
     for (int hint = 0; hint < 3; ++hint)
         Tap("jigsaw_hint");
@@ -148,7 +149,7 @@ TEST_F(TableTest, TheWorkshopCutsAJigsawAndListsItOnceSaved)
     See("jigsaw_none_saved");
     Tap("jigsaw_new");
     Get<RuntimeGeneration>()->SetCols(4.9);
-    Tap(PointOf(See("jigsaw_rows"), {0.09, 0.5}));
+    Tap(PointOf(See("jigsaw_rows"), {0.11, 0.5}));
     Shots("jigsaw-new");
     Tap("jigsaw_start");
     Step(1);
@@ -198,9 +199,11 @@ TEST_F(TableTest, TheShelfPlaysAFreshCopyOfTheChosenJigsaw)
 {
     Open("PuzzleShelf { anchors.fill: parent }");
     auto* chooser = Get<ChoosePuzzleFromList>();
-    const auto small = MakeJigsaw({2, 2}, 100, "small");
-    small->GenerateBackground(Noise({20, 20}), true, true);
-    chooser->SetPuzzles({{*small, *small->background}, {*MakeJigsaw({3, 2}, 100, "large")}});
+    const QImage picture = DemoArt("jigsaw_farm", {200, 200});
+    const auto small = MakeJigsaw({2, 2}, 100, "small", picture);
+    small->GenerateBackground(picture, true, true);
+    chooser->SetPuzzles({{*small, *small->background},
+                         {*MakeJigsaw({3, 2}, 100, "large", DemoArt("jigsaw_sea", {300, 200}))}});
     chooser->SetEnabled(true);
     Tap("jigsaw_hint");
     See("3 / 4");
@@ -217,11 +220,11 @@ TEST_F(TableTest, ADialogWrapsItsLinesAndGoesOnByTimeOrByTap)
 {
     const QByteArray messages =
         R"(dialog.characters: ["owl", "fox"]; dialog.lineLengthLimit: 10; dialog.messages: [
-        DialogMessage { text: "01234567890123456789"; delay: 2 },
+        DialogMessage { text: "Bonjour ! On y va ?"; delay: 2 },
         DialogMessage { text: "passed"; delay: 0; characterId: 1; onStartAction: root.objectName = "fired" },
         DialogMessage { text: "a<br>b"; characterId: 5; inverted: true } ] })";
     LoadQml("import Pavira.Jigsaw; MessageWindow { id: root; " + messages);
-    See("0123456789\n0123456789");
+    See("Bonjour ! \nOn y va ?");
     Shots("jigsaw-dialog");
     See("a\nb");
     Step(5);

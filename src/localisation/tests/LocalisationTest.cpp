@@ -2,7 +2,13 @@
 #include "localisation/LanguageManager.h"
 #include "localisation/RTLChecker.h"
 #include "localisation/Unescape.h"
+#include "platform/Resources.h"
 #include "support/UiTest.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 
@@ -94,6 +100,20 @@ TEST_F(LocalisationTest, DirectionFollowsHebrewLettersAndTheEmptyTextKeepsIt)
         EXPECT_EQ(alignment("french"), Qt::AlignLeft) << language;
         EXPECT_EQ(alignment("hebrew"), Qt::AlignRight) << language;
         EXPECT_EQ(alignment("number"), language == LANGIT ? Qt::AlignRight : Qt::AlignLeft) << language;
+    }
+}
+
+TEST_F(LocalisationTest, FrenchAndEnglishNameAnOrganisationInTheirOwnWords)
+{
+    // "Gan" is the Hebrew word, which a French or English reader does not know.
+    static const QRegularExpression borrowed(R"(\bgans?\b)", QRegularExpression::CaseInsensitiveOption);
+    for (const char* language : {"fr", "en"}) {
+        const auto table = Resources::LoadText(QString("text/") + language);
+        ASSERT_TRUE(table) << language;
+        for (const auto& entry : QJsonDocument::fromJson(table->toUtf8())["menu"].toArray()) {
+            const QString text = entry.toObject()["value"].toString();
+            EXPECT_FALSE(borrowed.match(text).hasMatch()) << language << ": " << text.toStdString();
+        }
     }
 }
 

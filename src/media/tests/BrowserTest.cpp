@@ -71,10 +71,25 @@ TEST_F(Browser, APdfOpensInTheSameFrameWhetherOrNotItsAddressSaysSo)
         viewer->OpenWebView();
         ASSERT_TRUE(Shows(centre, pdfOrange)) << path;
         EXPECT_EQ(browser->PdfPageShapes().size(), 2);
-        if (path == QString("/two.pdf"))
-            Shots("media-pdf");
         Tap("close");
     }
+
+    viewer->LinkNewWebView(server.Url("/demo/PDF/mer/pdf"));
+    viewer->OpenWebView();
+    // Drawn once the page's pale blue ground shows beside its text.
+    const QColor ground(204, 237, 255);
+    ASSERT_TRUE(WaitFor([&] {
+        const QImage screen = window->grabWindow();
+        for (int x = 0; x < screen.width(); x += 4) {
+            const QColor seen = screen.pixelColor(x, screen.height() / 2);
+            if (std::abs(seen.red() - ground.red()) + std::abs(seen.green() - ground.green()) +
+                    std::abs(seen.blue() - ground.blue()) <
+                20)
+                return true;
+        }
+        return false;
+    }));
+    Shots("media-pdf");
 }
 
 TEST_F(Browser, WhatCannotBeShownClosesItWithAWord)

@@ -34,7 +34,6 @@ TEST_F(Carousel, ArrowsAndButtonsStepThroughPicturesThenVideos)
     Tap("media_next");
     EXPECT_TRUE(Shows(centre, Qt::blue));
     EXPECT_EQ(arrows(), std::pair(true, true));
-    Shots("media-carousel");
 
     Tap("media_next");
     See("media_play_video");
@@ -47,6 +46,14 @@ TEST_F(Carousel, ArrowsAndButtonsStepThroughPicturesThenVideos)
     EXPECT_TRUE(Shows({20, 400}, Qt::red));
     PressBack();
     Tap("media_fullscreen");
+
+    row->ShowMedia(
+        {server.Url("/demo/Images/art-garden/image"), server.Url("/demo/Images/art-jigsaw_sea/image")},
+        {server.Url("/demo/Videos/soleil/video")});
+    Tap("media_next");
+    // The demo's drawings are drawn at 512 pixels or more, unlike the plain pictures before them.
+    ASSERT_TRUE(WaitFor([&] { return row->imageDownloader->CurrentSprite().width() >= 512; }));
+    Shots("media-carousel");
 
     row->ShowMedia({}, {});
     EXPECT_FALSE(IsShown("media_leave_fullscreen") || IsShown("media_next") || row->IsMediumShown());

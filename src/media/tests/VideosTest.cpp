@@ -4,6 +4,7 @@
 #include "media/videos/VideoHandler.h"
 #include "platform/Files.h"
 #include "platform/SceneStage.h"
+#include "support/Controls.h"
 #include "video_resolution/VideoSettings.h"
 
 #include <QSignalSpy>
@@ -75,14 +76,15 @@ TEST_F(Videos, TheStripSeeksSetsTheVolumeAndFillsTheScreenUntilTheVideoIsHidden)
     Tap("media_volume");
     Tap("media_volume_level");
     EXPECT_NEAR(player->Volume(), 0.5, 0.02);
-    Shots("media-video-controls");
+    ExpectChildSizedControls(handler->Item(), "the strip");
+    Shot("media-video-controls");
     Tap("media_description");
     EXPECT_FALSE(IsShown("description"));
 
     const QSignalSpy returns(&FullscreenSwitch::Events(), &FullscreenEvents::toNormal);
     Tap("media_fullscreen");
     EXPECT_TRUE(Shows(besideVideo, secondHalf));
-    Shots("media-video-fullscreen");
+    Shot("media-video-fullscreen");
 
     handler->SetActive(false);
     EXPECT_EQ(returns.count(), 1);
@@ -113,7 +115,7 @@ TEST_F(Videos, ALinkShowsAThumbnailAndIsResolvedWhenPlayed)
     Tap("media_play_video");
     ASSERT_TRUE(Reaches(VideoHandler::Failed));
     EXPECT_FALSE(IsMusicMuted());
-    Shots("media-video-failed");
+    Shot("media-video-failed");
 
     server.Serve("/v1/video", R"({"url": ")" + server.Url("/video.mp4").toUtf8() + R"("})");
     Tap("media_play_video");

@@ -138,13 +138,15 @@ TEST_F(Banners, EveryKeptRecordShowsOnceBeforeAnyShowsAgain)
 
 TEST_F(Banners, ATapOpensTheDetailsWhoseButtonOpensTheLink)
 {
-    ServeNotices({Notice("La bibliothèque ouvre le mercredi", "2026-05-01 00:00:00", "2026-05-10 00:00:00",
-                         server.Url("/red.png"), "https://pavira.example/bibliotheque")});
-    ServePromotions(QJsonDocument(QJsonArray{QJsonObject{{"name_pub", "Les quiz de la ferme"},
-                                                         {"banniere_pub", server.Url("/blue.jpg")},
-                                                         {"date_debut_pub", "2026-05-05"},
-                                                         {"date_fin_pub", "2026-05-05"},
-                                                         {"url_pub", ""}}})
+    ServeNotices(
+        {Notice("La bibliothèque ouvre le mercredi", "2026-05-01 00:00:00", "2026-05-10 00:00:00",
+                server.Url("/demo/Images/art-garden/image"), "https://pavira.example/bibliotheque")});
+    ServePromotions(QJsonDocument(QJsonArray{QJsonObject{
+                                      {"name_pub", "Les quiz de la ferme"},
+                                      {"banniere_pub", server.Url("/demo/Images/art-jigsaw_farm/image")},
+                                      {"date_debut_pub", "2026-05-05"},
+                                      {"date_fin_pub", "2026-05-05"},
+                                      {"url_pub", ""}}})
                         .toJson());
     Open();
     See("La bibliothèque ouvre le mercredi");

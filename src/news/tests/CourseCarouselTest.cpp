@@ -3,6 +3,7 @@
 #include "localisation/LanguageManager.h"
 #include "news/course/ActualityPanel.h"
 #include "platform/Settings.h"
+#include "support/Controls.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ protected:
     void AddThreeGames()
     {
         AddGame("a-fete", R"("name": "La fête de l'école", "introDescription": "Samedi, tous au jardin !",
-            "gameIntroMediaFiles": [{"type": "image", "url": "@/red.png"}, {"type": "video", "url": "@/video.mp4"},
-                                    {"type": "image", "url": ""}, {"type": "image", "url": "@/blue.jpg"}],)");
+            "gameIntroMediaFiles": [{"type": "image", "url": "@/demo/Images/art-garden/image"},
+                                    {"type": "video", "url": "@/demo/Videos/soleil/video"}, {"type": "image", "url": ""},
+                                    {"type": "image", "url": "@/demo/Images/art-jigsaw_farm/image"}],)");
         AddGame("b-chorale", R"("name": "La chorale", "introAudio": {"id": "chant", "type": "audio/mpeg"},
             "introDescription": "",)");
         AddGame("c-livret", R"("name": "Le livret", "description": "À lire en famille",
@@ -74,10 +76,13 @@ TEST_F(CourseCarousel, TheFirstCheckOpensTheNewsAndLaterOnesOnlyWhenTheCourseCha
     EXPECT_TRUE(Shown()->IsDescriptionShown() && Shown()->IsSoundShown());
     EXPECT_FALSE(Shown()->IsMediaShown() || Shown()->IsPdfShown());
     See("media_play");
+    ExpectChildSizedControls(window->contentItem(), "a sound");
     Shots("news-carousel-sound");
 
     Tap("news_next");
     See("quiz_open_pdf");
+    ExpectChildSizedControls(window->contentItem(), "a document");
+    Shots("news-carousel-document");
     EXPECT_TRUE(Shown()->IsPdfShown());
     EXPECT_FALSE(IsShown("La chorale"));
     Tap("news_next");

@@ -1,6 +1,7 @@
 #include "CourseNewsTest.h"
 #include "localisation/LanguageManager.h"
 #include "news/course/ActualityLoader.h"
+#include "support/Controls.h"
 
 using testing::ElementsAre;
 
@@ -43,21 +44,23 @@ protected:
 TEST_F(CourseList, TheCourseOrderGivesTheListAndChildrenSeeOnlyWhatIsMeantForThem)
 {
     SetCourse("2026-12-01T09:00:00Z", {"cache", "B", "A", "A", "gone"});
-    cloud.PutFile("Images/cover-a/image", Png(QColor(108, 75, 216)), "image/png");
+    cloud.PutFile("Images/cover-a/image", DemoArtPng("jigsaw_sea", {320, 200}), "image/png");
     cloud.PutFile("PDF/autre/pdf", "%PDF-1.4", "application/pdf");
     AddListedGame("cache", R"("gameIsAvailableForKids": false, "introDescription": "Pas encore",)");
-    AddListedGame("B", R"("introDescription": "Un film et une fiche",
+    AddListedGame("B", R"("name": "Le spectacle", "introDescription": "Un film et une fiche",
         "introPDF": {"id": "livret", "type": "application/pdf"},
-        "gameIntroMediaFiles": [{"type": "video", "url": "@/video.mp4"}],)");
-    AddListedGame("A", R"("introDescription": "Deux images et un chant", "coverImage": {"id": "cover-a"},
+        "gameIntroMediaFiles": [{"type": "video", "url": "@/demo/Videos/pluie/video"}],)");
+    AddListedGame("A", R"("name": "La kermesse", "introDescription": "Deux images et un chant",
+        "coverImage": {"id": "cover-a"},
         "introAudio": {"id": "chant", "type": "audio/mpeg"}, "introPDFUrl": "https://example.org/a.pdf",
         "introPDF": {"id": "autre", "type": "application/pdf"},
-        "gameIntroMediaFiles": [{"type": "image", "url": "@/red.png"}, {"type": "image", "url": "@/blue.jpg"}],)");
+        "gameIntroMediaFiles": [{"type": "image", "url": "@/demo/Images/art-garden/image"},
+                                {"type": "image", "url": "@/demo/Images/art-jigsaw_farm/image"}],)");
     AddListedGame("unlisted", "");
     ShowList();
 
-    EXPECT_THAT(Titles(), ElementsAre("cache", "B", "A", "A", ""));
-    EXPECT_THAT(loader->TileTitles(), ElementsAre("B", "A", "A"));
+    EXPECT_THAT(Titles(), ElementsAre("cache", "Le spectacle", "La kermesse", "La kermesse", ""));
+    EXPECT_THAT(loader->TileTitles(), ElementsAre("Le spectacle", "La kermesse", "La kermesse"));
     EXPECT_EQ(loader->ShownTile(), 0) << "an item that children may not see is not shown at first either";
     EXPECT_TRUE(loader->videoPlayer->IsActive());
     EXPECT_FALSE(loader->imageDisplay->IsActive() || loader->audioPlayer->IsActive());
@@ -65,14 +68,16 @@ TEST_F(CourseList, TheCourseOrderGivesTheListAndChildrenSeeOnlyWhatIsMeantForThe
     See("quiz_open_pdf");
     EXPECT_FALSE(IsShown("quiz_open_link"));
 
-    Tap("A");
+    Tap("La kermesse");
     See("Deux images et un chant");
-    EXPECT_EQ(loader->imageDisplay->URL(), media.Url("/blue.jpg")) << "the last picture is the one shown";
+    EXPECT_EQ(loader->imageDisplay->URL(), media.Url("/demo/Images/art-jigsaw_farm/image"))
+        << "the last picture is the one shown";
     EXPECT_TRUE(loader->audioPlayer->IsActive());
     EXPECT_FALSE(loader->audioPlayer->URL().contains('$'));
     EXPECT_FALSE(loader->videoPlayer->IsActive());
     See("quiz_open_link");
     ASSERT_TRUE(WaitFor([this] { return !loader->imageDisplay->IsLoading(); }));
+    ExpectChildSizedControls(window->contentItem(), "the list");
     Shots("news-list");
 
     // Each item opens its own document.

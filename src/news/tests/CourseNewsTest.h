@@ -1,6 +1,7 @@
 #pragma once
 
 #include "news/course/ActualityHandler.h"
+#include "support/DemoArt.h"
 #include "support/MediaServer.h"
 #include "support/TestCloud.h"
 #include "support/UiTest.h"
@@ -21,21 +22,10 @@ protected:
             throw std::runtime_error("No tone to play");
         cloud.PutFile("Audio/chant/audio", tone.readAll(), "audio/mpeg");
         cloud.PutFile("PDF/livret/pdf", "%PDF-1.4", "application/pdf");
-        cloud.PutFile("Images/cover/image", Png(QColor(255, 201, 60)), "image/png");
+        cloud.PutFile("Images/cover/image", DemoArtPng("garden", {320, 200}), "image/png");
         SetCourse("2026-12-01T09:00:00Z", {});
     }
     ~CourseNewsTest() override { Close(); }
-
-    static QByteArray Png(const QColor& colour)
-    {
-        QImage picture(320, 200, QImage::Format_RGB32);
-        picture.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return bytes;
-    }
 
     void SetCourse(const QString& updatedAt, const QStringList& gamesOrder)
     {

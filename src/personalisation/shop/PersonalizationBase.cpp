@@ -107,6 +107,10 @@ void PersonalizationBase::Buy()
     Type& type = *FindBy(m_types, &Type::name, m_offer->name);
     Choice& choice = *type.Find(m_offer->key);
     if (choice.price > Session::player->Money) {
+        // The refusal takes the purchase dialog's place: closing it leads back to the shop, not to an offer
+        // that cannot be taken.
+        m_offer.reset();
+        Panels()->CloseIfTop(BuyPopup);
         Panels()->Open(NotEnoughMoneyPopup);
         return;
     }

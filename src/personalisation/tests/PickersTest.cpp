@@ -95,13 +95,18 @@ TEST_F(Pickers, ARefusalAndANoChangeNothing)
     Tap("item:hoodie");
     Tap("item:rainbow");
     Tap("shop_yes");
+    // The refusal takes the purchase dialog's place, and closing it leads back to the shop.
     const QPoint ok = PointOf(See("shop_ok"));
+    WaitUntilGone("shop_no");
     Shots("shop-not-enough");
     Tap(ok);
     Tap(ok);
     WaitUntilGone("shop_ok");
-    Shots("shop-purchase");
+    EXPECT_FALSE(IsShown("shop_yes"));
+
+    Tap("item:rainbow");
     See("shop_no");
+    Shots("shop-purchase");
     PressBack();
     WaitUntilGone("shop_no");
 

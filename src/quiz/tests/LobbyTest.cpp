@@ -20,10 +20,11 @@ protected:
     }
 
     /// A class, a course or a quiz, named after its id.
-    void Add(const QString& path, const QString& members)
+    /// Named after its id unless given a name.
+    void Add(const QString& path, const QString& members, const QString& name = {})
     {
         cloud.PutJson(path, QString(R"({"name": "%1", "createdByUserId": "author", "description": "", %2})")
-                                .arg(path.section('/', 1), members)
+                                .arg(name.isEmpty() ? path.section('/', 1) : name, members)
                                 .toUtf8());
     }
 
@@ -158,11 +159,15 @@ TEST_F(Lobby, CoursesAreFilteredAndOrderedAndOnlyATeacherGetsThePanel)
 
 TEST_F(Lobby, ATileShowsTheBestResultOverAllItsQuestions)
 {
-    const std::tuple<QString, int, FieldList> quizzes[] = {
-        {"a-best", 10, {3, 14}},  {"b-nothing-right", 10, {0}}, {"c-left-early", 100, {FieldValue()}},
-        {"d-too-high", 10, {21}}, {"e-no-points", 0, {0}},      {"f-never-played", 10, {}}};
-    for (const auto& [id, points, scores] : quizzes) {
-        Add("Games/" + id, R"("courseId": "maths")");
+    const std::tuple<QString, QString, int, FieldList> quizzes[] = {
+        {"a-best", "Au jardin", 10, {3, 14}},
+        {"b-nothing-right", "Dans la savane", 10, {0}},
+        {"c-left-early", "Fruits et légumes", 100, {FieldValue()}},
+        {"d-too-high", "Je sais compter", 10, {21}},
+        {"e-no-points", "Les formes", 0, {0}},
+        {"f-never-played", "Sous la mer", 10, {}}};
+    for (const auto& [id, name, points, scores] : quizzes) {
+        Add("Games/" + id, R"("courseId": "maths")", name);
         AddQuestion(id + "/Questions/1", QString(R"("points": %1)").arg(points));
         AddQuestion(id + "/Questions/2",
                     QString(R"("points": %1, "publishQuestionInGame": false)").arg(points));
@@ -183,11 +188,11 @@ TEST_F(Lobby, ATileShowsTheBestResultOverAllItsQuestions)
 
 TEST_F(Lobby, APricedQuizIsPaidForOnceAndAnUnknownTierIsNotSold)
 {
-    Add("Games/priced", R"("courseId": "maths", "pricingCategory": "level3")");
-    Add("Games/strange", R"("courseId": "maths", "pricingCategory": "Level1")");
+    Add("Games/priced", R"("courseId": "maths", "pricingCategory": "level3")", "Les fêtes");
+    Add("Games/strange", R"("courseId": "maths", "pricingCategory": "Level1")", "Le tour de l'année");
     Session::player->Money = 150;
     OpenQuizList();
-    Tap("priced");
+    Tap("Les fêtes");
     See("unlock_not_enough");
     Shots("quiz-not-enough");
     hub->unlockQuiz->Unlock();
@@ -195,13 +200,13 @@ TEST_F(Lobby, APricedQuizIsPaidForOnceAndAnUnknownTierIsNotSold)
     WaitUntilGone("unlock_not_enough");
 
     Session::player->Money = 450;
-    Tap("strange");
+    Tap("Le tour de l'année");
     See("unlock_not_for_sale");
     hub->unlockQuiz->Unlock();
     Tap("ok");
     WaitUntilGone("unlock_not_for_sale");
 
-    Tap("priced");
+    Tap("Les fêtes");
     const QPoint confirm = PointOf(See("unlock_confirm"));
     Tap(confirm);
     Tap(confirm);

@@ -7,6 +7,7 @@
 #include "quiz/states/Explanation_State.h"
 #include "quiz/states/Feedback_State.h"
 #include "quiz/states/Player_Input_State.h"
+#include "support/Controls.h"
 
 using testing::IsEmpty;
 
@@ -187,9 +188,10 @@ TEST_F(Playing, AFailedLookupIsMadeAgainAndTheCoinsAreMadeGood)
 
 TEST_F(Playing, AFeedbackShowsATextWithOneMediumAndLetsTheChildChooseAmongThree)
 {
-    const QString feedback = R"("feedbacks": [{"feedbackText": "Bravo !", "feedbackImage": "@/red.png",
-        "feedbackAudio": "@/tone.mp3$mpeg"}, {"feedbackText": "Regarde", "feedbackImage": "@/red.png",
-        "feedbackVideo": "@/video.mp4"}],)";
+    const QString feedback = R"("feedbacks": [{"feedbackText": "Bravo !",
+        "feedbackImage": "@/demo/Images/art-garden/image", "feedbackAudio": "@/demo/Audio/bravo/audio$mpeg"},
+        {"feedbackText": "Regarde", "feedbackImage": "@/demo/Images/art-jigsaw_farm/image",
+        "feedbackVideo": "@/demo/Videos/soleil/video"}],)";
     Play(Question("two", feedback) + "," + Question("three", feedback));
     const MediaRow* row = Get<Explanation_State>()->mediaRow;
     Answer({"cow"});
@@ -209,8 +211,8 @@ TEST_F(Playing, AFeedbackShowsATextWithOneMediumAndLetsTheChildChooseAmongThree)
 TEST_F(Playing, AnIntroWithoutPlayableQuestionsCannotStartAndStoresNothing)
 {
     Open(R"({"type": "riddle"})",
-         R"("urlSound": "@/tone.mp3$mpeg", "url": "@/page.html", "urlpdf": "@/two.pdf",
-                                     "images": ["@/red.png"],)");
+         R"("urlSound": "@/demo/Audio/animaux/audio$mpeg", "url": "@/demo/Pages/aquarium/page",
+            "urlpdf": "@/demo/PDF/mer/pdf", "images": ["@/demo/Images/art-jigsaw_sea/image"],)");
     See("Appuie sur le bouton jouer pour écouter l'audio. N'oublie pas d'activer le son sur ton appareil !");
     EXPECT_FALSE(IsShown("quiz_start"));
     Shots("quiz-intro-empty");
@@ -221,6 +223,24 @@ TEST_F(Playing, AnIntroWithoutPlayableQuestionsCannotStartAndStoresNothing)
     See("classes");
     Settle();
     EXPECT_THAT(cloud.List("StudentAnswers"), IsEmpty());
+}
+
+TEST_F(Playing, EveryControlOfTheIntroAndTheExplanationIsAChildsSize)
+{
+    const QString media = R"("feedbackAudio": "@/tone.mp3$mpeg", "feedbackImage": "@/red.png",
+        "feedbackVideo": "@/video.mp4")";
+    Open(Question("moo", R"("feedbacks": [{"feedbackText": "Bravo !", )" + media + "}],"),
+         R"("urlSound": "@/tone.mp3$mpeg", "url": "@/page.html", "urlpdf": "@/two.pdf",
+            "images": ["@/red.png", "@/blue.jpg"], "videos": ["@/video.mp4"],)");
+    See("quiz_open_pdf");
+    Step(1);
+    ExpectChildSizedControls(See("intro"), "the intro");
+
+    Tap("quiz_start");
+    Answer({"cow"});
+    Tap(LanguageManager::Get().GetText("media_number", {"2"}));
+    Step(1);
+    ExpectChildSizedControls(See("explanation"), "the explanation");
 }
 
 TEST_F(Playing, ADoubleTapSkipsNoScreenAndTheBackKeyAsksBeforeLeaving)

@@ -43,5 +43,13 @@ Item {
 
             BackButtonHelper {}
         }
+
+        Label {
+            width: parent.width
+            visible: dialogs.exporter.hebrewDatesMissing && ending.outcome !== ResultsExport.Failed
+            text: Tr.text("export_hebrew_dates_missing")
+            color: Theme.inkSoft
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 }

@@ -15,6 +15,8 @@ Rectangle {
     readonly property real nameWidth: 300
     readonly property real cellWidth: Math.max(180, (width - nameWidth) / Math.max(1, headers.length))
     readonly property real nameX: view.contentX + (mirrored ? width - nameWidth : 0)
+    // Rows of about 60, stretched so that whole rows fill the height; a scroll comes to rest on a row.
+    readonly property real rowHeight: (height - nameHeader.height) / Math.max(1, Math.floor((height - nameHeader.height) / 60))
 
     // With new headers, whose next tap sorts downwards again.
     function reset(names) {
@@ -28,6 +30,10 @@ Rectangle {
         view.contentX = mirrored ? view.contentWidth - width : 0;
     }
 
+    function settle() {
+        view.contentY = Math.max(0, Math.min(view.contentHeight - view.height, Math.round(view.contentY / rowHeight) * rowHeight));
+    }
+
     function sort(column: int, ascending: bool) {
         sortedColumn = column;
         panel.Sort(column, ascending);
@@ -35,6 +41,7 @@ Rectangle {
 
     color: Theme.paper
     onMirroredChanged: rewind()
+    onRowHeightChanged: settle()
 
     Flickable {
         id: view
@@ -45,6 +52,8 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         onContentWidthChanged: table.rewind()
+        onMovementEnded: table.settle()
+        onContentHeightChanged: table.settle()
 
         Column {
             id: body
@@ -62,7 +71,7 @@ Rectangle {
                     required property var modelData
 
                     width: view.contentWidth
-                    height: 60
+                    height: table.rowHeight
                     color: index % 2 ? Theme.mist : Theme.paper
 
                     Row {

@@ -110,6 +110,7 @@ Panel {
                 anchors.fill: parent
                 visible: teacher.tab === DisplayTeacherPanel.Courses && !teacher.selectedCourseId
                 tileWidth: 264
+                tileHeight: 300
                 emptyText: Tr.text("report_empty")
                 model: teacher.courses
                 delegate: MenuTile {
@@ -131,6 +132,7 @@ Panel {
                 anchors.fill: parent
                 visible: teacher.tab === DisplayTeacherPanel.Students
                 tileWidth: 170
+                tileHeight: 210
                 emptyText: Tr.text("teacher_no_student")
                 model: visible ? teacher.students : []
                 delegate: Tile {
@@ -139,7 +141,7 @@ Panel {
                     required property var modelData
 
                     width: students.tileWidth
-                    height: 210
+                    height: students.tileHeight
                     text: modelData.name
                     onClicked: screen.studentChosen(modelData.id)
 

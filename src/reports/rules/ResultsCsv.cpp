@@ -1,15 +1,17 @@
 #include "reports/rules/ResultsCsv.h"
 
+#include "accounts/dates/Birthday.h"
 #include "platform/Culture.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-/// Keeps a spreadsheet from running what someone has typed as a formula.
+/// Keeps a spreadsheet from running what someone has typed as a formula, which a leading tab or
+/// carriage return may also start.
 QString Inert(const QString& text)
 {
-    return !text.isEmpty() && QStringView(u"=+-@").contains(text.front()) ? '\'' + text : text;
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()) ? '\'' + text : text;
 }
 
 QString Phone(const QString& text)
@@ -53,7 +55,8 @@ QString ResultsCsv::Line(const ResultsTable& table, const StudentClassroomResult
     const User& user = *results.student;
     QStringList fields{Inert(user.name_user),
                        Inert(user.firstname_user),
-                       user.birthday.date().toString("M/d/yyyy"),
+                       Birthday::Given(user.birthday.date()) ? user.birthday.date().toString("M/d/yyyy")
+                                                             : QString(),
                        Inert(hebrewBirthday),
                        Inert(user.email_user),
                        Phone(user.phoneNumber),

@@ -99,7 +99,9 @@ TEST_F(Grading, TypedTextCannotRunInASpreadsheetOrBreakALine)
     const std::pair<User, const char*> cases[] = {
         {{.name_user = "=1,2", .firstname_user = "a\nb", .gan = "none"}, "\"'=1,2\",\"a\nb\",,,,,"},
         {{.email_user = "@x", .phoneNumber = "+33 6 12-34", .gan = "-g"}, ",,,,'@x,+33 6 12-34,'-g"},
-        {{.phoneNumber = "+1+cmd|x"}, ",,,,,'+1+cmd|x,"}};
+        {{.phoneNumber = "+1+cmd|x"}, ",,,,,'+1+cmd|x,"},
+        {{.name_user = "\t=1", .firstname_user = "\r=1", .phoneNumber = "\t+1"},
+         "'\t=1,\"'\r=1\",,,,'\t+1,"}};
     for (const auto& [user, fields] : cases) {
         students[3].student = std::make_shared<User>(user);
         EXPECT_EQ(ResultsCsv::Line({}, students[3], {}), QString(fields) + ",-,-");

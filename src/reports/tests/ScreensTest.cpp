@@ -5,6 +5,8 @@
 #include "reports/RankProgress.h"
 #include "reports/ResultsExport.h"
 #include "reports/ScoreList.h"
+#include "support/SmtpServer.h"
+#include "support/TestServer.h"
 
 namespace {
 
@@ -96,6 +98,57 @@ TEST_F(Screens, TheHeadersAndTheNamesStayInViewWhileTheTableScrolls)
     EXPECT_LT(PointOf(Find("Pupil 15")).y(), name.y());
 }
 
+/// Whether the row or tile that holds `item`, a child of a `cellParent`, is either whole in its view or out
+/// of it.
+bool WholeOrHidden(const QQuickItem* item, const char* cellParent)
+{
+    while (item->parentItem() && !item->parentItem()->inherits(cellParent))
+        item = item->parentItem();
+    const QQuickItem* view = item;
+    while (view && !view->inherits("QQuickFlickable"))
+        view = view->parentItem();
+    QRectF area = view->boundingRect();
+    if (item->parentItem()->inherits("QQuickColumn"))
+        area.setTop(item->parentItem()->y()); // The table's rows pass under its headers.
+    const QRectF shown = view->mapRectToScene(area);
+    const QRectF cell = item->mapRectToScene(item->boundingRect());
+    const bool inside = cell.top() >= shown.top() - 0.5 && cell.bottom() <= shown.bottom() + 0.5;
+    return inside || cell.top() >= shown.bottom() - 0.5 || cell.bottom() <= shown.top() + 0.5;
+}
+
+TEST_F(Screens, TheTableAndTheTilesShowWholeRowsOnEveryScreen)
+{
+    QStringList members;
+    for (int i = 10; i < 40; ++i) {
+        members << QString::number(i);
+        cloud.Put("Users/" + members.last(), {{"name", "Pupil"}, {"firstName", members.last()}});
+    }
+    OpenClass(members);
+    hub->ShowTeacherPanel();
+    See("my_students");
+    for (const auto& [tab, cellParent] :
+         {std::pair("teacher_tab_class", "QQuickColumn"), {"teacher_tab_students", "QQuickGrid"}}) {
+        Tap(tab);
+        for (const QSize screen : {wideScreen, squareScreen}) {
+            Resize(screen);
+            Render();
+            for (const bool scrolled : {false, true}) {
+                if (scrolled) {
+                    Drag({500, 600}, {500, 470});
+                    Step(3);
+                }
+                for (const QString& member : std::as_const(members)) {
+                    const QQuickItem* name =
+                        Find(tab == QString("teacher_tab_class") ? "Pupil " + member : "PUPIL " + member);
+                    ASSERT_TRUE(name) << member.toStdString();
+                    EXPECT_TRUE(WholeOrHidden(name, cellParent))
+                        << tab << ' ' << screen.width() << ' ' << scrolled << ' ' << member.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Screens, AChildOutsideTheClassGetsAnEmptyReport)
 {
     OpenClass({});
@@ -135,6 +188,51 @@ TEST_F(Screens, TheExportsEndingFollowsTheLanguage)
     emit exporter->ended(ResultsExport::Failed, {});
     See("export_failed");
     See("export_failed_note");
+}
+
+TEST_F(Screens, AfterAFailedHebrewDateTheExportAsksForNoMoreAndSaysSo)
+{
+    std::atomic<int> asked = 0;
+    TestServer converter;
+    converter.Get("/converter/", [&](const httplib::Request&, httplib::Response& response) {
+        if (++asked == 2)
+            response.status = 504;
+        else
+            response.set_content(R"({"hy": 5775, "hm": "Adar", "hd": 17})", "application/json");
+    });
+    Deployment::Get().calendarOrigin = converter.Url();
+    SmtpServer server;
+    Deployment::Get().smtp = server.account;
+    LoadQml("import Pavira.Reports; ExportDialogs {}");
+    auto* exporter = Get<ResultsExport>();
+
+    // The first has no birthday, as stored: there is nothing to ask for, and nothing has failed.
+    QList<StudentClassroomResults> students(5);
+    for (qsizetype i = 0; i < students.size(); ++i)
+        students[i].student = std::make_shared<User>(
+            User{.name_user = QString::number(i),
+                 .birthday = i ? QDateTime({2015, 3, 7}, {10, 0}) : QDate(1, 1, 1).startOfDay(Qt::UTC)});
+    exporter->Export({}, students);
+    See("export_sent");
+    EXPECT_EQ(asked, 2);
+    const auto lines =
+        QByteArray::fromBase64(server.NextMail()["attachments"][0]["base64"].toString().toLatin1())
+            .split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[1].startsWith("0,,,,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("1,,3/7/2015,17 Adar 5775,"));
+    for (const QByteArray& line : lines.mid(3))
+        EXPECT_TRUE(line.contains(",3/7/2015,,")) << line.toStdString();
+    See("export_hebrew_dates_missing");
+    Shots("export-hebrew-dates-missing");
+
+    // The next export starts afresh.
+    Tap("ok");
+    WaitUntilGone("export_sent");
+    asked = 2;
+    exporter->Export({}, students.mid(0, 2));
+    See("export_sent");
+    EXPECT_FALSE(IsShown("export_hebrew_dates_missing"));
 }
 
 } // namespace

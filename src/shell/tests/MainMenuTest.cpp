@@ -3,6 +3,8 @@
 #include "accounts/Session.h"
 #include "accounts/dates/BirthdayChecker.h"
 #include "foundation/Extension.h"
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
 #include "platform/Deployment.h"
 #include "platform/SceneStage.h"
 #include "platform/Settings.h"
@@ -188,6 +190,12 @@ TEST_F(MainMenus, AnnouncementsLockTheMenuUntilTheyAreClosed)
 
 TEST_F(MainMenus, ABirthdayGetsTheWishesOfItsAgeUnderChangingStars)
 {
+    const QDateTime today = Clock::Get().Now();
+    Clock::Get().SetNow(QDateTime({2027, 1, 1}, {10, 0}));
+    Choose(QDate(1, 1, 1).startOfDay());
+    EXPECT_FALSE(IsShown("BirthdayPanel")) << "a child without a birthday";
+    Clock::Get().SetNow(today);
+
     Choose({{2020, 12, 6}, {18, 0}});
     EXPECT_FALSE(IsShown("BirthdayPanel")) << "born after sunset: it is tomorrow";
 
@@ -208,17 +216,24 @@ TEST_F(MainMenus, ABirthdayGetsTheWishesOfItsAgeUnderChangingStars)
 
 } // namespace
 
-TEST_F(MainMenus, ASignStaysWholeWhileItsBuildingIsPartlyInView)
+TEST_F(MainMenus, ASignStaysWholeAndClearOfTheAvatarWhileItsBuildingIsPartlyInView)
 {
     Choose();
     Resize(squareScreen);
-    Render();
-    // On a 4:3 screen the home and the tent stand across the edges at rest.
-    for (const char* name : {"sign:home", "sign:house", "sign:youthMovement"}) {
-        const QQuickItem* sign = Find(name);
-        ASSERT_TRUE(sign) << name;
-        const QRectF shown = sign->mapRectToScene(sign->boundingRect());
-        EXPECT_GE(shown.left(), 0) << name;
-        EXPECT_LE(shown.right(), window->width()) << name;
+    // On a 4:3 screen the home and the tent stand across the edges at rest, and the tent's sign, moved in to
+    // stay whole, would come over the avatar in French.
+    const QQuickItem* avatar = See("avatar");
+    for (const int language : {Constants::LANGFR, Constants::LANGEN, Constants::LANGIT}) {
+        LanguageManager::Get().SetLanguage(language);
+        Render();
+        const QRectF child = avatar->mapRectToScene(avatar->boundingRect());
+        for (const char* name : {"sign:home", "sign:house", "sign:youthMovement"}) {
+            const QQuickItem* sign = Find(name);
+            ASSERT_TRUE(sign) << name;
+            const QRectF shown = sign->mapRectToScene(sign->boundingRect());
+            EXPECT_GE(shown.left(), 0) << name << " in " << language;
+            EXPECT_LE(shown.right(), window->width()) << name << " in " << language;
+            EXPECT_FALSE(shown.intersects(child)) << name << " in " << language;
+        }
     }
 }

@@ -21,6 +21,12 @@ void DatePicker::SetTodayDate()
     SetDate(Clock::Get().Now());
 }
 
+void DatePicker::SetUnchosenDate()
+{
+    SetDate(Clock::Get().Now().addYears(-startingAge));
+    m_chosen = false;
+}
+
 bool DatePicker::YearCanRise() const
 {
     return m_date.year() < CurrentYear();
@@ -29,12 +35,13 @@ bool DatePicker::YearCanRise() const
 void DatePicker::Awake()
 {
     if (m_date.isNull())
-        SetTodayDate();
+        SetUnchosenDate();
 }
 
 void DatePicker::Choose(int year, int month, int day)
 {
     const QDate first(std::clamp(year, CurrentYear() - 100, CurrentYear()), std::clamp(month, 1, 12), 1);
     m_date = first.addDays(std::clamp(day, 1, first.daysInMonth()) - 1);
+    m_chosen = true;
     emit changed();
 }

@@ -4,7 +4,7 @@
 
 #include <QDateTime>
 
-/// A date of the last hundred years, stepped by day, month and year. `DatePickerView` shows it.
+/// A date of birth within the last hundred years, stepped by day, month and year. `DatePickerView` shows it.
 class DatePicker : public Behaviour
 {
     Q_OBJECT
@@ -24,12 +24,19 @@ public:
 
     Q_INVOKABLE void SetDate(const QDateTime& pDate);
     Q_INVOKABLE void SetTodayDate();
+    /// Shows the birthday of a child who turns six today, as a start that nobody has chosen. It is where the
+    /// picker starts.
+    Q_INVOKABLE void SetUnchosenDate();
+    /// Whether the date was set or stepped, rather than left at its start.
+    bool Chosen() const { return m_chosen; }
     /// At midnight, local time.
     Q_INVOKABLE QDateTime GetDate() const { return m_date.startOfDay(); }
 
     Q_INVOKABLE void AddDay(int pValue) { Choose(m_date.year(), m_date.month(), m_date.day() + pValue); }
     Q_INVOKABLE void AddMonth(int pValue) { Choose(m_date.year(), m_date.month() + pValue, m_date.day()); }
     Q_INVOKABLE void AddYear(int pValue) { Choose(m_date.year() + pValue, m_date.month(), m_date.day()); }
+
+    static constexpr int startingAge = 6;
 
     QString DayText() const { return m_date.toString("dd"); }
     QString MonthText() const { return m_date.toString("MM"); }
@@ -52,4 +59,5 @@ private:
     void Choose(int year, int month, int day);
 
     QDate m_date;
+    bool m_chosen = false;
 };

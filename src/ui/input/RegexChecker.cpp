@@ -32,9 +32,14 @@ bool Passes(const QString& text, const QString& regex)
 
 } // namespace
 
+bool RegexChecker::Accepts(const QString& text) const
+{
+    return Passes(text, regex);
+}
+
 bool RegexChecker::Check()
 {
-    if (!Passes((inputfield ? inputfield : Item())->property("text").toString(), regex)) {
+    if (!Accepts((inputfield ? inputfield : Item())->property("text").toString())) {
         emit regexUnmatch();
         emit RegexUnmatch();
         return false;

@@ -22,6 +22,9 @@ public:
     /// Searched for, with Unicode classes; it brings its own anchors. Empty: the text must not be empty.
     QString regex;
 
+protected:
+    virtual bool Accepts(const QString& text) const;
+
 signals:
     // For the scene.
     void regexMatch();

@@ -1,4 +1,5 @@
 #include "platform/native/DeviceDialogs.h"
+#include "support/DemoArt.h"
 #include "support/TestDevice.h"
 #include "support/UiTest.h"
 #include "ui/widgets/GallerySaver.h"
@@ -8,15 +9,11 @@ using testing::ElementsAre;
 class Device : public UiTest
 {
 protected:
-    Device()
-    {
-        LoadQml("Backdrop { InputManager {} SavedNotice {} DeviceDialogsView {} }");
-        picture.fill(Qt::darkCyan);
-    }
+    Device() { LoadQml("Backdrop { InputManager {} SavedNotice {} DeviceDialogsView {} }"); }
 
     TestDevice device;
     DeviceDialogs& dialogs = DeviceDialogs::Get();
-    QImage picture{64, 48, QImage::Format_RGB32};
+    QImage picture = DemoArt("jigsaw_sea", {320, 240});
 };
 
 TEST_F(Device, AnyNameIsSavedInsideTheAlbumAndReplacesNothing)

@@ -1,5 +1,9 @@
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
+#include "support/Addresses.h"
 #include "support/UiTest.h"
 #include "ui/input/DatePicker.h"
+#include "ui/input/EmailChecker.h"
 #include "ui/input/RegexChecker.h"
 
 namespace {
@@ -9,9 +13,22 @@ using InputTest = UiTest;
 TEST_F(InputTest, TheDatePickerAlwaysHoldsAValidDate)
 {
     Clock::Get().SetNow(QDateTime({2025, 6, 15}, {10, 0}));
-    LoadQml("DatePickerView {}");
+    auto* view = LoadQml("DatePickerView {}");
     auto* picker = Get<DatePicker>();
-    EXPECT_EQ(picker->GetDate(), QDateTime({2025, 6, 15}, {0, 0}));
+    EXPECT_EQ(picker->GetDate(), QDateTime({2019, 6, 15}, {0, 0})) << "a child of six";
+    EXPECT_FALSE(picker->Chosen());
+    Shots("date-picker");
+    // Day, month, year: from the left, and from the right in Hebrew.
+    const auto order = [&] {
+        const auto steppers = view->childItems();
+        return steppers[0]->mapToScene({}).x() < steppers[2]->mapToScene({}).x();
+    };
+    EXPECT_TRUE(order());
+    LanguageManager::Get().SetLanguage(Constants::LANGIT);
+    Step();
+    EXPECT_FALSE(order());
+    LanguageManager::Get().SetLanguage(Constants::LANGFR);
+    Step();
 
     const struct {
         QDate from;
@@ -34,7 +51,10 @@ TEST_F(InputTest, TheDatePickerAlwaysHoldsAValidDate)
         EXPECT_EQ(See(button)->isEnabled(), enabled) << shown.toStdString();
         Tap(button);
         EXPECT_EQ(picker->DayText() + ' ' + picker->MonthText() + ' ' + picker->YearText(), shown);
+        EXPECT_TRUE(picker->Chosen());
     }
+    picker->SetUnchosenDate();
+    EXPECT_FALSE(picker->Chosen());
 }
 
 TEST_F(InputTest, APatternIsSearchedForAndListenersCanBeDropped)
@@ -66,6 +86,19 @@ TEST_F(InputTest, APatternIsSearchedForAndListenersCanBeDropped)
     EXPECT_FALSE(checker->Check());
     EXPECT_EQ(field->property("invalid"), true);
     EXPECT_EQ(failures, 3);
+}
+
+TEST_F(InputTest, AnAddressIsCheckedAsSignUpChecksIt)
+{
+    auto* field = LoadQml("Field { EmailChecker { regex: \"^$\" } }");
+    auto* checker = Get<EmailChecker>();
+    for (const auto& [addresses, passes] :
+         {std::pair(Addresses::accepted, true), {Addresses::refused, false}}) {
+        for (const QString& address : addresses) {
+            field->setProperty("text", address);
+            EXPECT_EQ(checker->Check(), passes) << address.toStdString();
+        }
+    }
 }
 
 TEST_F(InputTest, OnlyAQuickLongStrokeIsASwipe)

@@ -20,11 +20,10 @@ Item {
         sendEmailRequest: request
     }
 
-    RegexChecker {
+    EmailChecker {
         id: address
 
         inputfield: email
-        regex: "^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"
     }
 
     FormRequest {

@@ -8,6 +8,7 @@ Row {
     id: sliders
 
     required property VolumeForm form
+    property bool large: false // A child's size.
     readonly property real cellWidth: (width - 2 * spacing) / 3
 
     width: parent.width
@@ -15,6 +16,7 @@ Row {
 
     Volume {
         width: sliders.cellWidth
+        large: sliders.large
         text: Tr.text("volume_voice")
         iconName: "speaking-head"
         maximum: sliders.form.sliderMaximum
@@ -24,6 +26,7 @@ Row {
 
     Volume {
         width: sliders.cellWidth
+        large: sliders.large
         text: Tr.text("volume_music")
         iconName: "musical-notes"
         maximum: sliders.form.sliderMaximum
@@ -33,6 +36,7 @@ Row {
 
     Volume {
         width: sliders.cellWidth
+        large: sliders.large
         text: Tr.text("volume_effects")
         iconName: "drum"
         maximum: sliders.form.sliderMaximum
@@ -46,11 +50,12 @@ Row {
         property string text
         property alias iconName: icon.name
         property alias maximum: slider.to
+        property alias large: slider.large
         property real value
 
         signal moved(real value)
 
-        height: 120
+        height: slider.y + slider.height + Theme.smallGap - 2
         radius: Theme.smallRadius + 4
         color: Theme.paper
 

@@ -67,6 +67,7 @@ Item {
 
         VolumeSliders {
             form: settings
+            large: true
         }
     }
 

@@ -9,8 +9,8 @@ Item {
     id: buttons
 
     required property MediaRow row
-    readonly property real arrowSize: 80
-    readonly property real buttonSize: Math.min(Theme.adultControl + 4,
+    readonly property real arrowSize: Theme.childControl
+    readonly property real buttonSize: Math.min(Theme.childControl,
                                                 (width - 2 * arrowSize) / Math.max(row.count, 1) - Theme.smallGap)
 
     implicitHeight: arrowSize + Theme.depth

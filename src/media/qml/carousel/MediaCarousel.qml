@@ -43,7 +43,7 @@ Item {
                     x: picture.paintedRect.right - width - Theme.smallGap
                     y: picture.paintedRect.bottom - height - Theme.smallGap
                     visible: !picture.empty || screen.fullscreen.isFullscreen
-                    size: Theme.adultControl
+                    size: Theme.childControl
                     fullscreen: screen.fullscreen
                 }
             }
@@ -62,7 +62,7 @@ Item {
 
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, 2 * (arrowSize + Theme.gap) + row.count * 72)
+        width: Math.min(parent.width, 2 * (arrowSize + Theme.gap) + row.count * (Theme.childControl + Theme.smallGap))
         visible: row.count > 1
         row: row
     }

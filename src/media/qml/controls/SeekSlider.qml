@@ -9,6 +9,7 @@ Slider {
     property real progress
 
     text: Tr.text("media_position")
+    large: true
     color: enabled ? Theme.orange : Theme.line
 
     Binding {

@@ -37,7 +37,7 @@ Item {
         }
 
         PictureButton {
-            size: Theme.adultControl
+            size: 80
             enabled: source.hasClip
             text: Tr.text("media_restart")
             glyph: "restart"

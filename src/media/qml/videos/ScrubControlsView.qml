@@ -40,8 +40,14 @@ Item {
 
         SeekSlider {
             Layout.fillWidth: true
+            visible: !strip.tight
             progress: progressBar.progress
             onMoved: progressBar.SkipToPct(value)
+        }
+
+        Item {
+            Layout.fillWidth: true
+            visible: strip.tight
         }
 
         PictureButton {
@@ -75,7 +81,7 @@ Item {
         anchors.bottom: strip.top
         anchors.bottomMargin: Theme.smallGap
         width: Math.min(280, strip.width)
-        height: Theme.adultControl + Theme.smallGap
+        height: Theme.childControl + 2 * (Theme.smallGap + 2)
         radius: height / 2
         visible: false
         color: Theme.scrim
@@ -84,6 +90,7 @@ Item {
             anchors.fill: parent
             anchors.margins: Theme.smallGap + 2
             text: Tr.text("media_volume_level")
+            large: true
             value: view.player.volume
             onMoved: controls.SetDirectAudioVideoPlayer(value)
         }

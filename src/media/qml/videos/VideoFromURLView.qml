@@ -72,8 +72,14 @@ Item {
 
             SeekSlider {
                 Layout.fillWidth: true
+                visible: !strip.tight
                 progress: progressBar.progress
                 onMoved: widget.SkipToPct(value)
+            }
+
+            Item {
+                Layout.fillWidth: true
+                visible: strip.tight
             }
 
             FullscreenButton {

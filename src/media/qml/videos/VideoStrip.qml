@@ -5,8 +5,11 @@ import Pavira.Ui
 // The band of controls along the foot of a video.
 Rectangle {
     default property alias controls: row.data
-    readonly property bool narrow: width < 440
-    readonly property real buttonSize: narrow ? 48 : Theme.adultControl
+    // Buttons stay a child's size: a narrow strip drops the volume, and a tight one, as in an answer's tile,
+    // the time line too, which the film has again in full screen.
+    readonly property bool narrow: width < 640
+    readonly property bool tight: width < 360
+    readonly property real buttonSize: narrow ? 80 : Theme.childControl
 
     anchors.left: parent.left
     anchors.right: parent.right

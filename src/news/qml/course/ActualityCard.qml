@@ -84,6 +84,7 @@ Item {
                 text: Tr.text("quiz_open_pdf")
                 iconName: "open-book"
                 color: Theme.paper
+                large: true
                 onClicked: card.panel.OpenPdf()
             }
         }

@@ -168,6 +168,7 @@ Item {
                     text: Tr.text("quiz_open_pdf")
                     iconName: "open-book"
                     color: Theme.paper
+                    large: true
                     onClicked: loader.OpenPdf()
                 }
 
@@ -176,6 +177,7 @@ Item {
                     text: Tr.text("quiz_open_link")
                     iconName: "globe-with-meridians"
                     color: Theme.paper
+                    large: true
                     onClicked: loader.OpenUrl()
                 }
             }

@@ -35,6 +35,7 @@ Item {
                     text: Tr.text("quiz_open_link")
                     iconName: "globe-with-meridians"
                     color: Theme.paper
+                    large: true
                     onClicked: screen.intro.OpenUrl()
                 }
 
@@ -43,6 +44,7 @@ Item {
                     text: Tr.text("quiz_open_pdf")
                     iconName: "open-book"
                     color: Theme.paper
+                    large: true
                     onClicked: screen.intro.OpenPdf()
                 }
 
@@ -51,6 +53,7 @@ Item {
                     text: Tr.text("quiz_download_pdf")
                     iconName: "inbox-tray"
                     color: Theme.paper
+                    large: true
                     onClicked: screen.intro.DownloadPdf()
                 }
             }

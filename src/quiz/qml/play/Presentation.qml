@@ -35,7 +35,8 @@ Card {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: 400
-            Layout.minimumHeight: 220
+            // A picture alone, without the buttons under it, may shrink further on a low screen.
+            Layout.minimumHeight: card.mediaRow.count > 1 ? 220 : 160
             visible: card.hasMedia
         }
 

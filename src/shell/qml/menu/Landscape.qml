@@ -113,6 +113,8 @@ Item {
             movement: "walkToSchool"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: -1100
             color: Theme.red
             onClicked: landscape.menu.MenuQuizButtonClick(0)
@@ -127,6 +129,8 @@ Item {
             movement: "walkToHome"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: -545
             color: Theme.pink
             onClicked: landscape.menu.MenuQuizButtonClick(1)
@@ -141,6 +145,8 @@ Item {
             movement: "walkToYouthMovement"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: 560
             color: Theme.orange
             onClicked: landscape.menu.MenuQuizButtonClick(2)
@@ -155,6 +161,8 @@ Item {
             movement: "walkToSynagogue"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: 1105
             color: Theme.blue
             onClicked: landscape.menu.MenuQuizButtonClick(3)
@@ -171,6 +179,8 @@ Item {
             movement: "walkToHouse"
             view: landscape
             signLayer: signs
+            clearLeft: walker.homeX + avatarButton.x
+            clearRight: walker.homeX + avatarButton.x + avatarButton.width
             centre: 0
             color: Theme.violet
             onClicked: landscape.menu.MenuQuizButtonClick(4)
@@ -188,6 +198,8 @@ Item {
             places: landscape.places // qmllint disable type
 
             Pressable {
+                id: avatarButton
+
                 objectName: "avatar"
                 text: Tr.text("menu_avatar")
                 x: -70

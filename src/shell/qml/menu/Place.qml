@@ -19,6 +19,10 @@ Pressable {
     property Item view
     // Where the sign is drawn, if not over the building alone: above the avatar, which never hides its words.
     property Item signLayer
+    // Where the avatar waits, from one end to the other in the world: the sign keeps clear of it, and folds its
+    // words onto two lines when the room beside it is too narrow.
+    property real clearLeft: 0
+    property real clearRight: 0
     readonly property alias button: button
 
     signal chosen
@@ -63,13 +67,25 @@ Pressable {
 
         // Where the sign would stand, centred under its building, in the view's coordinates. It moves inwards
         // to stay whole, and less the further its building's centre lies outside the view.
-        readonly property real natural: (place.parent?.x ?? 0) + place.x + (place.width - width) / 2
+        readonly property real worldX: place.parent?.x ?? 0
+        readonly property real natural: worldX + place.x + (place.width - width) / 2
         readonly property real centreOutside: place.view
             ? Math.max(0, -(natural + width / 2), natural + width / 2 - place.view.width) : 0
         readonly property real reach: Math.max(0, place.width / 2 - centreOutside)
+        // The room it may take: the view less its margins, and less the side where the avatar waits if that is
+        // in view.
+        readonly property bool avoiding: place.view !== null && place.clearRight > place.clearLeft
+                                         && worldX + place.clearRight > 0 && worldX + place.clearLeft < place.view.width
+        readonly property real low: Math.max(Theme.margin, avoiding && place.centre >= place.clearRight
+                                                             ? worldX + place.clearRight + Theme.smallGap : 0)
+        readonly property real high: place.view
+            ? Math.min(place.view.width - Theme.margin, avoiding && place.centre <= place.clearLeft
+                                                            ? worldX + place.clearLeft - Theme.smallGap : Infinity)
+            : Infinity
+        readonly property real oneLine: words.advanceWidth + 2 * Theme.margin
+        readonly property bool folded: oneLine > high - low
         readonly property real shift: place.view
-            ? Math.max(-reach, Math.min(reach, Math.min(Math.max(0, Theme.margin - natural),
-                                                        place.view.width - Theme.margin - width - natural)))
+            ? Math.max(-reach, Math.min(reach, Math.min(Math.max(0, low - natural), high - width - natural)))
             : 0
 
         objectName: `sign:${place.name}`
@@ -77,8 +93,8 @@ Pressable {
         visible: place.visible
         x: (place.signLayer ? place.x : 0) + (place.width - width) / 2 + shift
         y: (place.signLayer ? place.y : 0) + place.height - height + (place.down ? Theme.depth : 0)
-        width: caption.width + 2 * Theme.margin
-        height: 58
+        width: folded ? Math.max(high - low, 2 * Theme.pictureControl) : oneLine
+        height: folded ? 94 : 58
         color: place.color
         border.color: Theme.paper
         border.width: 4
@@ -92,14 +108,27 @@ Pressable {
             NumberAnimation { to: 2.5; duration: sign.swing; easing.type: Easing.InOutSine }
         }
 
+        TextMetrics {
+            id: words
+
+            font: caption.font
+            text: place.text
+        }
+
         Label {
             id: caption
 
-            anchors.centerIn: parent
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gap
+            anchors.rightMargin: Theme.gap
+            anchors.topMargin: Theme.smallGap
+            anchors.bottomMargin: Theme.smallGap
             text: place.text
             size: Theme.bodySize + 2
             bold: true
-            wrap: false
+            wrap: sign.folded
+            maximumLineCount: 2
+            horizontalAlignment: Text.AlignHCenter
             color: Theme.textOn(place.color)
             Accessible.ignored: true
         }

@@ -41,9 +41,8 @@ Item {
     MultipleRegexChecker {
         id: emailCheck
 
-        regexCheckers: RegexChecker {
+        regexCheckers: EmailChecker {
             inputfield: tutorials.signUp?.email ?? null
-            regex: "^[\\w\\-.+]+@[\\w\\-]+(\\.[\\w\\-]+)+$"
             onRegexMatch: emailWrong.visible = false
             onRegexUnmatch: emailWrong.visible = true
         }

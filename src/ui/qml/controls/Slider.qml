@@ -6,16 +6,18 @@ T.Slider {
 
     required property string text // The accessible name.
     property color color: Theme.violet
+    property bool large: false // A child's size.
+    readonly property real knobSize: large ? 64 : 48
 
     implicitWidth: 360
-    implicitHeight: Theme.adultControl
+    implicitHeight: large ? Theme.childControl : Theme.adultControl
     focusPolicy: Qt.NoFocus
     Accessible.name: text
 
     background: Rectangle {
         y: (slider.height - height) / 2
         width: slider.width
-        height: 18
+        height: slider.large ? 24 : 18
         radius: height / 2
         color: Theme.line
 
@@ -33,7 +35,7 @@ T.Slider {
 
         x: slider.visualPosition * (slider.width - width)
         y: (slider.height - height) / 2
-        width: 48
+        width: slider.knobSize
         height: width
         radius: width / 2
         scale: slider.pressed ? 1.12 : 1

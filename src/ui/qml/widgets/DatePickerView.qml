@@ -2,14 +2,13 @@ import QtQuick
 import Pavira.Localisation
 import Pavira.Ui
 
-// Day, month and year, in the order in which all three languages write a date.
+// Day, month and year, in the order in which all three languages write a date: from the right in Hebrew.
 Row {
     id: view
 
     readonly property DatePicker picker: DatePicker {}
 
     spacing: Theme.gap
-    LayoutMirroring.enabled: false
 
     NumberStepper {
         title: Tr.text("day")

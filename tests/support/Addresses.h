@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+
+/// What sign-up takes for an address and what it refuses. Every check of an adult's or a child's address
+/// agrees with it.
+namespace Addresses {
+
+inline const QStringList accepted{
+    "a@example.org",
+    "a+b@example.org",
+    "ab@example.photo",
+    "ab@x.org",
+    "ab@1example.org",
+    "1@example.org",
+    "dana.lévy@mail.example.info",
+    "דָּנָה@my-gan.co.il",
+    "Dana@Example.ORG",
+    "ab@192.168.0.255",
+};
+
+inline const QStringList refused{
+    "",
+    "ab@example.org\n",
+    "a\nb@example.org",
+    "a b@example.org",
+    "ab@exa mple.org",
+    " ab@example.org",
+    "ab.example.org",
+    "ab@",
+    "@example.org",
+    "ab@example",
+    "ab@example.",
+    "a@b@example.org",
+};
+
+} // namespace Addresses
