@@ -46,8 +46,8 @@ TEST_F(Journey, PurchasesAndFurnitureBelongToOneChildAndSurviveARestart)
     buy("rainbow");
     Tap("shop_ok");
     WaitUntilGone("NotEnoughMoneyPopup");
-    Tap("shop_no");
-    WaitUntilGone("BuyPopup");
+    // The refusal took the purchase's place: closing it leads back to the shop.
+    EXPECT_FALSE(IsShown("BuyPopup"));
     Tap("shop_validate");
     WaitUntilGone("AvatarShop");
     Shots("journey-menu");
