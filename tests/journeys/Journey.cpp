@@ -1,6 +1,8 @@
 #include "Journey.h"
 
 #include "audio/Sounds.h"
+#include "localisation/Constants.h"
+#include "localisation/LanguageManager.h"
 #include "news/course/ActualityHandler.h"
 #include "news/course/NewsReaders.h"
 #include "platform/SceneStage.h"
@@ -48,6 +50,52 @@ bool Journey::TutorialSpeaks() const
     auto& sounds = Sounds::Get();
     return speaks(window->contentItem()) && sounds.MusicMixer()->Volume() == AudioMixer::silentVolume &&
            sounds.TutorialMixer()->Volume() == AudioMixer::fullVolume;
+}
+
+void Journey::ExpectTutorialCardClear()
+{
+    const auto rectOf = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const auto* tutorial =
+        See("tutorial")->parentItem()->findChild<Tutorial*>({}, Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(tutorial);
+    const auto& steps = tutorial->StepList();
+    const qsizetype shown = tutorial->CurrentIndex();
+    auto& languages = LanguageManager::Get();
+    const int language = languages.CurrentLang();
+    // In Hebrew the card stands in the corners that French leaves.
+    for (const int shownIn : {Constants::LANGFR, Constants::LANGIT})
+        for (const QSize screen : {squareScreen, standardScreen, wideScreen}) {
+            languages.SetLanguage(shownIn);
+            Resize(screen);
+            Step(0.2);
+            const QString where = QString("%1 step %2 in %3 at %4x%5")
+                                      .arg(tutorial->tutoID)
+                                      .arg(shown)
+                                      .arg(languages.CurrentLangName())
+                                      .arg(screen.width())
+                                      .arg(screen.height());
+            const QRectF card = rectOf(See("tutorialText"));
+            for (qsizetype index = shown; index < steps.size(); ++index) {
+                const QQuickItem* target = steps[index]->target;
+                if (target && target->isVisible() && target->width() > 0 && card.intersects(rectOf(target)))
+                    ADD_FAILURE() << where.toStdString() << ": the card covers the control of step " << index;
+            }
+            // The hand's fingertip is at the edge of what the step speaks of, wherever that is on screen.
+            const QQuickItem* target = steps[shown]->target;
+            const QRectF screenRect{QPointF(), QSizeF(screen)};
+            if (target && target->isVisible() && screenRect.contains(rectOf(target))) {
+                const QRectF hand = rectOf(See("tutorialPointer"));
+                EXPECT_TRUE(hand.adjusted(-2, -2, 2, 2).intersects(rectOf(target)) && !hand.intersects(card))
+                    << where.toStdString() << ": the hand points elsewhere";
+            }
+            if (testing::Test::HasFailure())
+                Shot("tutorial-misplaced-" + QString(where).replace(' ', '-'));
+        }
+    languages.SetLanguage(language);
+    Resize(standardScreen);
+    Step(0.2);
 }
 
 void Journey::Quit()

@@ -50,6 +50,10 @@ protected:
 
     /// Whether a tutorial's voice speaks now, over silenced music.
     bool TutorialSpeaks() const;
+    /// Checks on screens of 4:3, 16:10 and 20:9 that the card of the tutorial on screen covers neither the
+    /// control that its step speaks of nor those that its later steps speak of, and that the hand points at
+    /// that control.
+    void ExpectTutorialCardClear();
 
     /// Closes the app.
     void Quit();

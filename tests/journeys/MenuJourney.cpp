@@ -1,6 +1,7 @@
 #include "Journey.h"
 
 #include "accounts/Child.h"
+#include "platform/Reachability.h"
 #include "platform/skeleton/SkeletonMaterial.h"
 
 namespace {
@@ -11,6 +12,23 @@ bool Wears(const QString& top)
 }
 
 } // namespace
+
+// Without a network the child is told so, over the menu and over the quizzes, until it is back.
+TEST_F(Journey, BothScenesSayWhileTheNetworkIsMissing)
+{
+    StartPlaying();
+    auto& network = Reachability::Get();
+    const auto missing = [&](const QString& shots) {
+        network.SetReachable(false);
+        See("network_missing");
+        Shots(shots);
+        network.SetReachable(true);
+        WaitUntilGone("network_missing");
+    };
+    missing("menu-network-missing");
+    GoToPlace("school");
+    missing("quiz-network-missing");
+}
 
 TEST_F(Journey, PurchasesAndFurnitureBelongToOneChildAndSurviveARestart)
 {

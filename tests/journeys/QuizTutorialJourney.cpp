@@ -18,6 +18,7 @@ protected:
         See(QString("tuto_quiz_mode_%1").arg(index));
         EXPECT_TRUE(TutorialSpeaks()) << index;
         Step(0.5);
+        ExpectTutorialCardClear();
     }
 
     void Answer(const QString& answerId)

@@ -108,8 +108,8 @@ TEST_F(SettingsJourney, AnAdultLimitsEditsAndDeletesAChild)
     Shots("adult-children");
     EXPECT_EQ(StoredChild()["firstName"], "Lila");
     EXPECT_EQ(StoredChild()["birthday"].ToDateTime().toLocalTime().time().hour(), 18);
-    EXPECT_EQ(PGChildData::FromDocument(StoredChild()).value().timerMaxValue, 3600);
-    EXPECT_EQ(Get<ParentalGate>()->Countdown(), 3600);
+    EXPECT_EQ(PGChildData::FromDocument(StoredChild()).value().timerMaxValue, 3 * 3600);
+    EXPECT_EQ(Get<ParentalGate>()->Countdown(), 3 * 3600);
 
     Tap("child_delete");
     Tap("child_delete_confirm");

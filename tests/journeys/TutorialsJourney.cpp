@@ -20,6 +20,8 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     WaitUntilGone("Language");
 
     See("tuto_create_account_0");
+
+    ExpectTutorialCardClear();
     EXPECT_TRUE(IsShown("tutorialPointer"));
     // The adult's guides are only written; the child's are spoken too.
     EXPECT_FALSE(TutorialSpeaks());
@@ -29,11 +31,14 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     WaitUntilGone("tutorial");
     Tap("tuto_help");
     See("tuto_create_account_0");
+    ExpectTutorialCardClear();
     Tap("tuto_next");
     See("tuto_create_account_1");
+    ExpectTutorialCardClear();
     Type("email", "dana@example.org");
     Tap("password");
     See("tuto_create_account_2");
+    ExpectTutorialCardClear();
     Type("password", "abc");
     Tap("account_confirm_password");
     // Too short: the step stays and says why.
@@ -42,40 +47,51 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     Type("password", TestCloud::adultPassword);
     Tap("account_confirm_password");
     See("tuto_create_account_3");
+    ExpectTutorialCardClear();
     Type("account_confirm_password", TestCloud::adultPassword);
     See("tuto_create_account_4");
+    ExpectTutorialCardClear();
     Tap("account_age");
     Tap("account_consent");
     See("tuto_create_account_5");
+    ExpectTutorialCardClear();
     Shots("tutorial-create-account-last");
     Tap("account_sign_up");
     WaitUntilGone("Account");
 
     See("tuto_create_player_0");
+
+    ExpectTutorialCardClear();
     Shots("tutorial-create-player");
     Tap("child_add");
     See("tuto_create_player_1");
+    ExpectTutorialCardClear();
     Tap("tuto_next");
     See("tuto_hint_first_name");
     Type("first_name", "Noa");
     Tap("tuto_next");
     See("tuto_create_player_2");
+    ExpectTutorialCardClear();
     Shots("tutorial-create-player-birthday");
     // A form closed without a child leaves the guide to start again, at the tile that adds one.
     Tap("cancel");
     WaitUntilGone("addPlayerPanel");
     See("tuto_create_player_0");
+    ExpectTutorialCardClear();
     EXPECT_EQ(Settings::Get().GetInt("FirstTime"), 0);
     Tap("child_add");
     See("tuto_create_player_1");
+    ExpectTutorialCardClear();
     Type("first_name", "Noa");
     Tap("tuto_next");
     See("tuto_create_player_2");
+    ExpectTutorialCardClear();
     // The date starts at a child of six; a step away and back chooses it.
     Tap("Année : plus");
     Tap("Année : moins");
     Tap("tuto_next");
     See("tuto_create_player_3");
+    ExpectTutorialCardClear();
     Shots("tutorial-create-player-last");
     EXPECT_EQ(Settings::Get().GetInt("FirstTime"), 0);
     Tap("child_create");
@@ -90,6 +106,7 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     EXPECT_FALSE(IsShown("tutorial"));
     Tap("tuto_help");
     See("tuto_create_player_1");
+    ExpectTutorialCardClear();
     Shots("tutorial-create-player-replay");
     Tap("tuto_end");
     WaitUntilGone("tutorial");
@@ -105,6 +122,7 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     Tap("birthday_thanks");
     for (int step = 0; step < 6; ++step) {
         See("tuto_main_menu_" + QString::number(step));
+        ExpectTutorialCardClear();
         EXPECT_FALSE(IsShown("News"));
         EXPECT_TRUE(TutorialSpeaks()) << step;
         if (step == 0 || step == 2)
@@ -123,6 +141,7 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     Tap("place:house");
     for (int step = 0; step < 4; ++step) {
         See("tuto_house_" + QString::number(step));
+        ExpectTutorialCardClear();
         EXPECT_TRUE(TutorialSpeaks()) << step;
         if (step == 1)
             Shots("tutorial-house-1");

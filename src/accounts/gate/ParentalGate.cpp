@@ -72,8 +72,11 @@ QString ParentalGate::DisplayCountdown() const
 {
     if (m_timerMaxValue == 0)
         return "OFF";
+    // A limit may reach hours, which show when there are any.
     const int seconds = int(std::min(Countdown(), 1e9));
-    return seconds / 3600 == 1 ? "60:00" : QString::asprintf("%02d:%02d", seconds / 60 % 60, seconds % 60);
+    if (seconds >= 3600)
+        return QString::asprintf("%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
 }
 
 void ParentalGate::End()

@@ -45,7 +45,7 @@ public:
     bool IsTimerStarted() const { return m_timerStarted; }
     /// Seconds left.
     double Countdown() const;
-    /// "29:59", or "OFF" without a limit.
+    /// "29:59", "2:29:59" from an hour on, or "OFF" without a limit.
     Q_INVOKABLE QString DisplayCountdown() const;
 
     /// Closes the gate.

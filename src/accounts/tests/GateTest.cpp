@@ -41,7 +41,8 @@ TEST_F(GateTest, TheCountdownStartsFromTheChildsRecord)
     } cases[] = {
         {"Yesterday", Record(1800, 600, 1), "30:00", "29:58"},
         {"Today", Record(1800, 600), "10:00", "09:58"},
-        {"Hour", Record(3600, 3600), "60:00", "59:58"},
+        {"Hour", Record(3600, 3600), "1:00:00", "59:58"},
+        {"Hours", Record(10800, 9000), "2:30:00", "2:29:58"},
         {"Negative", Record(-5, 10), "OFF", "OFF"},
         {"Partial", {{"timerMaxValue", 60}, {"remainingTime", 60}}, "OFF", "OFF"},
     };
@@ -80,13 +81,20 @@ TEST_F(GateTest, AQuizMayFinishButLiftsTheLimitNoLonger)
     Unlock();
     const auto* slider = See("session_minutes");
     EXPECT_FALSE(IsShown("session_allow_quiz_end"));
-    Drag(PointOf(slider, {0.2, 0.5}), PointOf(slider, {1, 0.5}));
-    Tap("Ajouter 60 minutes");
+    // Up to three hours, by five minutes.
+    Drag(PointOf(slider, {0.2, 0.5}), PointOf(slider, {0.5, 0.5}));
+    EXPECT_EQ(gate().ExtensionMinutes() % 5, 0);
+    Drag(PointOf(slider, {0.5, 0.5}), PointOf(slider, {1, 0.5}));
+    Shots("gate-three-hours");
+    Tap("Ajouter 180 minutes");
+    EXPECT_THAT(Get<QQuickItem>("countdown")->property("text").toString().toStdString(),
+                testing::MatchesRegex("3:00:00|2:59:59"));
+    Shots("gate-countdown-hours");
 
     BeginQuiz();
     gate().LeaveActivity();
     EXPECT_FALSE(IsClosed());
-    Skip(3601);
+    Skip(3 * 3600 + 1);
     EXPECT_TRUE(IsClosed());
     Unlock();
     See("Ajouter 15 minutes");

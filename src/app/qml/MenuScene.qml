@@ -59,4 +59,6 @@ Item {
     }
 
     Browser {}
+
+    ConnectionWarning {}
 }

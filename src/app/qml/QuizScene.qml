@@ -61,4 +61,6 @@ Item {
     }
 
     Browser {}
+
+    ConnectionWarning {}
 }

@@ -287,3 +287,24 @@ TEST_F(Lobby, WhicheverReadFailsTheChildIsToldAndCanTryAgain)
         See(next);
     }
 }
+
+// The class list shows big tiles in one column when the child asks, and keeps that choice for each place.
+TEST_F(Lobby, EachPlaceKeepsTheChildsChoiceOfBigClassTiles)
+{
+    cloud.Put("Organisations/home", {{"type", "home"}});
+    Add("Classrooms/kitchen", R"("organisationId": "home")");
+    const auto width = [this](const QString& tile) { return See(tile)->width(); };
+
+    ShowScene();
+    const double usual = width("cp");
+    Tap("classes_bigger");
+    EXPECT_GT(width("cp"), usual);
+    Shots("quiz-classes-big");
+    for (const auto& [place, tile, big] : {std::tuple{"home", "kitchen", false}, {"school", "cp", true}}) {
+        Settings::Get().SetString("quiz_location", place);
+        ShowScene();
+        EXPECT_EQ(width(tile) > usual, big) << place;
+    }
+    Tap("classes_smaller");
+    EXPECT_EQ(width("cp"), usual);
+}

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double dateDelay = 5;
 constexpr double travelTime = 6;
+constexpr double failedNoticeTime = 6;
 const QString locationSetting = "quiz_location";
 const QString quizScene = "Quiz";
 const QString menuTrack = "MenuPrincipal";
@@ -33,6 +34,29 @@ void MainMenu::Start()
     if (!menuMusic->backgroundMusic->IsPlaying())
         menuMusic->PlayMusicByName(menuTrack);
     StartCoroutine(ShowDate());
+    connect(ServiceLocator::GetService<SceneSelector>(), &SceneSelector::sceneLoadFailed, this,
+            &MainMenu::PlaceFailed, Qt::UniqueConnection);
+}
+
+void MainMenu::PlaceFailed(const QString& sceneName)
+{
+    if (sceneName != quizScene)
+        return;
+    qCInfo(logShell) << "The place could not open: the menu is back";
+    locker->UnLock();
+    Panels()->Open(mainMenu);
+    Assign(m_travelling, false, &MainMenu::travellingChanged);
+    PlayMenuQuizButtonAnimation(true);
+    SetPlaceFailed(true);
+}
+
+void MainMenu::SetPlaceFailed(bool failed)
+{
+    m_placeFailedShown.Stop();
+    Assign(m_placeFailed, failed, &MainMenu::placeFailedChanged);
+    if (failed)
+        m_placeFailedShown = Extension::StartDelayedCoroutine(
+            this, failedNoticeTime, [this] { Assign(m_placeFailed, false, &MainMenu::placeFailedChanged); });
 }
 
 Routine MainMenu::ShowDate()
@@ -70,6 +94,7 @@ void MainMenu::PlayMenuQuizButtonAnimation(bool pPlay)
 
 void MainMenu::MenuQuizButtonClick(int pIndex)
 {
+    SetPlaceFailed(false);
     Assign(m_travelling, true, &MainMenu::travellingChanged);
     locker->LockOnlyClickOrTouch();
     Panels()->Close();
@@ -87,6 +112,7 @@ void MainMenu::QuizButtonClick(int pIndex)
 
 void MainMenu::goToFavoris()
 {
+    SetPlaceFailed(false);
     Settings::Get().SetString(locationSetting, "home");
     ServiceLocator::GetService<SceneSelector>()->LoadScene(quizScene);
 }

@@ -24,6 +24,8 @@ class MainMenu : public Behaviour
     Q_PROPERTY(QString allDateText MEMBER m_allDateText NOTIFY allDateTextChanged)
     Q_PROPERTY(bool travelling MEMBER m_travelling NOTIFY travellingChanged)
     Q_PROPERTY(bool godApproves MEMBER m_godApproves NOTIFY godApprovesChanged)
+    /// The place that was tapped last could not open; until the next tap.
+    Q_PROPERTY(bool placeFailed MEMBER m_placeFailed NOTIFY placeFailedChanged)
 
 public:
     using Behaviour::Behaviour;
@@ -65,16 +67,22 @@ signals:
     void allDateTextChanged();
     void travellingChanged();
     void godApprovesChanged();
+    void placeFailedChanged();
 
 protected:
     void Start() override;
 
 private:
     Routine ShowDate();
+    /// A place whose scene did not load gives the child the menu back, where the tap was made.
+    void PlaceFailed(const QString& sceneName);
+    void SetPlaceFailed(bool failed);
 
     QList<MenuQuizButton*> m_menuQuizButtons;
     QString m_playerNameText;
     QString m_allDateText;
     bool m_travelling = false; ///< From a tap on a place until the menu is back.
     bool m_godApproves = true; ///< Whether the sky's decoration shows.
+    bool m_placeFailed = false;
+    RoutineHandle m_placeFailedShown;
 };

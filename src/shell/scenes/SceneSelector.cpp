@@ -45,11 +45,12 @@ Routine SceneSelector::Change(QString name)
     if (loadingPanel)
         loadingPanel->SetActive(true);
     auto* stage = SceneStage::Current();
-    if (const auto prepared = co_await stage->Prepare(name)) {
+    const auto prepared = co_await stage->Prepare(name);
+    if (prepared) {
         stage->Activate(name);
         (void)co_await WaitForSignal(stage, &SceneStage::sceneLoaded);
     } else {
-        qCCritical(logShell) << prepared.error();
+        qCCritical(logShell).noquote() << "The scene" << name << "could not be loaded:" << prepared.error();
     }
 
     if (loadingPanel)
@@ -60,4 +61,6 @@ Routine SceneSelector::Change(QString name)
         blur->Hide();
     co_await WaitForSeconds(transitionSeconds);
     exitTransition->setVisible(false);
+    if (!prepared)
+        emit sceneLoadFailed(name);
 }

@@ -32,6 +32,8 @@ public:
 signals:
     /// The animation that the overlay is to play: "all" with a loading panel, else "enter" and later "exit".
     void transitionTriggered(const QString& trigger);
+    /// The scene could not be loaded: the screen is uncovered on the scene that asked for it, which goes on.
+    void sceneLoadFailed(const QString& name);
 
 protected:
     void Awake() override;

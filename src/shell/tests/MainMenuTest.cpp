@@ -138,6 +138,27 @@ TEST_F(MainMenus, FavouritesLoadTheHomeQuizzesAtOnce)
     EXPECT_EQ(Settings::Get().GetString("quiz_location"), "home");
 }
 
+// The quiz scene missing, a place cannot open: the child gets the menu back, told so, and can go on.
+TEST_F(MainMenus, APlaceThatCannotOpenGivesTheMenuBackAndSaysSo)
+{
+    SceneStage::Current()->scenes.removeAll("Quiz");
+    Choose();
+    Tap(PointOf(See("place:home"), {0.7, 0.7}));
+    WaitUntilGone("Menu");
+    See("menu_place_failed");
+    Shots("landscape-place-failed");
+    EXPECT_EQ(SceneStage::Current()->ActiveScene(), "Child");
+    EXPECT_TRUE(log.Errors().join("\n").contains("Quiz could not be loaded"));
+    const float x = CameraX();
+    Drag({400, 400}, {600, 400});
+    EXPECT_NE(CameraX(), x) << "the lock is lifted";
+
+    Tap("menu_favourites");
+    EXPECT_FALSE(IsShown("menu_place_failed"));
+    WaitUntilGone("overlay");
+    See("menu_place_failed");
+}
+
 TEST_F(MainMenus, TheHouseOpensAfterTheWalkAndGivesTheMenuBack)
 {
     Choose();

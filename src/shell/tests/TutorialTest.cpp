@@ -512,6 +512,15 @@ TEST_F(TutorialTest, BesideAFormThatFillsTheMiddleTheTextTakesAColumnWhereItIsFr
     EXPECT_EQ(text.side, TutorialStep::Bottom);
     // With no column to offer, as before.
     EXPECT_FALSE(TutorialPlacement::TextAt(wide, create, box, TutorialStep::Top, {}, form).beside);
+    // The brand's title across the middle of the free side: the column goes below it, against the bottom.
+    const QSizeF standard{1280, 800};
+    const QRectF card{540, 120, 680, 560};
+    const QRectF brand{100, 250, 400, 120};
+    const auto below = TutorialPlacement::TextAt(standard, {560, 140, 640, 55}, box, TutorialStep::Bottom, {},
+                                                 {card, brand}, {300, 300});
+    EXPECT_TRUE(below.beside);
+    EXPECT_EQ(below.left, 28);
+    EXPECT_EQ(below.top, 800 - 30 - 300);
 }
 
 } // namespace
@@ -561,8 +570,16 @@ Item {
     EXPECT_EQ(tutorial->Page(), 2);
 
     Tap("tuto_skip");
+    // The card pops again with each step: past its size, then back to it.
+    const QQuickItem* card = See("tutorialText");
+    double largest = card->scale();
+    for (int frame = 0; frame < 20; ++frame) {
+        Step(0.05);
+        largest = std::max(largest, card->scale());
+    }
+    EXPECT_GT(largest, 1.02);
+    EXPECT_DOUBLE_EQ(card->scale(), 1);
     See("tuto_next");
-    Step(1);
     Shots("tutorial-overlay-button");
     for (const QString part : {"tutorialPointer", "tutorialText"})
         EXPECT_FALSE(covers("send", part)) << part.toStdString();

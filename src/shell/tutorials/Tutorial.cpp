@@ -266,6 +266,8 @@ void Tutorial::ShowStepParts()
 {
     auto* step = CurrentTutorialStep();
     SetStepShown(true);
+    if (bubble)
+        bubble->Show();
     if (step->popup)
         step->popup->Show();
     if (step->button)

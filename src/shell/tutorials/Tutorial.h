@@ -16,6 +16,7 @@ class Tutorial : public Behaviour
     Q_PROPERTY(FadeEffect* panel MEMBER panel)
     Q_PROPERTY(bool translate MEMBER translate)
     Q_PROPERTY(AudioSource* voice MEMBER voice)
+    Q_PROPERTY(UIPopupEffect* bubble MEMBER bubble)
     Q_PROPERTY(QQmlListProperty<TutorialStep> steps READ Steps)
     Q_PROPERTY(int currentIndex READ CurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(TutorialStep* currentTutorialStep READ CurrentTutorialStep NOTIFY currentIndexChanged)
@@ -103,6 +104,8 @@ public:
     /// "voices/<language>/<id>_<index>" of the language of the moment. A step with no clip in that language,
     /// any step in Hebrew for one, stays silent and leaves the music playing.
     AudioSource* voice = nullptr;
+    /// The card that holds the text: it pops in each time a step shows, beside the step's own `popup`.
+    UIPopupEffect* bubble = nullptr;
 
     /// The packaged clip that says the step in the current language, or empty when there is none.
     static QString VoiceResource(const QString& tutoID, int index);

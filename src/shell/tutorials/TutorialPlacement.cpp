@@ -73,7 +73,18 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
     const auto side = TextSide(area, target, box, wanted);
     const QRectF firstBox = TextBox(area, box, side);
     const Text first{side, TextLeft(area, firstBox, target, keep), firstBox.top()};
-    if (controls.isEmpty())
+    const QRectF around = target.isEmpty() ? QRectF() : target.adjusted(-gap, -gap, gap, gap);
+    // With the end button, which stands out over a top corner.
+    const auto withEnd = [&](const Text& place) {
+        const QRectF rect{{place.left, place.top}, place.beside ? column : box};
+        return mirrored ? rect.adjusted(-sideMargin, -sideMargin, 0, 0)
+                        : rect.adjusted(0, -sideMargin, sideMargin, 0);
+    };
+    const auto clearsTarget = [&](const Text& place) {
+        return around.isEmpty() ||
+               !QRectF({place.left, place.top}, place.beside ? column : box).intersects(around);
+    };
+    if (controls.isEmpty() && clearsTarget(first) && Covered(withEnd(first), keep) == 0)
         return first;
     std::vector places{first};
     for (const auto each : {side, side == TutorialStep::Top ? TutorialStep::Bottom : TutorialStep::Top})
@@ -87,20 +98,29 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
                          area.width() - (mirrored ? edgeMargin : sideMargin) - column.width()};
         if (!target.isEmpty() && target.center().x() > area.width() / 2)
             std::ranges::reverse(lefts);
-        for (const double left : lefts)
-            places.push_back({TutorialStep::Top, left, ColumnTop(area, column), true});
+        // Centred from top to bottom, else just below or just above the target, where a form leaves no room,
+        // else against the bottom or the top, below or above a title beside the form.
+        const double highest = topOffset;
+        const double lowest = std::max(highest, area.height() - bottomOffset - column.height());
+        std::vector tops{ColumnTop(area, column)};
+        if (!target.isEmpty()) {
+            tops.push_back(std::clamp(target.bottom() + gap, highest, lowest));
+            tops.push_back(std::clamp(target.top() - gap - column.height(), highest, lowest));
+        }
+        tops.push_back(lowest);
+        tops.push_back(highest);
+        for (const double top : tops)
+            for (const double left : lefts)
+                places.push_back({TutorialStep::Top, left, top, true});
     }
-    const QRectF around = target.isEmpty() ? QRectF() : target.adjusted(-gap, -gap, gap, gap);
+    // Never over the target; then as little as can be of what is kept clear, and of the other controls.
     const Text* best = nullptr;
-    double least = 0;
+    std::pair<double, double> least;
     for (const auto& place : places) {
-        const QRectF rect{{place.left, place.top}, place.beside ? column : box};
-        if ((!around.isEmpty() && rect.intersects(around)) || Touches(rect, keep))
+        if (!clearsTarget(place))
             continue;
-        // With the end button, which stands out over a top corner.
-        const QRectF withEnd = mirrored ? rect.adjusted(-sideMargin, -sideMargin, 0, 0)
-                                        : rect.adjusted(0, -sideMargin, sideMargin, 0);
-        const double covered = Covered(withEnd, controls);
+        const QRectF rect = withEnd(place);
+        const std::pair covered{Covered(rect, keep), Covered(rect, controls)};
         if (!best || covered < least) {
             best = &place;
             least = covered;

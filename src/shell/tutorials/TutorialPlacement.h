@@ -34,11 +34,12 @@ struct TutorialPlacement {
         bool beside = false;
     };
     /// The place of the text area. Among the places on either side, across the middle or against an edge,
-    /// and, given a `column`, the places in that narrower box beside a form, against the left or right edge
-    /// and centred from top to bottom: of those that clear the target and `keep`, the one that covers the
-    /// least of `controls`, the other controls and texts of the screen. The earlier wins a tie, which starts
-    /// with the place that `TextSide` and `TextLeft` give, so a column is taken only where it covers less,
-    /// and then on the target's side of the screen first.
+    /// and, given a `column`, the places in that narrower box beside a form, against the left or right edge,
+    /// centred from top to bottom, just below or above the target, or against the bottom or the top: of
+    /// those that clear the target, the one that covers the least of `keep` (the controls that later steps
+    /// speak of, say), and then of `controls`, the other controls and texts of the screen. The earlier wins
+    /// a tie, which starts with the place that `TextSide` and `TextLeft` give, so a column is taken only
+    /// where it covers less, and then on the target's side of the screen first.
     /// The end button stands out over the top corner on the right, on the left when `mirrored`.
     static Text TextAt(QSizeF area, QRectF target, QSizeF box, TutorialStep::TextPosition wanted,
                        const QList<QRectF>& keep, const QList<QRectF>& controls, QSizeF column = {},

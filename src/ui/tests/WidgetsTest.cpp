@@ -123,7 +123,7 @@ TEST_F(WidgetsTest, SmallHelpersFollowWhatTheyWatch)
     })");
     for (const bool reachable : {false, true}) {
         network.SetReachable(reachable);
-        EXPECT_NE(IsShown("no_connection"), reachable);
+        EXPECT_NE(IsShown("network_missing"), reachable);
     }
     Item("source")->setProperty("text", "12");
     EXPECT_EQ(Item("copy")->property("text").toString(), "12");

@@ -38,7 +38,7 @@ Item {
                 Slider {
                     width: 380
                     text: Tr.text("limit_daily")
-                    to: 60 // The countdown shows minutes and seconds.
+                    to: 180 // Three hours at most, which the countdown shows with its hours.
                     stepSize: 5
                     snapMode: Slider.SnapAlways
                     value: row.modelData.minutes

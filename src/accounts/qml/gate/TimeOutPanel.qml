@@ -32,7 +32,7 @@ Item {
             width: parent.width
             text: Tr.text("session_minutes")
             from: 5
-            to: 60
+            to: 180
             stepSize: 5
             snapMode: Slider.SnapAlways
             value: timeOut.gate.extensionMinutes

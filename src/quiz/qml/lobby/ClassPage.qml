@@ -22,6 +22,7 @@ LobbyPage {
     elements: hub.classesElements
     leadElement: tuto ? tuto.classTutoElement : null
     leadIcon: "owl"
+    large: display.columns === 1
     delegate: MenuTile {
         required property AMenuElement modelData
 
@@ -50,6 +51,30 @@ LobbyPage {
         iconName: "red-question-mark"
         text: Tr.text("tuto_help")
         onClicked: page.tuto.tutorial.StartTutorialButton()
+    }
+
+    // What the switch sets and keeps for each place: one column of big tiles, or the usual rows ("2").
+    Item {
+        id: display
+
+        property int columns: 2
+        property int topPadding: 50
+
+        visible: false
+    }
+
+    ClassDisplaySwitcher {
+        button: displaySwitch
+        layout: display
+        panel: page
+    }
+
+    PictureButton {
+        id: displaySwitch
+
+        size: Theme.childControl
+        glyph: page.large ? "shrink" : "expand"
+        text: Tr.text(page.large ? "classes_smaller" : "classes_bigger")
     }
 
     Button {

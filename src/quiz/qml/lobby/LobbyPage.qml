@@ -18,7 +18,10 @@ Item {
     property string leadIcon
     readonly property Item leadTile: lead.count > 0 ? lead.itemAt(0) : null
     readonly property bool crowded: tiles.count + lead.count > 4
-    readonly property size tileSize: Qt.size(crowded ? 264 : 286, crowded ? 300 : 350) // qmllint disable type
+    // Big tiles one under another, for a child who likes them so.
+    property bool large: false
+    readonly property size tileSize: large ? Qt.size(400, 490) // qmllint disable type
+                                           : Qt.size(crowded ? 264 : 286, crowded ? 300 : 350) // qmllint disable type
 
     anchors.fill: parent
     visible: shown
@@ -62,7 +65,7 @@ Item {
 
             anchors.centerIn: parent
             // As few rows as fit, each as full as the others: no lone tile under a full row.
-            columns: count > 0 ? Math.ceil(count / Math.ceil(count / widest)) : 1
+            columns: page.large || count === 0 ? 1 : Math.ceil(count / Math.ceil(count / widest))
             spacing: Theme.gap + Theme.smallGap
 
             Repeater {

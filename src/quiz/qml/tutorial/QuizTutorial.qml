@@ -39,6 +39,8 @@ Item {
         id: overlay
 
         tutoID: "quiz_mode"
+        // Over the lists, the card and the hand keep off their other controls, the join button among them.
+        around: root.lobby
         steps: [
             TutorialStep {
                 desc: "Open the join dialog"

@@ -110,6 +110,7 @@ Item {
 
             shown: landscape.shown
             name: "school"
+            roofTop: 60
             movement: "walkToSchool"
             view: landscape
             signLayer: signs
@@ -126,6 +127,7 @@ Item {
 
             shown: landscape.shown
             name: "home"
+            roofTop: 120
             movement: "walkToHome"
             view: landscape
             signLayer: signs
@@ -142,6 +144,7 @@ Item {
 
             shown: landscape.shown
             name: "youthMovement"
+            roofTop: 100
             movement: "walkToYouthMovement"
             view: landscape
             signLayer: signs
@@ -158,6 +161,7 @@ Item {
 
             shown: landscape.shown
             name: "synagogue"
+            roofTop: 80
             movement: "walkToSynagogue"
             view: landscape
             signLayer: signs
@@ -176,6 +180,7 @@ Item {
             name: "house"
             picture: "treehouse"
             pictureHeight: 540
+            roofTop: 20
             movement: "walkToHouse"
             view: landscape
             signLayer: signs

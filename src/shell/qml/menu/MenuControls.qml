@@ -148,6 +148,19 @@ Item {
         }
     }
 
+    // A place whose quizzes could not open: the child is back where the tap was made, and told, below the
+    // buttons along the top.
+    Item {
+        width: parent.width
+        y: Theme.margin + 80 + Theme.depth
+
+        Toast {
+            objectName: "placeFailed"
+            iconName: "warning"
+            text: controls.menu.placeFailed ? Tr.text("menu_place_failed") : ""
+        }
+    }
+
     Row {
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -15,6 +15,10 @@ Pressable {
     required property bool shown
     property string picture: name
     property real pictureHeight: 480
+    // How far down its picture the building begins, below the sky around its roof.
+    property real roofTop: 0
+    // The building itself, for a hand to point at.
+    readonly property alias building: building
     // What shows the world; the sign stays inside it while the building is partly in view.
     property Item view
     // Where the sign is drawn, if not over the building alone: above the avatar, which never hides its words.
@@ -58,6 +62,15 @@ Pressable {
         source: place.shown ? `qrc:/img/menu/${place.picture}.svg` : ""
         scale: place.down ? 0.97 : 1
         transformOrigin: Item.Bottom
+    }
+
+    Item {
+        id: building
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 360
+        height: place.pictureHeight - 40 - place.roofTop
     }
 
     Card {

@@ -42,13 +42,13 @@ Item {
                 desc: "Hello, and the places"
                 delayBeforeShowing: 2
                 button: mainMenu.nextButton
-                target: tutorials.menu.landscape.places[1]
+                target: tutorials.menu.landscape.places[1].building
             },
             TutorialStep {
                 desc: "The house"
                 delayBeforeShowing: 0.3
                 button: mainMenu.nextButton
-                target: tutorials.menu.landscape.places[4]
+                target: tutorials.menu.landscape.places[4].building
             },
             TutorialStep {
                 desc: "Dressing up"

@@ -44,6 +44,7 @@ Item {
         panel: panel.fade
         pageCount: pager.pageCount
         voice: voice
+        bubble: bubble
     }
 
     VoiceSource {
@@ -72,10 +73,11 @@ Item {
         readonly property size across: Qt.size(acrossWidth, acrossWords.contentHeight - 1 > 3 * lineHeight
             ? (150 + 3 * lineHeight) / 2 + Theme.smallGap + pagesHeight + Theme.gap : 150)
         // In a column beside a form, where a wide screen leaves room at its sides: the owl and the next button
-        // above seven lines. Placed as if the page arrows showed, so that where it goes never depends on how
-        // its own width breaks the text into pages.
-        readonly property size column: Qt.size(300, 3 * Theme.gap + 96 + 7 * lineHeight + Theme.smallGap
-            + pagesHeight + Theme.gap)
+        // above at most seven lines, as tall as the text there, which is measured apart from the card too.
+        readonly property real columnWidth: 300
+        readonly property int columnLines: Math.max(1, Math.round(columnWords.contentHeight / lineHeight))
+        readonly property size column: Qt.size(columnWidth, 3 * Theme.gap + 96 + Math.min(7, columnLines) * lineHeight
+            + (columnLines > 7 ? Theme.smallGap + pagesHeight + Theme.gap : 0))
         readonly property var place: tutorial.TextPlaceFor(targetRect, Qt.size(width, height), across, column,
             tutorial.textPosition, keptRects, controlRects, LayoutMirroring.enabled)
         readonly property int side: place.side
@@ -92,9 +94,12 @@ Item {
             targetRect = target && target.visible
                 ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
             const kept = [];
-            for (let index = 0; index < overlay.keepClear.length; ++index) {
-                const item = overlay.keepClear[index];
-                if (item.visible && item.width > 0)
+            const keptItems = Array.from(overlay.keepClear);
+            // And the controls that the steps to come speak of, for the child to find them uncovered.
+            for (let later = tutorial.currentIndex + 1; later < tutorial.steps.length; ++later)
+                keptItems.push(tutorial.steps[later].target);
+            for (const item of keptItems) {
+                if (item && item !== target && item.visible && item.width > 0)
                     kept.push(item.mapToItem(panel, 0, 0, item.width, item.height));
             }
             const controls = target && target.visible ? tutorial.ControlsIn(overlay.around, target, panel) : [];
@@ -141,7 +146,8 @@ Item {
             border.color: Theme.violet
             border.width: 4
             visible: tutorial.textAreaShown
-            scale: visible ? 1 : 0.8
+            // Nothing to tap while it is still too small to see.
+            enabled: scale > 0.01
             // The top right corner stays free for the end button. (This Qt's qmllint takes the anchors of an
             // AnchorChanges for scripts, hence the comments below.)
             states: State {
@@ -179,8 +185,9 @@ Item {
                 }
             }
 
-            Behavior on scale {
-                NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack }
+            // Pops in with each step.
+            UIPopupEffect {
+                id: bubble
             }
 
             // The owl that speaks: it sways while it talks, and a tap has it say the step again.
@@ -280,6 +287,20 @@ Item {
                     font.pixelSize: Theme.bodySize + 2
                     horizontalAlignment: direction.rightToLeft ? Text.AlignRight : Text.AlignLeft
                     LayoutMirroring.enabled: false
+                }
+
+                // The text as it breaks in a column.
+                Text {
+                    id: columnWords
+
+                    visible: false
+                    width: panel.columnWidth - 2 * Theme.gap
+                    text: words.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: pager.lineHeight
+                    font: words.font
                 }
 
                 // The text as it breaks across the top or the bottom, where the card is 800 wide.

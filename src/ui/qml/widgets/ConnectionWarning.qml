@@ -2,20 +2,27 @@ import QtQuick
 import Pavira.Localisation
 import Pavira.Ui
 
-// A notice that shows while the device has no network.
+// A notice over the whole screen, at its top, while the device has no network. Touches go through it.
 Item {
-    implicitWidth: 480
-    implicitHeight: 76
+    anchors.fill: parent
+    z: 1000
 
     VerifConnection {
         panelConnection: notice
     }
 
-    Notice {
-        id: notice
+    Item {
+        width: parent.width
+        // Below the buttons along the top, which it leaves free.
+        y: Theme.margin + Theme.childControl + Theme.depth
 
-        anchors.fill: parent
-        visible: false
-        text: Tr.text("no_connection")
+        Toast {
+            id: notice
+
+            objectName: "networkMissing"
+            visible: false
+            iconName: "satellite-antenna"
+            text: Tr.text("network_missing")
+        }
     }
 }
