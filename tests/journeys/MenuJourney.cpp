@@ -62,10 +62,10 @@ TEST_F(Journey, PurchasesAndFurnitureBelongToOneChildAndSurviveARestart)
     WaitUntilGone("BuyPopup");
     See("0 pièces");
     buy("rainbow");
+    // The refusal took the purchase dialog's place: closing it leads back to the shop.
     Tap("shop_ok");
     WaitUntilGone("NotEnoughMoneyPopup");
-    // The refusal took the purchase's place: closing it leads back to the shop.
-    EXPECT_FALSE(IsShown("BuyPopup"));
+    EXPECT_FALSE(IsShown("shop_no"));
     Tap("shop_validate");
     WaitUntilGone("AvatarShop");
     Shots("journey-menu");

@@ -159,6 +159,24 @@ find_colour() {
     fail "no $4 between $2 and $3 on the row $1"
 }
 
+# find_spot COLOUR: until the screen shows that colour somewhere; $found_x and $found_y are then the middle of
+# where it does. The screen is read at a quarter of its size, each pixel kept as it is.
+find_spot() {
+    local deadline=$((SECONDS + patience)) spot
+    while ((SECONDS < deadline)); do
+        spot=$(import -window root png:- 2>/dev/null | convert - -sample 25% -depth 8 txt:- |
+            awk -v c="$1" -F'[,: ]+' 'index($0, c) { x += $1; y += $2; n++ }
+                END { if (n) printf "%d %d", 4 * x / n + 2, 4 * y / n + 2 }')
+        if [[ -n $spot ]]; then
+            read -r found_x found_y <<<"$spot"
+            return 0
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
+        sleep 0.2
+    done
+    fail "no $1 on the screen"
+}
+
 shot() {
     import -window root "$shots/outside-$1.png"
 }
@@ -181,7 +199,7 @@ shot account-tutorial
 
 step="account tutorial"
 # Its owl explains the sign-up form; an adult who has an account closes it and signs in.
-click 840 625
+click 320 385
 wait_log "Ended the tutorial create_account"
 settle
 click 737 149
@@ -209,12 +227,14 @@ click 1107 725
 
 step="menu tutorial"
 wait_log "Starting the tutorial main_menu"
+# Each step's card has its green arrow, wherever the card stands.
 green='#17854B'
-for y in 695 695 199 199 199 695; do
-    wait_colour 965 "$y" "$green"
+for _ in 1 2 3 4 5 6; do
     settle
-    click 990 "$y"
-    wait_not_colour 965 "$y" "$green"
+    find_spot "$green"
+    before=$(screen_sum)
+    click "$found_x" "$found_y"
+    while [[ $(screen_sum) == "$before" ]]; do sleep 0.1; done
 done
 wait_log "Ended the tutorial main_menu"
 
