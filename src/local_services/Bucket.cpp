@@ -111,7 +111,8 @@ Result<> Bucket::Put(const QString& path, const QByteArray& content, const QByte
     if (rows.isEmpty() && m_demo.Has(path))
         return Refusal(403, "The demo's files stay as they are");
     const QString stored = rows.isEmpty() ? QString() : rows[0][0];
-    if (!stored.isEmpty() && stored != owner)
+    // One stored before files had owners could be anyone's: it stays as it is.
+    if (!rows.isEmpty() && stored != owner)
         return Refusal(403, "The file belongs to another account");
     if (const auto written = Files::Write(m_folder + '/' + path, content); !written)
         return written;

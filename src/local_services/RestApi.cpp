@@ -3,6 +3,7 @@
 #include "platform/mail/Mailer.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace local {
 
@@ -52,6 +53,24 @@ Result<Reply> RestApi::ChangeEmail(const Account& account, const QString& email)
     return Reply::Json({});
 }
 
+qsizetype RestApi::ContactMailsWaiting() const
+{
+    // The app's own mails (a sign-up's welcome, a teacher's export) wait there too, and are not the form's to
+    // count: only those to the contact address are.
+    const QByteArray recipient = QByteArray("\r\nTo: ") + contactAddress + "\r\n";
+    qsizetype waiting = 0;
+    for (const QFileInfo& mail : QDir(m_outbox).entryInfoList({"*.eml"}, QDir::Files)) {
+        QFile file(mail.filePath());
+        constexpr qint64 headLength = 4096;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray start = "\r\n" + file.read(headLength);
+            const qsizetype headEnd = start.indexOf("\r\n\r\n");
+            waiting += (headEnd < 0 ? start : start.left(headEnd + 2)).contains(recipient);
+        }
+    }
+    return waiting;
+}
+
 Result<Reply> RestApi::Contact(const Call& call)
 {
     const Mail mail{.to = call.FormField("email_destinataire"),
@@ -68,7 +87,7 @@ Result<Reply> RestApi::Contact(const Call& call)
     m_sent.removeIf([&](const QDateTime& sent) { return sent.secsTo(now) >= rateWindowSeconds; });
     if (m_sent.size() >= messagesPerWindow)
         return Refusal(429, "TOO_MANY_ATTEMPTS_TRY_LATER : Too many messages for now");
-    if (QDir(m_outbox).entryList({"*.eml"}, QDir::Files).size() >= outboxSize)
+    if (ContactMailsWaiting() >= outboxSize)
         return Refusal(507, "The outbox is full");
     if (const auto file = Mailer::WriteToOutbox(mail, m_outbox, now); !file)
         return file.error();

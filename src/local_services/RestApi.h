@@ -32,6 +32,7 @@ public:
 private:
     Result<Reply> ChangeEmail(const Account& account, const QString& email);
     Result<Reply> Contact(const Call& call);
+    qsizetype ContactMailsWaiting() const;
 
     Sqlite& m_sqlite;
     Accounts& m_accounts;

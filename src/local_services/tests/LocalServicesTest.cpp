@@ -440,7 +440,7 @@ TEST_F(LocalServicesTest, AFileIsWrittenOnlyByTheAccountThatMadeIt)
     cloud.SignIn("first@example.org");
     EXPECT_EQ(put("Audio/answer/audio", "first"), 200);
     EXPECT_EQ(put("Audio/answer/audio", "first again"), 200);
-    EXPECT_EQ(put("Images/left/image", "claimed"), 200);
+    EXPECT_EQ(put("Images/left/image", "claimed"), 403);
 
     cloud.SignIn("second@example.org");
     const std::pair<QString, int> cases[] = {
@@ -456,7 +456,7 @@ TEST_F(LocalServicesTest, AFileIsWrittenOnlyByTheAccountThatMadeIt)
         EXPECT_EQ(put(path, "second"), status) << path.toStdString();
 
     EXPECT_EQ(cloud.ReadFile("Audio/answer/audio"), "first again");
-    EXPECT_EQ(cloud.ReadFile("Images/left/image"), "claimed");
+    EXPECT_EQ(cloud.ReadFile("Images/left/image"), "by nobody");
     EXPECT_EQ(cloud.ReadFile("Videos/soleil/video").mid(4, 4), "ftyp");
 }
 
@@ -505,15 +505,23 @@ TEST_F(LocalServicesTest, TheContactFormTakesSoMuchAndNoMore)
     };
     EXPECT_EQ(send(QString("x").repeated(local::RestApi::longestMessage + 1)), 413);
 
-    // The outbox keeps the mails of earlier runs that have not left yet.
+    // The outbox keeps the mails of earlier runs that have not left yet; the app's own, to adults, do not
+    // count against the form.
     const QString outbox = Mailer::OutboxFolder();
-    for (int count = 0; count < local::RestApi::outboxSize; ++count)
-        ASSERT_TRUE(Files::Write(outbox + QString("/earlier-%1.eml").arg(count), "unsent"));
+    const auto fill = [&](const QString& to) {
+        for (int count = 0; count < local::RestApi::outboxSize; ++count) {
+            ASSERT_TRUE(Files::Write(outbox + QString("/earlier-%1.eml").arg(count),
+                                     "From: pavira@localhost\r\nTo: " + to.toUtf8() + "\r\n\r\nunsent"));
+        }
+    };
+    fill("teacher@school.example");
+    EXPECT_EQ(send("hello"), 202);
+    fill(Deployment::Get().contactAddress);
     EXPECT_EQ(send("hello"), 507);
     for (int count = 0; count < local::RestApi::outboxSize; ++count)
         QFile::remove(outbox + QString("/earlier-%1.eml").arg(count));
 
-    for (int count = 0; count < local::RestApi::messagesPerWindow; ++count)
+    for (int count = 1; count < local::RestApi::messagesPerWindow; ++count)
         EXPECT_EQ(send("hello"), 202);
     EXPECT_EQ(send("hello"), 429);
     EXPECT_EQ(cloud.Outbox().size(), local::RestApi::messagesPerWindow);
