@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <QHostAddress>
+
 ServiceKey& ServiceKey::Get()
 {
     return Platform::Get().Service<ServiceKey>();
@@ -11,8 +13,11 @@ void ServiceKey::Set(const QByteArray& key, const QStringList& origins)
 {
     m_key = key;
     m_origins.clear();
+    // The key never leaves the device: an origin elsewhere, such as a deployment's own services, gets none.
     for (const QString& origin : origins) {
-        if (const QUrl address(origin); !address.host().isEmpty())
+        const QUrl address(origin);
+        const QString host = address.host();
+        if (host == "localhost" || QHostAddress(host).isLoopback())
             m_origins << address.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString();
     }
 }

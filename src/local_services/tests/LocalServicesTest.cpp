@@ -347,6 +347,11 @@ TEST_F(LocalServicesTest, OnlyRequestsThatCarryTheRunsKeyComeIn)
               video + "/watch?v=a%2Fb&pavira-key=" + key);
     for (const QString& elsewhere : {"https://example.org/demo/x", "http://127.0.0.1:1/demo/x"})
         EXPECT_EQ(app.Carried(QUrl(elsewhere)).toString(), elsewhere);
+    // Nor does it go off the device, whatever the deployment names.
+    ServiceKey::Get().Set(key, {"https://identity.example.org", video});
+    EXPECT_FALSE(app.HeaderFor(QUrl("https://identity.example.org/v1/accounts:signUp")));
+    EXPECT_TRUE(app.HeaderFor(QUrl(video + "/watch")));
+    cloud.services().Describe(Deployment::Get());
     EXPECT_EQ(app.Redacted("Cannot open " + owl + "?pavira-key=" + key),
               "Cannot open " + owl + "?pavira-key=…");
 
