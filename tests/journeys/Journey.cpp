@@ -52,6 +52,29 @@ bool Journey::TutorialSpeaks() const
            sounds.TutorialMixer()->Volume() == AudioMixer::fullVolume;
 }
 
+bool Journey::DrawnAbove(const QQuickItem* upper, const QQuickItem* lower)
+{
+    const auto line = [](const QQuickItem* item) {
+        QList<const QQuickItem*> ancestors;
+        for (; item; item = item->parentItem())
+            ancestors.prepend(item);
+        return ancestors;
+    };
+    const auto above = line(upper);
+    const auto below = line(lower);
+    qsizetype at = 0;
+    while (at < above.size() && at < below.size() && above[at] == below[at])
+        ++at;
+    if (at == above.size() || at == below.size())
+        return at == below.size();
+    const QQuickItem* mine = above[at];
+    const QQuickItem* theirs = below[at];
+    if (mine->z() != theirs->z())
+        return mine->z() > theirs->z();
+    const auto siblings = mine->parentItem()->childItems();
+    return siblings.indexOf(mine) > siblings.indexOf(theirs);
+}
+
 void Journey::ExpectTutorialCardClear()
 {
     const auto rectOf = [](const QQuickItem* item) {
