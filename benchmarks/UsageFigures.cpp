@@ -1,5 +1,6 @@
 #include "Figure.h"
 #include "journeys/Journey.h"
+#include "shell/input/RestWatch.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -17,20 +18,30 @@ public:
 
     /// Frames drawn in ten seconds on a screen on which nothing moves: a school's class list, with a child
     /// signed in. The main menu is left out on purpose: its signs sway, its avatar breathes and its banners
-    /// cross, so it is never at rest; its count goes to the log for comparison.
+    /// cross until it has been left alone for a while, which `MenuRestFrames` measures; what it draws while
+    /// it moves goes to the log for comparison.
     double IdleFrames()
     {
-        StartPlaying();
-        // The welcome has its moment, the menu's pictures come, and the date, asked for after 5 s, shows.
-        Step(10);
-        WaitForBackgroundWork();
-        Step(5);
+        ReachTheMenu();
         qInfo("idle: the main menu, which moves, drew %d frames in 10 s", FramesIn(10));
 
         GoToPlace("school");
         See("Classe Arc-en-ciel");
         WaitForBackgroundWork();
         Step(5);
+        return FramesIn(10);
+    }
+
+    /// Frames drawn in ten seconds by the main menu after 20 s of rest, in which a banner that was crossing
+    /// when the rest came has had the time to finish.
+    double MenuRestFrames()
+    {
+        ReachTheMenu();
+        if (!WaitFor([this] { return Get<RestWatch>()->IsResting(); }))
+            qFatal("The main menu never came to rest");
+        // At the pace of real time, so that the pictures asked for meanwhile, such as the next banner's, come
+        // within it as they would on a device.
+        RunInRealTime(20);
         return FramesIn(10);
     }
 
@@ -50,6 +61,15 @@ public:
     }
 
 private:
+    void ReachTheMenu()
+    {
+        StartPlaying();
+        // The welcome has its moment, the menu's pictures come, and the date, asked for after 5 s, shows.
+        Step(10);
+        WaitForBackgroundWork();
+        Step(5);
+    }
+
     int FramesIn(double seconds)
     {
         int frames = 0;
@@ -111,6 +131,9 @@ private:
 
 /// Over the 600 frames that 60 a second would make: a screen at rest should draw nothing.
 const Figure idle("idle", 0.01, [] { return Usage().IdleFrames() / 600; });
+
+/// The same for the main menu left alone.
+const Figure menuRest("menu-rest", 0.01, [] { return Usage().MenuRestFrames() / 600; });
 
 const Figure soak("soak", 1.1, [] { return Usage().SoakGrowth(); });
 

@@ -2,6 +2,8 @@
 
 #include "platform/mail/Mailer.h"
 
+#include <QDir>
+
 namespace local {
 
 RestApi::RestApi(Sqlite& sqlite, Accounts& accounts, Documents& documents, const DemoContent& demo,
@@ -50,7 +52,7 @@ Result<Reply> RestApi::ChangeEmail(const Account& account, const QString& email)
     return Reply::Json({});
 }
 
-Result<Reply> RestApi::Contact(const Call& call) const
+Result<Reply> RestApi::Contact(const Call& call)
 {
     const Mail mail{.to = call.FormField("email_destinataire"),
                     .subject = call.FormField("objet"),
@@ -58,8 +60,19 @@ Result<Reply> RestApi::Contact(const Call& call) const
                     .isHtml = true};
     if (mail.to != contactAddress || mail.body.isEmpty())
         return Refusal(400, "A message has a text and goes to the contact address");
-    if (const auto file = Mailer::WriteToOutbox(mail, m_outbox, QDateTime::currentDateTime()); !file)
+    if (mail.body.size() > longestMessage || mail.subject.size() > longestSubject)
+        return Refusal(413, "The message is too long");
+
+    const std::scoped_lock lock(m_mutex);
+    const QDateTime now = QDateTime::currentDateTime();
+    m_sent.removeIf([&](const QDateTime& sent) { return sent.secsTo(now) >= rateWindowSeconds; });
+    if (m_sent.size() >= messagesPerWindow)
+        return Refusal(429, "TOO_MANY_ATTEMPTS_TRY_LATER : Too many messages for now");
+    if (QDir(m_outbox).entryList({"*.eml"}, QDir::Files).size() >= outboxSize)
+        return Refusal(507, "The outbox is full");
+    if (const auto file = Mailer::WriteToOutbox(mail, m_outbox, now); !file)
         return file.error();
+    m_sent << now;
     // 202: taken, but it has not left the device.
     return Reply::Json({}, 202);
 }

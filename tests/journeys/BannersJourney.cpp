@@ -34,6 +34,7 @@ protected:
         const QSize size = window->size();
         for (const QSize screen : {squareScreen, wideScreen}) {
             Resize(screen);
+            StirTheMenu();
             const QQuickItem* ribbon = See("promotionBanner");
             const QQuickItem* lane = ribbon->parentItem();
             const double end = lane->mapRectToScene(lane->boundingRect()).right();
@@ -116,8 +117,11 @@ TEST_F(BannersJourney, OnTheChildsBirthdayTheNoticesWishItToo)
     WaitUntilGone("BirthdayPanel");
     const auto* notices = Get<QObject>("noticeBanner");
     // The wish joins the round of the notices: it comes within one round of crossings, a second at a time.
-    for (int second = 0; second < 150 && notices->property("text") != "Happy Birthday !"; ++second)
+    for (int second = 0; second < 150 && notices->property("text") != "Happy Birthday !"; ++second) {
+        if (second % 10 == 0)
+            StirTheMenu();
         Skip(1);
+    }
     ASSERT_EQ(notices->property("text"), "Happy Birthday !");
     Tap(PointOf(WaitForBanner("noticeBanner")));
     Tap("banner_open_link");

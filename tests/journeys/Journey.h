@@ -48,6 +48,10 @@ protected:
     /// From a multiple choice's statement to its tiles, of which it selects those with these answer ids.
     void ChooseAnswers(const QStringList& answerIds);
 
+    /// A key that nothing answers, as a hand on the device: the main menu, which rests 20 s after the last
+    /// touch or key, stays awake, and its banners go on crossing.
+    void StirTheMenu() { PressKey(Qt::Key_Shift); }
+
     /// Whether a tutorial's voice speaks now, over silenced music.
     bool TutorialSpeaks() const;
     /// Checks on screens of 4:3, 16:10 and 20:9 that the card of the tutorial on screen covers neither the

@@ -1,8 +1,11 @@
 #include "Journey.h"
 
 #include "accounts/Child.h"
+#include "news/banners/MovingBanner.h"
+#include "personalisation/avatar/CharacterController.h"
 #include "platform/Reachability.h"
 #include "platform/skeleton/SkeletonMaterial.h"
+#include "shell/input/RestWatch.h"
 
 namespace {
 
@@ -109,4 +112,52 @@ TEST_F(Journey, ABirthdayIsGreetedAndItsPictureKept)
     Tap("menu_avatar");
     See("shop_validate");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
+{
+    StartPlaying();
+    const auto* rest = Get<RestWatch>();
+    const QQuickItem* sign = Get<QQuickItem>("sign:home");
+    const SkeletonAnimation* avatar =
+        Get<QQuickItem>("landscape")->property("avatar").value<CharacterController*>()->Character();
+    const auto avatarTime = [avatar] { return avatar->State().Current(0)->time; };
+    std::vector<const MovingBanner*> banners;
+    for (const char* name : {"noticeBanner", "promotionBanner"})
+        banners.push_back(Get<QQuickItem>(name)->property("mover").value<MovingBanner*>());
+    const auto bannersX = [&banners] {
+        std::vector<double> xs;
+        for (const auto* banner : banners)
+            xs.push_back(banner->AnchoredX());
+        return xs;
+    };
+
+    Step(2);
+    EXPECT_NE(sign->rotation(), 0);
+    Shot("menu-before-rest");
+    Step(15);
+    EXPECT_FALSE(rest->IsResting());
+    ASSERT_TRUE(WaitFor([rest] { return rest->IsResting(); }));
+    // Time enough for a banner to finish its crossing.
+    Step(20);
+    Shots("menu-at-rest");
+    EXPECT_EQ(sign->rotation(), 0);
+    EXPECT_FALSE(avatar->State().IsMoving());
+    const double stood = avatarTime();
+    const auto banned = bannersX();
+    Step(10);
+    EXPECT_EQ(sign->rotation(), 0);
+    EXPECT_EQ(avatarTime(), stood);
+    EXPECT_EQ(bannersX(), banned);
+
+    Tap(QPoint(920, 300)); // Between the tree house and the tent, where nothing answers.
+    EXPECT_FALSE(rest->IsResting());
+    EXPECT_LT(std::abs(sign->rotation()), 0.1) << "it leaves the upright slowly";
+    EXPECT_GT(avatarTime(), stood);
+    EXPECT_LT(avatarTime(), stood + 0.1);
+    for (const auto* banner : banners)
+        EXPECT_NEAR(banner->AnchoredX(), banner->StartX(), 30) << "the next crossing starts";
+    Step(2);
+    EXPECT_GT(std::abs(sign->rotation()), 0.5);
+    Shot("menu-woken");
 }

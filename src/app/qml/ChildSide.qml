@@ -72,6 +72,7 @@ Item {
 
         parent: side.overlay
         stage: menu.bannerStage
+        resting: menu.resting
     }
 
     ActualityCarousel {

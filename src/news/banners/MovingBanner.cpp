@@ -50,6 +50,8 @@ Routine MovingBanner::Cross()
     do {
         if (std::exchange(first, false))
             co_await WaitForSeconds(startDelay);
+        while (m_resting)
+            (void)co_await WaitForSignal(this, &MovingBanner::restingChanged);
         Measure();
         currentTime = 0;
         while (currentTime <= timeOfTravel) {

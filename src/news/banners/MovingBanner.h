@@ -16,6 +16,8 @@ class MovingBanner : public Behaviour
     Q_PROPERTY(double interval MEMBER interval)
     Q_PROPERTY(double startDelay MEMBER startDelay)
     Q_PROPERTY(double padding MEMBER padding)
+    /// A crossing under way ends, and the next waits until the rest is over.
+    Q_PROPERTY(bool resting MEMBER m_resting NOTIFY restingChanged)
 
 public:
     using Behaviour::Behaviour;
@@ -45,6 +47,7 @@ public:
 signals:
     /// After each crossing and its rest.
     void journeyEnd();
+    void restingChanged();
 
 protected:
     void Start() override;
@@ -69,5 +72,6 @@ private:
     bool init = false;
     bool first = true;
     bool m_moveAtStart = false;
+    bool m_resting = false;
     RoutineHandle m_crossing;
 };

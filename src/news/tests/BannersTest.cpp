@@ -357,6 +357,23 @@ TEST_F(MovingBanners, StandStillWhileHiddenAndStartAfreshWhenShown)
     EXPECT_NEAR(mover->AnchoredX(), mover->StartX(), 30);
 }
 
+TEST_F(MovingBanners, WhileRestingEndTheCrossingUnderWayAndWaitToStartTheNext)
+{
+    auto* mover = Show("timeOfTravel: 4; interval: 1");
+    Step(2);
+    mover->setProperty("resting", true);
+    Step(2.1);
+    EXPECT_EQ(mover->AnchoredX(), mover->EndX());
+    Step(5);
+    EXPECT_EQ(mover->AnchoredX(), mover->EndX());
+    EXPECT_TRUE(Clock::Get().IsResting());
+
+    mover->setProperty("resting", false);
+    Step();
+    EXPECT_LT(mover->AnchoredX(), mover->StartX());
+    EXPECT_GT(mover->AnchoredX(), mover->StartX() - 30);
+}
+
 TEST_F(MovingBanners, WithoutAutomaticCrossingsWaitForMoveAndStayAtTheEnd)
 {
     auto* mover = Show("automatic: false; startDelay: 2");

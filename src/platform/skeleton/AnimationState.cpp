@@ -19,6 +19,7 @@ AnimationState::TrackEntry& AnimationState::SetAnimation(int track, const Skelet
     Track& playing = m_tracks[track];
     playing.previous = std::exchange(playing.current, {.animation = &animation, .loop = loop});
     playing.mixLeft = playing.previous.animation ? mixSeconds : 0;
+    playing.standAt = m_held && loop ? std::optional(0.0) : std::nullopt;
     return playing.current;
 }
 
@@ -32,7 +33,23 @@ void AnimationState::Update(double seconds)
 {
     for (auto& [index, track] : m_tracks) {
         track.current.time += seconds * track.current.timeScale;
+        if (track.standAt)
+            track.current.time = std::min(track.current.time, *track.standAt);
         track.mixLeft = std::max(0.0, track.mixLeft - seconds);
+    }
+}
+
+void AnimationState::Hold(bool held)
+{
+    if (std::exchange(m_held, held) == held)
+        return;
+    for (auto& [index, track] : m_tracks) {
+        const TrackEntry& entry = track.current;
+        // A loop ends its round where it began it, and an animation that plays once ends by itself.
+        if (held && entry.loop && entry.animation->duration > 0)
+            track.standAt = std::ceil(entry.time / entry.animation->duration) * entry.animation->duration;
+        else
+            track.standAt.reset();
     }
 }
 
@@ -53,7 +70,8 @@ bool AnimationState::IsMoving() const
 {
     return std::ranges::any_of(m_tracks, [](const auto& entry) {
         const Track& track = entry.second;
-        return track.mixLeft > 0 || track.current.loop ||
-               track.current.time < track.current.animation->duration;
+        if (track.mixLeft > 0)
+            return true;
+        return track.current.loop ? !track.Stands() : track.current.time < track.current.animation->duration;
     });
 }

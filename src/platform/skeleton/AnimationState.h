@@ -3,6 +3,7 @@
 #include "platform/skeleton/Skeleton.h"
 
 #include <map>
+#include <optional>
 
 /// The animations playing on a skeleton, one per track. A higher track overrides the lower ones where it has
 /// keys.
@@ -27,12 +28,22 @@ public:
     /// False once every track has come to rest.
     bool IsMoving() const;
 
+    /// While held, a looping animation plays to the end of its round and stands in its first pose, and one
+    /// that starts meanwhile stands there at once. Let go, it goes on from there.
+    void Hold(bool held);
+    bool IsHeld() const { return m_held; }
+
 private:
     struct Track {
         TrackEntry current;
         TrackEntry previous;
         double mixLeft = 0;
+        /// The time at which a held loop stands.
+        std::optional<double> standAt;
+
+        bool Stands() const { return standAt && current.time >= *standAt; }
     };
 
     std::map<int, Track> m_tracks;
+    bool m_held = false;
 };

@@ -71,7 +71,9 @@ SkeletonAnimation::SkeletonAnimation(QQuickItem* parent) : QQuickItem(parent)
 void SkeletonAnimation::SetSource(const QString& source)
 {
     m_source = source;
+    const bool held = m_state.IsHeld();
     m_state = {};
+    m_state.Hold(held);
     m_skeleton = Skeleton(SkeletonData::Load(source));
     setImplicitSize(m_skeleton.Data().bounds.width(), m_skeleton.Data().bounds.height());
     Advance(0);
@@ -82,6 +84,15 @@ void SkeletonAnimation::SetAnimation(int track, const SkeletalAnimation& animati
 {
     m_state.SetAnimation(track, animation, loop).timeScale = timeScale;
     Advance(0);
+}
+
+void SkeletonAnimation::SetHeld(bool held)
+{
+    if (held == IsHeld())
+        return;
+    m_state.Hold(held);
+    FollowFrames();
+    emit heldChanged();
 }
 
 void SkeletonAnimation::Advance(double seconds)

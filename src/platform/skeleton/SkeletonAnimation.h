@@ -11,6 +11,8 @@ class SkeletonAnimation : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source READ Source WRITE SetSource REQUIRED)
+    /// Its loops end their round and stand still meanwhile, and go on from there after.
+    Q_PROPERTY(bool held READ IsHeld WRITE SetHeld NOTIFY heldChanged)
 
 public:
     explicit SkeletonAnimation(QQuickItem* parent = nullptr);
@@ -18,6 +20,8 @@ public:
     /// The name of a packaged skeleton, such as "skeletons/avatar".
     const QString& Source() const { return m_source; }
     void SetSource(const QString& source);
+    bool IsHeld() const { return m_state.IsHeld(); }
+    void SetHeld(bool held);
 
     Skeleton& GetSkeleton() { return m_skeleton; }
     const AnimationState& State() const { return m_state; }
@@ -25,6 +29,9 @@ public:
     void SetAnimation(int track, const SkeletalAnimation& animation, bool loop, double timeScale);
     /// Moves the animations on and poses the skeleton; with 0, only poses it.
     void Advance(double seconds);
+
+signals:
+    void heldChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

@@ -63,6 +63,34 @@ TEST_F(Skeletons, ALoopWrapsAndTheNextAnimationBlendsIn)
     EXPECT_EQ(Fingertip(), QPointF(17, 10)) << "its own keys win over the included ones";
 }
 
+TEST_F(Skeletons, AHeldLoopEndsItsRoundInItsFirstPoseAndGoesOnFromThere)
+{
+    Play(0, "slide", true);
+    Advance(2.5);
+    state.Hold(true);
+    Advance(0.5);
+    EXPECT_EQ(Fingertip(), QPointF(70, 0));
+    EXPECT_TRUE(state.IsMoving());
+    Advance(1.5);
+    EXPECT_EQ(Fingertip(), QPointF(20, 0));
+    EXPECT_FALSE(state.IsMoving());
+
+    state.Hold(false);
+    EXPECT_TRUE(state.IsMoving());
+    Advance(1);
+    EXPECT_EQ(Fingertip(), QPointF(70, 0)) << "it goes on from the pose it stood in";
+
+    AnimationState held;
+    held.Hold(true);
+    held.SetAnimation(0, *data->FindAnimation("slide"), true);
+    held.SetAnimation(1, *data->FindAnimation("raise"), false);
+    held.Update(0.5);
+    EXPECT_EQ(held.Current(0)->time, 0) << "a loop that starts while held stands at once";
+    EXPECT_TRUE(held.IsMoving()) << "one that plays once goes to its end";
+    held.Update(2);
+    EXPECT_FALSE(held.IsMoving());
+}
+
 TEST_F(Skeletons, SlotsSwitchOnTheirKeysAndASkinFallsBackOnTheDefault)
 {
     skeleton.SetSkin(*data->FindSkin("gloved"));

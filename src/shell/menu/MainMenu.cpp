@@ -12,6 +12,8 @@
 #include "shell/scenes/SceneSelector.h"
 #include "ui/panels/PanelDictionnary.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double dateDelay = 5;
@@ -88,8 +90,28 @@ void MainMenu::Init()
 
 void MainMenu::PlayMenuQuizButtonAnimation(bool pPlay)
 {
+    // At rest the places stand still: what is asked meanwhile is done when the rest ends.
+    if (m_resting) {
+        m_swayOnWaking = pPlay;
+        if (pPlay)
+            return;
+    }
     for (auto* button : std::as_const(m_menuQuizButtons))
         button->SetAnimating(pPlay);
+}
+
+void MainMenu::SetResting(bool resting)
+{
+    if (resting == m_resting)
+        return;
+    if (resting) {
+        const bool swaying = std::ranges::any_of(m_menuQuizButtons, &MenuQuizButton::IsAnimating);
+        PlayMenuQuizButtonAnimation(false);
+        m_swayOnWaking = swaying;
+    }
+    Assign(m_resting, resting, &MainMenu::restingChanged);
+    if (!resting && std::exchange(m_swayOnWaking, false))
+        PlayMenuQuizButtonAnimation(true);
 }
 
 void MainMenu::MenuQuizButtonClick(int pIndex)

@@ -24,6 +24,8 @@ class MainMenu : public Behaviour
     Q_PROPERTY(QString allDateText MEMBER m_allDateText NOTIFY allDateTextChanged)
     Q_PROPERTY(bool travelling MEMBER m_travelling NOTIFY travellingChanged)
     Q_PROPERTY(bool godApproves MEMBER m_godApproves NOTIFY godApprovesChanged)
+    /// Set when the menu has been left alone a while: the places stop swaying until it is cleared.
+    Q_PROPERTY(bool resting READ IsResting WRITE SetResting NOTIFY restingChanged)
     /// The place that was tapped last could not open; until the next tap.
     Q_PROPERTY(bool placeFailed MEMBER m_placeFailed NOTIFY placeFailedChanged)
 
@@ -52,6 +54,8 @@ public:
     Q_INVOKABLE void QuitGame();
 
     QQmlListProperty<MenuQuizButton> MenuQuizButtons() { return {this, &m_menuQuizButtons}; }
+    bool IsResting() const { return m_resting; }
+    void SetResting(bool resting);
 
     MusicManager* menuMusic = nullptr;
     FadeEffect* announcementPanel = nullptr;
@@ -67,6 +71,7 @@ signals:
     void allDateTextChanged();
     void travellingChanged();
     void godApprovesChanged();
+    void restingChanged();
     void placeFailedChanged();
 
 protected:
@@ -83,6 +88,8 @@ private:
     QString m_allDateText;
     bool m_travelling = false; ///< From a tap on a place until the menu is back.
     bool m_godApproves = true; ///< Whether the sky's decoration shows.
+    bool m_resting = false;
+    bool m_swayOnWaking = false; ///< Whether the places sway again when the rest ends.
     bool m_placeFailed = false;
     RoutineHandle m_placeFailedShown;
 };

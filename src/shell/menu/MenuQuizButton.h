@@ -19,6 +19,7 @@ public:
 
     /// Sends the avatar there, and plays the place's sound a little later.
     void OnClick(CharacterController* pCharacterController);
+    bool IsAnimating() const { return m_animating; }
     void SetAnimating(bool animating) { Assign(m_animating, animating, &MenuQuizButton::animatingChanged); }
 
     QString name;              ///< What the quiz scene reads under "quiz_location".

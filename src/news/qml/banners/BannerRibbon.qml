@@ -11,6 +11,8 @@ Pressable {
     property color color: Theme.paper
     property color edge: Theme.violet
     property real startDelay: 0 // Seconds before the first crossing.
+    // It ends the crossing under way, and the next waits.
+    property bool resting: false
     // Shown before the picture, such as the cake of a birthday.
     property alias decoration: decoration.data
     readonly property ImageDownloader downloader: picture.downloader
@@ -77,6 +79,7 @@ Pressable {
         timeOfTravel: 16
         interval: 2
         startDelay: ribbon.startDelay
+        resting: ribbon.resting
         onJourneyEnd: ribbon.handler.SelectElement()
     }
 }

@@ -11,6 +11,8 @@ Item {
 
     // Where the ribbons slide; what stands above it stays above them.
     required property Item stage
+    // While the screen under them rests, a ribbon ends its crossing and the next waits.
+    property bool resting: false
     readonly property NewsHandler notices: notices
     readonly property PubHandler promotions: promotions
 
@@ -90,6 +92,7 @@ Item {
         parent: topLane
         widest: Math.min(720, topLane.width)
         handler: notices
+        resting: banners.resting
         edge: Theme.violet
         decoration: Icon {
             id: cake
@@ -108,6 +111,7 @@ Item {
         parent: bottomLane
         widest: Math.min(720, bottomLane.width)
         handler: promotions
+        resting: banners.resting
         color: Theme.cream
         edge: Theme.orange
         startDelay: 6

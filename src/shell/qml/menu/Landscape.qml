@@ -18,6 +18,9 @@ Item {
     ]
     readonly property real halfWidth: 1480
     property real zoom: menu.travelling ? 1.22 : 1
+    // What moves only to look alive stands still meanwhile: the sky, and the avatar at the end of its breath.
+    // The signs follow the buttons' own `animating`.
+    property bool resting: false
     // Set the first time the landscape shows, and its pictures are drawn only then: until a child is chosen
     // it waits hidden, and they would hold some 10 MB for nothing.
     property bool shown: false
@@ -63,6 +66,7 @@ Item {
         anchors.fill: parent
         sunny: landscape.menu.godApproves
         shown: landscape.shown
+        resting: landscape.resting
         cameraX: camera.position.x
     }
 
@@ -200,6 +204,7 @@ Item {
 
             y: 752
             homeX: 240
+            resting: landscape.resting
             places: landscape.places // qmllint disable type
 
             Pressable {

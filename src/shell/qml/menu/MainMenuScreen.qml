@@ -26,6 +26,9 @@ Item {
     readonly property list<AItemPicker> pickers: [shop.picker, ...Array.from(house.pickers)]
     // Lies between the landscape and the menu's buttons, and shows with them: for what the scene slides across.
     readonly property Item bannerStage: bannerStage
+    // Twenty seconds without a touch or a key while the landscape shows: what moves on it only to look alive
+    // comes to rest, and so do the banners that the scene slides across it.
+    readonly property alias resting: rest.resting
     // What the announcements panel shows; while it is empty, the panel says that there is nothing new.
     property alias announcements: announcements.content
 
@@ -64,6 +67,7 @@ Item {
         menuQuizButtons: landscape.buttons // qmllint disable type
         locker: screen.locker
         hall: house.hallPicker
+        resting: rest.resting
     }
 
     Landscape {
@@ -71,8 +75,13 @@ Item {
 
         anchors.fill: parent
         menu: menu
+        resting: rest.resting
         visible: (controls.visible || menu.travelling) && !(house.visible && house.opacity === 1)
         onAvatarClicked: entry.stack.Switch(shop.fade)
+
+        RestWatch {
+            id: rest
+        }
     }
 
     Item {

@@ -112,13 +112,14 @@ Pressable {
         border.color: Theme.paper
         border.width: 4
 
-        SequentialAnimation on rotation {
-            running: button.animating && place.visible
-            loops: Animation.Infinite
-            onStopped: sign.rotation = 0
+        rotation: 2.5 * sway.value
 
-            NumberAnimation { to: -2.5; duration: sign.swing; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 2.5; duration: sign.swing; easing.type: Easing.InOutSine }
+        // It comes upright when the buttons stop, as when the menu rests.
+        Sway {
+            id: sway
+
+            swaying: button.animating
+            period: 2 * sign.swing
         }
 
         TextMetrics {

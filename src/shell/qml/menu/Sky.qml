@@ -8,6 +8,8 @@ Rectangle {
     required property real cameraX
     required property bool shown
     property bool sunny: true
+    // Nothing drifts or floats meanwhile.
+    property bool resting: false
 
     gradient: Gradient {
         GradientStop { position: 0; color: "#6CC7FF" }
@@ -38,8 +40,10 @@ Rectangle {
         depth: 0.12
         cameraX: sky.cameraX
 
+        // So slow that it may stop and go on where it stood.
         NumberAnimation on drift {
             running: sky.visible
+            paused: sky.resting
             loops: Animation.Infinite
             from: 0
             to: clouds.period
@@ -50,20 +54,18 @@ Rectangle {
     Picture {
         id: balloon
 
-        property real lift
-
         x: sky.width / 2 - 440 - sky.cameraX * 0.2
-        y: sky.height - 660 - lift
+        y: sky.height - 671 - 11 * bob.value
         width: 84
         height: 119
         source: sky.shown ? "qrc:/img/menu/balloon.svg" : ""
 
-        SequentialAnimation on lift {
-            running: sky.visible
-            loops: Animation.Infinite
+        Sway {
+            id: bob
 
-            NumberAnimation { to: 22; duration: 4000; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0; duration: 4000; easing.type: Easing.InOutSine }
+            swaying: !sky.resting
+            period: 8000
+            settling: 4000
         }
     }
 

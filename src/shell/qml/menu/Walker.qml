@@ -7,6 +7,8 @@ Item {
 
     required property real homeX
     required property list<Place> places
+    // The avatar ends the round of its loop and stands.
+    property bool resting: false
     readonly property CharacterController controller: avatar.controller
     readonly property real pace: 320 // World units per second.
 
@@ -52,6 +54,7 @@ Item {
         x: -width / 2
         y: -height
         height: 310
+        held: walker.resting
         controller.characterMovementAnimator: mover
         transform: Scale {
             id: facing
