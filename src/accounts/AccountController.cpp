@@ -3,6 +3,7 @@
 #include "accounts/AccountMessages.h"
 #include "accounts/Users.h"
 #include "cloud/JsonCall.h"
+#include "foundation/Extension.h"
 #include "foundation/SaveSystem.h"
 #include "foundation/ServiceLocator.h"
 #include "foundation/TaskExtensions.h"
@@ -251,8 +252,11 @@ void AccountController::TrySignin()
         Tell(m_signinError, "account_passwords_differ");
     else if (!IsOn(age))
         Tell(m_signinError, "account_age_error");
+    else if (const QString address = TextOf(signin_emailInputfield).trimmed();
+             !Extension::ValidEmail(address))
+        Tell(m_signinError, "account_invalid_email"); // An address that the reset would then refuse.
     else
-        StartRequest(SignUp({TextOf(signin_emailInputfield).trimmed(), TextOf(signin_passwordInputfield)}));
+        StartRequest(SignUp({address, TextOf(signin_passwordInputfield)}));
 }
 
 Routine AccountController::SignUp(Auth credentials)

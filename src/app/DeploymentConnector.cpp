@@ -5,6 +5,7 @@
 #include "cloud/FirebaseSetup.h"
 #include "local_services/LocalServices.h"
 #include "platform/Background.h"
+#include "platform/ServiceKey.h"
 #include "video_resolution/VideoSettings.h"
 
 namespace {
@@ -30,6 +31,22 @@ Task<> UseLocalServices()
     co_return {};
 }
 
+/// A program that starts the app against services of its own, as a test does, hands it their key here. It
+/// leaves the environment at once, so that no process that the app starts inherits it.
+void TakeServiceKey()
+{
+    constexpr auto variable = "PAVIRA_SERVICE_KEY";
+    const QByteArray key = qgetenv(variable);
+    qunsetenv(variable);
+    if (key.isEmpty())
+        return;
+    const Deployment& deployment = Deployment::Get();
+    ServiceKey::Get().Set(key, {deployment.firebase.authOrigin, deployment.firebase.tokenOrigin,
+                                deployment.firebase.firestoreOrigin, deployment.firebase.storageOrigin,
+                                deployment.rest.baseUrl, deployment.calendarOrigin,
+                                VideoSettings::Get().serverUrl});
+}
+
 } // namespace
 
 Task<CloudConnector::DependencyStatus> DeploymentConnector::CheckAndFixDependencies()
@@ -37,9 +54,10 @@ Task<CloudConnector::DependencyStatus> DeploymentConnector::CheckAndFixDependenc
     const QFileInfo file(DeploymentFile::Path());
     const bool isDeployed = file.exists() || file.isSymLink();
     Result<> ready;
-    if (isDeployed)
+    if (isDeployed) {
         ready = DeploymentFile::Load(file.filePath());
-    else
+        TakeServiceKey();
+    } else
         ready = co_await UseLocalServices();
 
     if (ready)

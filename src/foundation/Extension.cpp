@@ -106,10 +106,11 @@ Result<QDateTime> Extension::FromFirebaseTimestamp(const QString& text)
 
 bool Extension::ValidEmail(const QString& text)
 {
-    // Letters, marks and digits of any script, as names are written in French and in Hebrew. The ends are
-    // \A and \z, since $ would also pass a final line break.
+    // Letters, marks and digits of any script, as names are written in French and in Hebrew; before the "@"
+    // also every sign that an address may hold unquoted, as in o'brien or a+news. The ends are \A and \z,
+    // since $ would also pass a final line break.
     static const QRegularExpression pattern(
-        QString(R"(\A[%1.+]+@[%1]+(\.[%1]+)+\z)").arg(R"(\p{L}\p{M}\p{Nd}\p{Pc}\-)"));
+        QString(R"(\A[%1.!#$%&'*+/=?^`{|}~]+@[%1]+(\.[%1]+)+\z)").arg(R"(\p{L}\p{M}\p{Nd}\p{Pc}\-)"));
     return pattern.match(text).hasMatch();
 }
 

@@ -85,6 +85,8 @@ Result<> Accounts::ChangePassword(const Account& account, const QString& passwor
     if (!hash)
         return hash.error();
     m_sqlite.Run("UPDATE accounts SET hash = ? WHERE id = ?", {*hash, account.id});
+    const std::scoped_lock lock(m_mutex);
+    ++m_passwordChanges[account.id];
     return {};
 }
 
@@ -95,14 +97,15 @@ Result<Reply> Accounts::SignIn(const Result<Account>& account) const
     return Reply::Json({{"localId", account->id},
                         {"email", account->email},
                         {"idToken", Token(IdPurpose(), *account, idTokenSeconds)},
-                        {"refreshToken", Token("refresh", *account, refreshTokenSeconds)},
+                        {"refreshToken", Token(RefreshPurpose(account->id), *account, refreshTokenSeconds)},
                         {"expiresIn", QString::number(idTokenSeconds)}});
 }
 
 Result<Reply> Accounts::Refresh(const Call& call) const
 {
     const QString refreshToken = call.FormField("refresh_token");
-    const auto account = Redeem("refresh", refreshToken.toUtf8());
+    // "<account>.<expiry>.<signature>"
+    const auto account = Redeem(RefreshPurpose(refreshToken.section('.', 0, -3)), refreshToken.toUtf8());
     if (!account)
         return Refusal(400, "INVALID_REFRESH_TOKEN");
     return Reply::Json({{"user_id", account->id},
@@ -118,6 +121,12 @@ Result<Reply> Accounts::Delete(const Call& call)
         return Refusal(400, "INVALID_ID_TOKEN");
     m_sqlite.Run("DELETE FROM accounts WHERE id = ?", {account->id});
     return Reply::Json({});
+}
+
+QString Accounts::RefreshPurpose(const QString& accountId) const
+{
+    const std::scoped_lock lock(m_mutex);
+    return "refresh" + QString::number(m_passwordChanges.value(accountId));
 }
 
 Result<QString> Accounts::Hash(const QString& password) const

@@ -4,7 +4,10 @@
 #include "local_services/Signer.h"
 #include "local_services/Sqlite.h"
 
+#include <QHash>
+
 #include <atomic>
+#include <mutex>
 
 namespace local {
 
@@ -27,6 +30,7 @@ public:
     Result<Account> Create(const QString& email, const QString& password, QString id = {});
     Result<Account> Check(const QString& email, const QString& password) const;
     Result<> ChangeEmail(const Account& account, const QString& email);
+    /// Ends the refresh tokens given to the account so far.
     Result<> ChangePassword(const Account& account, const QString& password);
 
     /// Outdates the ID tokens given so far, as the passing of an hour does.
@@ -42,11 +46,15 @@ private:
     QString Token(const QString& purpose, const Account& account, qint64 seconds) const;
     Result<Account> Redeem(const QString& purpose, const QByteArray& token) const;
     QString IdPurpose() const { return "id" + QString::number(m_generation); }
+    /// Holds the number of the account's password changes in this run, which tokens outlive no longer.
+    QString RefreshPurpose(const QString& accountId) const;
 
     Sqlite& m_sqlite;
     bool m_hashCheaply;
     Signer m_signer;
     std::atomic<int> m_generation = 0;
+    mutable std::mutex m_mutex;
+    QHash<QString, int> m_passwordChanges;
 };
 
 } // namespace local

@@ -14,15 +14,19 @@ public:
 
     /// A download shows the file's own token; every other call needs an adult's. The paths start at "o".
     static bool IsDownload(const Call& call);
-    Result<Reply> Answer(const Call& call);
+    /// `adult` is the id of the caller's account, empty for a download.
+    Result<Reply> Answer(const Call& call, const QString& adult);
 
     Result<Reply> Read(const QString& path) const;
-    Result<> Put(const QString& path, const QByteArray& content, const QByteArray& contentType);
+    /// A file is written once, then again only by the account that wrote it: never one of the demo's. One
+    /// that no account owns, put here or stored before files had owners, goes to the first that writes it.
+    Result<> Put(const QString& path, const QByteArray& content, const QByteArray& contentType,
+                 const QString& owner = {});
     /// The paths of the uploaded files.
     QStringList List() const;
 
 private:
-    Result<Reply> Upload(const Call& call);
+    Result<Reply> Upload(const Call& call, const QString& adult);
     Result<Reply> Describe(const QString& path) const;
     std::optional<QByteArray> UploadedType(const QString& path) const;
 

@@ -1,6 +1,7 @@
 #include "local_services/DatabaseService.h"
 
 #include "cloud/firestore/FieldPath.h"
+#include "local_services/WireValues.h"
 
 namespace local {
 
@@ -58,6 +59,8 @@ Result<QList<Condition>> ConditionsOf(const QJsonValue& filter)
     }
 
     const QJsonValue test = filter["fieldFilter"];
+    if (const auto problem = WireValues::ProblemOfValue(test["value"]))
+        return Invalid(*problem);
     const QString operation = test["op"].toString();
     const FieldValue operand = FieldValue::FromWire(test["value"]);
     const Condition condition{FieldPath::Split(test["field"]["fieldPath"].toString()),
@@ -170,6 +173,10 @@ Result<> DatabaseService::Apply(const QJsonValue& write, const Account& adult)
         return {};
     }
 
+    if (const QJsonValue wire = write["update"]["fields"]; !wire.isUndefined()) {
+        if (const auto problem = WireValues::ProblemOfFields(wire))
+            return Invalid(*problem);
+    }
     const Fields sent = FieldValue::FieldsFromWire(write["update"]["fields"]);
     Fields fields = write["updateMask"].isObject() ? stored.fields : sent;
     for (const QJsonValue& fieldPath : write["updateMask"]["fieldPaths"].toArray()) {

@@ -3,16 +3,29 @@
 #include "local_services/HebrewCalendar.h"
 #include "local_services/Log.h"
 #include "platform/Files.h"
+#include "platform/ServiceKey.h"
 #include "platform/mail/Mailer.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <sodium.h>
 
 using namespace local;
 
 namespace {
 
 const QString project = "pavira-local";
+
+/// A new one at each start, which only this process knows.
+QByteArray NewKey()
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("Cannot start libsodium");
+    std::array<unsigned char, 32> bytes;
+    randombytes_buf(bytes.data(), bytes.size());
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()).toHex();
+}
 
 } // namespace
 
@@ -28,7 +41,7 @@ try {
     // The demo's documents hold the origin: on the port of the last run, they need not be entered again.
     const QString portFile = options.folder + "/port";
     const int lastPort = Files::Read(portFile).value_or("").toInt();
-    auto server = std::make_unique<WebServer>(options.faults, lastPort);
+    auto server = std::make_unique<WebServer>(NewKey(), options.faults, lastPort);
     if (const int port = QUrl(server->Origin()).port(); port != lastPort) {
         if (const auto written = Files::Write(portFile, QByteArray::number(port)); !written)
             qCWarning(logLocalServices) << written.error();
@@ -39,19 +52,20 @@ try {
 }
 
 LocalServices::LocalServices(const Options& options, std::unique_ptr<WebServer> server)
-    : m_origin(server->Origin()), m_sqlite(options.folder + "/services.sqlite", !options.isThrowAway),
+    : m_origin(server->Origin()), m_key(server->Key()),
+      m_sqlite(options.folder + "/services.sqlite", !options.isThrowAway),
       m_accounts(m_sqlite, options.isThrowAway), m_documents(m_sqlite), m_demoFiles(options.demoFolder),
       m_demo(options.demoFolder, m_demoFiles, m_origin + "/demo/"),
       m_database(m_sqlite, m_documents, project), m_bucket(m_sqlite, options.folder + "/files", m_demoFiles),
       m_restApi(m_sqlite, m_accounts, m_documents, m_demo, options.outbox),
-      m_video(m_demoFiles, m_origin + "/demo/"), m_server(std::move(server))
+      m_video(m_demoFiles, m_origin + "/demo/", m_key), m_server(std::move(server))
 {
     if (!options.demoFolder.isEmpty()) {
         m_demo.SeedDocuments(m_sqlite, m_documents);
         m_demo.SeedAccounts(m_sqlite, m_accounts);
     }
     m_server->Serve([this](Call call) { return Answer(std::move(call)); });
-    m_videoServer = std::make_unique<GetServer>([this](const Call& call) -> Result<Reply> {
+    m_videoServer = std::make_unique<GetServer>(m_key, [this](const Call& call) -> Result<Reply> {
         return VideoServer::Serves(call.path) ? m_video.Answer(call) : NoSuchEndpoint();
     });
 }
@@ -71,6 +85,7 @@ void LocalServices::Describe(Deployment& deployment) const
     deployment.newsCourseId = "news";
     deployment.contactAddress = RestApi::contactAddress;
     deployment.birthdayLink = "https://fr.wikipedia.org/wiki/Anniversaire";
+    ServiceKey::Get().Set(m_key, {m_origin, VideoOrigin()});
 }
 
 Result<Reply> LocalServices::Answer(Call call)
@@ -97,6 +112,7 @@ Result<Reply> LocalServices::Answer(Call call)
     if (isUnder("/database/v1/"))
         return adult ? m_database.Answer(call, *adult) : adult.error();
     if (isUnder("/storage/v0/b/" + project + '/'))
-        return adult || Bucket::IsDownload(call) ? m_bucket.Answer(call) : adult.error();
+        return adult || Bucket::IsDownload(call) ? m_bucket.Answer(call, adult ? adult->id : QString())
+                                                 : adult.error();
     return NoSuchEndpoint();
 }

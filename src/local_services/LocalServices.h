@@ -27,9 +27,12 @@ public:
     /// Any thread may call it.
     static Result<std::shared_ptr<LocalServices>> Start(const Options& options);
 
-    /// Points a deployment at these services. Its mail account stays as it is.
+    /// Points a deployment at these services, and gives the app's HTTP layer their key. Its mail account
+    /// stays as it is.
     void Describe(Deployment& deployment) const;
     QString Origin() const { return m_origin; }
+    /// What every request must carry: see `ServiceKey`.
+    QByteArray Key() const { return m_key; }
     /// The video resolution server's, whose requests the web server of the others would turn down.
     QString VideoOrigin() const { return m_videoServer->Origin(); }
 
@@ -44,6 +47,7 @@ private:
     LocalServices(const Options& options, std::unique_ptr<local::WebServer> server);
 
     QString m_origin;
+    QByteArray m_key;
     local::Sqlite m_sqlite;
     local::Accounts m_accounts;
     local::Documents m_documents;

@@ -2,6 +2,9 @@
 
 #include "platform/mail/Mailer.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace local {
 
 RestApi::RestApi(Sqlite& sqlite, Accounts& accounts, Documents& documents, const DemoContent& demo,
@@ -50,7 +53,25 @@ Result<Reply> RestApi::ChangeEmail(const Account& account, const QString& email)
     return Reply::Json({});
 }
 
-Result<Reply> RestApi::Contact(const Call& call) const
+qsizetype RestApi::ContactMailsWaiting() const
+{
+    // The app's own mails (a sign-up's welcome, a teacher's export) wait there too, and are not the form's to
+    // count: only those to the contact address are.
+    const QByteArray recipient = QByteArray("\r\nTo: ") + contactAddress + "\r\n";
+    qsizetype waiting = 0;
+    for (const QFileInfo& mail : QDir(m_outbox).entryInfoList({"*.eml"}, QDir::Files)) {
+        QFile file(mail.filePath());
+        constexpr qint64 headLength = 4096;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray start = "\r\n" + file.read(headLength);
+            const qsizetype headEnd = start.indexOf("\r\n\r\n");
+            waiting += (headEnd < 0 ? start : start.left(headEnd + 2)).contains(recipient);
+        }
+    }
+    return waiting;
+}
+
+Result<Reply> RestApi::Contact(const Call& call)
 {
     const Mail mail{.to = call.FormField("email_destinataire"),
                     .subject = call.FormField("objet"),
@@ -58,8 +79,19 @@ Result<Reply> RestApi::Contact(const Call& call) const
                     .isHtml = true};
     if (mail.to != contactAddress || mail.body.isEmpty())
         return Refusal(400, "A message has a text and goes to the contact address");
-    if (const auto file = Mailer::WriteToOutbox(mail, m_outbox, QDateTime::currentDateTime()); !file)
+    if (mail.body.size() > longestMessage || mail.subject.size() > longestSubject)
+        return Refusal(413, "The message is too long");
+
+    const std::scoped_lock lock(m_mutex);
+    const QDateTime now = QDateTime::currentDateTime();
+    m_sent.removeIf([&](const QDateTime& sent) { return sent.secsTo(now) >= rateWindowSeconds; });
+    if (m_sent.size() >= messagesPerWindow)
+        return Refusal(429, "TOO_MANY_ATTEMPTS_TRY_LATER : Too many messages for now");
+    if (ContactMailsWaiting() >= outboxSize)
+        return Refusal(507, "The outbox is full");
+    if (const auto file = Mailer::WriteToOutbox(mail, m_outbox, now); !file)
         return file.error();
+    m_sent << now;
     // 202: taken, but it has not left the device.
     return Reply::Json({}, 202);
 }

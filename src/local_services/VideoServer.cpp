@@ -1,5 +1,7 @@
 #include "local_services/VideoServer.h"
 
+#include "platform/ServiceKey.h"
+
 #include <QRegularExpression>
 
 namespace local {
@@ -88,8 +90,8 @@ Result<Reply> VideoServer::Watch(const Call& call) const
     if (!film)
         return film.error();
     // To where the film is served with ranges, so that the player can seek.
-    return Reply{
-        .status = 302, .contentType = "text/plain", .body = {}, .location = (m_filesOrigin + *film).toUtf8()};
+    const QString location = m_filesOrigin + *film + '?' + ServiceKey::parameter + '=' + m_key;
+    return Reply{.status = 302, .contentType = "text/plain", .body = {}, .location = location.toUtf8()};
 }
 
 Result<Reply> VideoServer::Thumbnail(const QString& path) const

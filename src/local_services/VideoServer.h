@@ -9,8 +9,9 @@ namespace local {
 class VideoServer
 {
 public:
-    VideoServer(const DemoFiles& files, QString filesOrigin)
-        : m_files(files), m_filesOrigin(std::move(filesOrigin))
+    /// The key goes into the address of a redirection, which the player follows by itself.
+    VideoServer(const DemoFiles& files, QString filesOrigin, QByteArray key)
+        : m_files(files), m_filesOrigin(std::move(filesOrigin)), m_key(std::move(key))
     {
     }
 
@@ -27,6 +28,7 @@ private:
 
     const DemoFiles& m_files;
     QString m_filesOrigin; ///< Where `m_files` are served, with a final "/".
+    QByteArray m_key;
 };
 
 } // namespace local

@@ -1,14 +1,16 @@
 #include "local_services/WebServer.h"
 
+#include "local_services/Doorway.h"
 #include "local_services/Log.h"
+#include "platform/ServiceKey.h"
 
 #include <httplib.h>
+#include <sodium.h>
 
 namespace local {
 
 namespace {
 
-constexpr size_t maxBodyBytes = 200 << 20;
 constexpr qsizetype recordedBodyBytes = 1 << 16;
 
 Call CallOf(const httplib::Request& request, QByteArray body)
@@ -17,11 +19,60 @@ Call CallOf(const httplib::Request& request, QByteArray body)
     const QString authorization = QString::fromStdString(request.get_header_value("Authorization"));
     return {QByteArray::fromStdString(request.method),
             QUrl::fromPercentEncoding(target.section('?', 0, 0).toUtf8()),
-            QUrlQuery(target.section('?', 1)),
+            WebServer::WithoutKey(QUrlQuery(target.section('?', 1))),
             QByteArray::fromStdString(request.get_header_value("Content-Type")),
             authorization.section(' ', 1).toUtf8(),
             std::move(body)};
 }
+
+/// Whether a request carries the key, in its header or, for an address that a player opens, as a parameter
+/// of its query.
+bool CarriesKey(const QByteArray& key, const QByteArray& header, const QUrlQuery& query)
+{
+    const auto matches = [&](const QByteArray& given) {
+        return given.size() == key.size() && !key.isEmpty() &&
+               sodium_memcmp(given.constData(), key.constData(), size_t(key.size())) == 0;
+    };
+    return matches(header) ||
+           matches(query.queryItemValue(ServiceKey::parameter, QUrl::FullyDecoded).toLatin1());
+}
+
+/// The library's stream of a connection, after what the doorway has read of it already.
+class ReadStream : public httplib::Stream
+{
+public:
+    ReadStream(int connection, QByteArray received, time_t readSeconds, time_t writeSeconds)
+        : m_socket(connection, readSeconds, 0, writeSeconds, 0), m_received(std::move(received))
+    {
+    }
+
+    bool is_readable() const override { return m_offset < m_received.size() || m_socket.is_readable(); }
+    bool is_writable() const override { return m_socket.is_writable(); }
+    ssize_t read(char* data, size_t size) override
+    {
+        if (m_offset == m_received.size())
+            return m_socket.read(data, size);
+        const qsizetype taken = std::min(qsizetype(size), m_received.size() - m_offset);
+        std::memcpy(data, m_received.constData() + m_offset, size_t(taken));
+        m_offset += taken;
+        return taken;
+    }
+    ssize_t write(const char* data, size_t size) override { return m_socket.write(data, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        m_socket.get_remote_ip_and_port(ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        m_socket.get_local_ip_and_port(ip, port);
+    }
+    socket_t socket() const override { return m_socket.socket(); }
+
+private:
+    httplib::detail::SocketStream m_socket;
+    QByteArray m_received;
+    qsizetype m_offset = 0;
+};
 
 } // namespace
 
@@ -36,10 +87,34 @@ Reply WebServer::ReplyOf(const Result<Reply>& outcome)
     return Reply::Json({{"error", QJsonObject{{"code", status}, {"message", error.message}}}}, status);
 }
 
+std::optional<Reply> WebServer::Admission(const QByteArray& key, const QByteArray& head)
+{
+    const QByteArray target = head.left(head.indexOf("\r\n")).split(' ').value(1);
+    if (!CarriesKey(key, Doorway::HeaderOf(head, ServiceKey::header),
+                    QUrlQuery(QString::fromUtf8(target).section('?', 1))))
+        return ReplyOf(Refusal(403, "Only the app may use its services"));
+    if (!Doorway::HeaderOf(head, "Transfer-Encoding").isEmpty())
+        return ReplyOf(Refusal(411, "A body comes with its length"));
+    const qint64 limit = target.startsWith("/storage/") ? maxUploadBytes : maxBodyBytes;
+    if (const QByteArray length = Doorway::HeaderOf(head, "Content-Length"); !length.isEmpty()) {
+        bool isNumber = false;
+        if (const qint64 bytes = length.toLongLong(&isNumber); !isNumber || bytes < 0 || bytes > limit)
+            return ReplyOf(Refusal(413, QString("A body takes at most %1 MiB here").arg(limit >> 20)));
+    }
+    return std::nullopt;
+}
+
+QUrlQuery WebServer::WithoutKey(QUrlQuery query)
+{
+    query.removeAllQueryItems(ServiceKey::parameter);
+    return query;
+}
+
 class WebServer::Listener : public httplib::Server
 {
 public:
-    explicit Listener(std::shared_ptr<Faults> faults) : m_faults(std::move(faults))
+    Listener(QByteArray key, std::shared_ptr<Faults> faults)
+        : m_key(std::move(key)), m_faults(std::move(faults))
     {
         // The library's own options would let another program share the port. This one only lets the port
         // of the last run be taken again while its closed connections linger.
@@ -50,7 +125,8 @@ public:
         set_tcp_nodelay(true);
         // An idle connection would hold a thread, and delay the end of the app.
         set_keep_alive_max_count(1);
-        set_payload_max_length(maxBodyBytes);
+        // `Admission` has turned down a larger body before it came.
+        set_payload_max_length(maxUploadBytes);
 
         Get(".*", [this](const auto& request, auto& response) { Answer(CallOf(request, {}), response); });
         // Read here, because the library turns down a form of more than 8 KB.
@@ -68,6 +144,14 @@ public:
         Put(".*", withBody);
     }
 
+    ~Listener() override
+    {
+        m_doorway.reset();
+        if (m_pool)
+            m_pool->shutdown();
+        ::close(svr_sock_.exchange(INVALID_SOCKET));
+    }
+
     int Open(int preferredPort)
     {
         const int port = preferredPort > 0 && bind_to_port("127.0.0.1", preferredPort)
@@ -79,12 +163,32 @@ public:
         return port;
     }
 
-    /// The library closes only a socket that it has served on.
-    void CloseUnused() { ::close(svr_sock_.exchange(INVALID_SOCKET)); }
+    /// The doorway waits for each request's head, and only then does a worker take it.
+    void Start()
+    {
+        m_pool = std::make_unique<httplib::ThreadPool>(CPPHTTPLIB_THREAD_POOL_COUNT);
+        m_doorway = std::make_unique<Doorway>(
+            svr_sock_, [this](const QByteArray& head) { return Admission(m_key, head); },
+            [this](int connection, QByteArray received) {
+                m_pool->enqueue(
+                    [this, connection, received = std::move(received)] { Take(connection, received); });
+            });
+    }
 
     WebServer::Handler handler;
 
 private:
+    void Take(int connection, const QByteArray& received)
+    {
+        {
+            ReadStream stream(connection, received, read_timeout_sec_, write_timeout_sec_);
+            bool isClosed = false;
+            process_request(stream, true, isClosed, nullptr);
+        }
+        ::shutdown(connection, SHUT_RDWR);
+        ::close(connection);
+    }
+
     void Answer(const Call& call, httplib::Response& response) const
     {
         const int fault =
@@ -96,6 +200,11 @@ private:
             response.set_content_provider(1, "text/plain", [](auto&&...) { return false; });
             return;
         }
+        Write(reply, response);
+    }
+
+    static void Write(const Reply& reply, httplib::Response& response)
+    {
         // Left to itself the library chooses between 200 and, for a range, 206.
         if (reply.status != 200)
             response.status = reply.status;
@@ -111,30 +220,24 @@ private:
         return Error{QString::fromUtf8(exception.what())};
     }
 
+    QByteArray m_key;
     std::shared_ptr<Faults> m_faults;
+    std::unique_ptr<httplib::ThreadPool> m_pool;
+    std::unique_ptr<Doorway> m_doorway;
 };
 
-WebServer::WebServer(std::shared_ptr<Faults> faults, int preferredPort)
-    : m_listener(std::make_unique<Listener>(std::move(faults))), m_port(m_listener->Open(preferredPort))
+WebServer::WebServer(QByteArray key, std::shared_ptr<Faults> faults, int preferredPort)
+    : m_key(std::move(key)), m_listener(std::make_unique<Listener>(m_key, std::move(faults))),
+      m_port(m_listener->Open(preferredPort))
 {
 }
 
-WebServer::~WebServer()
-{
-    if (!m_thread.joinable()) {
-        m_listener->CloseUnused();
-        return;
-    }
-    m_listener->stop();
-    m_thread.join();
-}
+WebServer::~WebServer() = default;
 
 void WebServer::Serve(Handler handler)
 {
     m_listener->handler = std::move(handler);
-    m_thread = std::thread([this] { m_listener->listen_after_bind(); });
-    while (!m_listener->is_running())
-        std::this_thread::yield();
+    m_listener->Start();
 }
 
 } // namespace local

@@ -7,30 +7,46 @@
 
 namespace local {
 
-/// HTTP on a free port of 127.0.0.1. The handler runs on threads of the server's own.
+class Doorway;
+
+/// HTTP on a free port of 127.0.0.1. The handler runs on threads of the server's own, and sees only the
+/// requests that carry the key, whose bodies are no larger than the server takes.
 class WebServer
 {
 public:
     using Handler = std::function<Result<Reply>(Call)>;
 
+    /// Of a body. An upload to the bucket holds a file as large as a deployment's rules let it be, and the
+    /// file's metadata around it.
+    static constexpr qint64 maxBodyBytes = 4 << 20;
+    static constexpr qint64 maxFileBytes = 100 << 20;
+    static constexpr qint64 maxUploadBytes = maxFileBytes + (64 << 10);
+
     /// Throws when there is no port to be had. `faults` may be null. Takes `preferredPort` when it is free,
     /// else any.
-    explicit WebServer(std::shared_ptr<Faults> faults, int preferredPort = 0);
+    WebServer(QByteArray key, std::shared_ptr<Faults> faults, int preferredPort = 0);
     /// Waits for the requests under way.
     ~WebServer();
 
     QString Origin() const { return "http://127.0.0.1:" + QString::number(m_port); }
+    QByteArray Key() const { return m_key; }
     void Serve(Handler handler);
 
     /// A refusal as its status with the error in JSON; any other error is logged, and a 500.
     static Reply ReplyOf(const Result<Reply>& outcome);
+    /// The refusal of a request whose head is that, or nothing when it may come in: it carries the key, in
+    /// its header or, for an address that a player opens, as a parameter of its query, and announces a body
+    /// no larger than the server takes.
+    static std::optional<Reply> Admission(const QByteArray& key, const QByteArray& head);
+    /// The query without the key, which no service needs to see.
+    static QUrlQuery WithoutKey(QUrlQuery query);
 
 private:
     class Listener;
 
+    QByteArray m_key;
     std::unique_ptr<Listener> m_listener;
     int m_port;
-    std::thread m_thread;
 };
 
 } // namespace local

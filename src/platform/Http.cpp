@@ -2,6 +2,7 @@
 
 #include "platform/Background.h"
 #include "platform/Platform.h"
+#include "platform/ServiceKey.h"
 #include "platform/Wait.h"
 
 #include <QNetworkAccessManager>
@@ -19,6 +20,8 @@ QNetworkReply* Open(const HttpRequest& request)
     outgoing.setTransferTimeout(stallLimitMs);
     for (const auto& [name, value] : request.headers)
         outgoing.setRawHeader(name, value);
+    if (const auto key = ServiceKey::Get().HeaderFor(outgoing.url()))
+        outgoing.setRawHeader(ServiceKey::header, *key);
 
     auto& network = Platform::Get().Service<QNetworkAccessManager>();
     if (request.method == "GET")

@@ -96,6 +96,30 @@ void SceneStage::Unload()
     m_scene->setVisible(false);
 }
 
+bool SceneStage::Create(const QString& name)
+{
+    auto* component = ComponentOf(name);
+    QObject* made = component->beginCreate(qmlEngine(this)->rootContext());
+    auto* scene = qobject_cast<QQuickItem*>(made);
+    if (scene) {
+        scene->setParent(this);
+        scene->setParentItem(this);
+        scene->setSize(size());
+    }
+    if (made)
+        component->completeCreate();
+    if (!scene || component->isError()) {
+        QStringList errors;
+        for (const auto& error : component->errors())
+            errors << QString("line %1: %2").arg(error.line()).arg(error.description());
+        qCCritical(logPlatform).noquote() << "The scene" << name << "could not be made:" << errors.join("; ");
+        delete made;
+        return false;
+    }
+    m_scene = scene;
+    return true;
+}
+
 Routine SceneStage::Replace(QString name)
 {
     if (const auto prepared = co_await Prepare(name); !prepared) {
@@ -104,17 +128,14 @@ Routine SceneStage::Replace(QString name)
     }
 
     // The old scene goes first, so that the new one's services find their places free.
+    const QString previous = m_activeScene;
     Unload();
-    m_activeScene = name;
-    auto* component = ComponentOf(name);
-    m_scene = qobject_cast<QQuickItem*>(component->beginCreate(qmlEngine(this)->rootContext()));
-    if (m_scene) {
-        m_scene->setParent(this);
-        m_scene->setParentItem(this);
-        m_scene->setSize(size());
-        component->completeCreate();
-    }
-    if (component->isError())
-        qCCritical(logPlatform).noquote() << component->errorString();
+    if (Create(name))
+        m_activeScene = name;
+    // Rather than an empty screen, the scene before comes back, as it does when it is asked for again.
+    else if (!previous.isEmpty() && previous != name && Create(previous))
+        m_activeScene = previous;
+    else
+        m_activeScene.clear();
     emit sceneLoaded();
 }

@@ -41,6 +41,7 @@ public:
     QStringList scenes;
 
 signals:
+    /// A scene is active: the one asked for or, where that one could not be made, the one before it.
     void sceneLoaded();
 
 protected:
@@ -49,6 +50,7 @@ protected:
 
 private:
     QQmlComponent* ComponentOf(const QString& name);
+    bool Create(const QString& name);
     Routine Replace(QString name);
 
     QHash<QString, QQmlComponent*> m_components;

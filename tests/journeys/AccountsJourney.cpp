@@ -2,6 +2,7 @@
 
 #include "accounts/gate/ParentalGate.h"
 #include "platform/Files.h"
+#include "platform/Reachability.h"
 
 namespace {
 
@@ -98,6 +99,12 @@ TEST_F(Journey, TimeRunsOutTheAdultGrantsMoreAndTheNextDayStartsAfresh)
     Skip(100);
     EXPECT_FALSE(IsShown("timeOutPanel"));
     Skip(20);
+    // The network's absence is told over the lock too.
+    Reachability::Get().SetReachable(false);
+    EXPECT_TRUE(DrawnAbove(See("network_missing"), See("timeOutPanel")));
+    Shots("gate-network-missing");
+    Reachability::Get().SetReachable(true);
+    WaitUntilGone("network_missing");
     Unlock("a guess");
     See("lock_wrong_password");
     Shots("gate-lock");

@@ -52,6 +52,29 @@ bool Journey::TutorialSpeaks() const
            sounds.TutorialMixer()->Volume() == AudioMixer::fullVolume;
 }
 
+bool Journey::DrawnAbove(const QQuickItem* upper, const QQuickItem* lower)
+{
+    const auto line = [](const QQuickItem* item) {
+        QList<const QQuickItem*> ancestors;
+        for (; item; item = item->parentItem())
+            ancestors.prepend(item);
+        return ancestors;
+    };
+    const auto above = line(upper);
+    const auto below = line(lower);
+    qsizetype at = 0;
+    while (at < above.size() && at < below.size() && above[at] == below[at])
+        ++at;
+    if (at == above.size() || at == below.size())
+        return at == below.size();
+    const QQuickItem* mine = above[at];
+    const QQuickItem* theirs = below[at];
+    if (mine->z() != theirs->z())
+        return mine->z() > theirs->z();
+    const auto siblings = mine->parentItem()->childItems();
+    return siblings.indexOf(mine) > siblings.indexOf(theirs);
+}
+
 void Journey::ExpectTutorialCardClear()
 {
     const auto rectOf = [](const QQuickItem* item) {
@@ -82,9 +105,22 @@ void Journey::ExpectTutorialCardClear()
                 if (target && target->isVisible() && target->width() > 0 && card.intersects(rectOf(target)))
                     ADD_FAILURE() << where.toStdString() << ": the card covers the control of step " << index;
             }
+            // The card holds its whole text, or whole pages of it, and a hint stands whole on screen, off the
+            // text.
+            const QQuickItem* words = See("tutorialWords");
+            const QRectF page = rectOf(words->parentItem());
+            const QRectF text = rectOf(words) & page;
+            const QRectF screenRect{QPointF(), QSizeF(screen)};
+            if (!card.adjusted(2, 2, -2, -2).contains(text) ||
+                (tutorial->PageCount() == 1 && !page.contains(rectOf(words))))
+                ADD_FAILURE() << where.toStdString() << ": the card cuts its text";
+            if (const QQuickItem* hint = Find("tutorialHint");
+                hint && (!screenRect.contains(rectOf(hint)) || rectOf(hint).intersects(text)))
+                ADD_FAILURE()
+                    << where.toStdString() << ": the hint is off screen or over the text "
+                    << QDebug::toString(QList{card, text, rectOf(hint), rectOf(words), page}).toStdString();
             // The hand's fingertip is at the edge of what the step speaks of, wherever that is on screen.
             const QQuickItem* target = steps[shown]->target;
-            const QRectF screenRect{QPointF(), QSizeF(screen)};
             if (target && target->isVisible() && screenRect.contains(rectOf(target))) {
                 const QRectF hand = rectOf(See("tutorialPointer"));
                 EXPECT_TRUE(hand.adjusted(-2, -2, 2, 2).intersects(rectOf(target)) && !hand.intersects(card))

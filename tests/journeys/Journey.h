@@ -61,6 +61,9 @@ protected:
     /// that control.
     void ExpectTutorialCardClear();
 
+    /// Whether the first item is painted over the second, by their places among their parents and their z.
+    static bool DrawnAbove(const QQuickItem* upper, const QQuickItem* lower);
+
     /// Closes the app.
     void Quit();
 

@@ -84,6 +84,8 @@ protected:
         environment.insert("XDG_CONFIG_HOME", root + "/config");
         environment.insert("DBUS_SESSION_BUS_ADDRESS", m_busAddress);
         environment.insert("QSG_RENDER_LOOP", "basic");
+        // The test's services answer the program only with their key, which it passes on as a launcher would.
+        environment.insert("PAVIRA_SERVICE_KEY", QString::fromLatin1(cloud.services().Key()));
         return environment;
     }
 

@@ -43,6 +43,7 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     Tap("account_confirm_password");
     // Too short: the step stays and says why.
     See("tuto_hint_password");
+    ExpectTutorialCardClear();
     Shots("tutorial-create-account-hint");
     Type("password", TestCloud::adultPassword);
     Tap("account_confirm_password");

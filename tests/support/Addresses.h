@@ -17,6 +17,9 @@ inline const QStringList accepted{
     "דָּנָה@my-gan.co.il",
     "Dana@Example.ORG",
     "ab@192.168.0.255",
+    "o'brien@example.ie",
+    "a&b!c#d$e%f*g/h=i?j^k{l|m}n~o@example.org",
+    "`_-.@example.org",
 };
 
 inline const QStringList refused{
@@ -32,6 +35,9 @@ inline const QStringList refused{
     "ab@example",
     "ab@example.",
     "a@b@example.org",
+    "a\tb@example.org",
+    "a<b>@example.org",
+    "a,b@example.org",
 };
 
 } // namespace Addresses

@@ -62,6 +62,7 @@ public:
     void Reset() { m_faults->Reset(); }
 
     LocalServices& services() { return *m_services; }
+    const LocalServices& services() const { return *m_services; }
 
 private:
     void Join() const;

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/QmlRuntime.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -77,6 +78,22 @@ void ScrollIntoView(const QQuickItem* item)
 }
 
 } // namespace
+
+namespace {
+
+QString TestName()
+{
+    // A parameterised test's name holds a slash.
+    return QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
+}
+
+} // namespace
+
+UiTest::UiTest()
+{
+    for (const char* outcome : {"failed-", "stopped-"})
+        QFile::remove(QString(SHOTS_FOLDER "/") + outcome + TestName() + ".png");
+}
 
 void UiTest::Restart()
 {
@@ -288,10 +305,15 @@ void UiTest::Render()
     QCoreApplication::sendEvent(window, &frame);
 }
 
-QImage UiTest::Shot(const QString& name)
+QImage UiTest::Shot(const QString& name, const QQuickItem* only)
 {
     Render();
-    const QImage picture = window->grabWindow();
+    QImage picture = window->grabWindow();
+    if (only) {
+        const qreal scale = picture.width() / qreal(window->width());
+        const QRectF area = only->mapRectToScene(only->boundingRect());
+        picture = picture.copy(QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect());
+    }
     QDir().mkpath(SHOTS_FOLDER);
     constexpr int lightCompression = 80;
     picture.save(SHOTS_FOLDER "/" + name + ".png", nullptr, lightCompression);
@@ -316,10 +338,7 @@ void UiTest::Shots(const QString& name)
 
 void UiTest::GiveUp(const QString& reason)
 {
-    if (window) {
-        // A parameterised test's name holds a slash.
-        const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        Shot((stopIsExpected ? "stopped-" : "failed-") + QString(test).replace('/', '-'));
-    }
+    if (window)
+        Shot((stopIsExpected ? "stopped-" : "failed-") + TestName());
     throw std::runtime_error(reason.toStdString());
 }

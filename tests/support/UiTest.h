@@ -16,6 +16,8 @@ protected:
     static constexpr QSize squareScreen{1024, 768};
     static constexpr QSize wideScreen{1600, 720};
 
+    /// Drops the shot that an earlier failure of this test left, so that one seen is of this run.
+    UiTest();
     ~UiTest() override { Close(); }
     void Restart() override;
 
@@ -60,8 +62,8 @@ protected:
     void Resize(QSize size);
     /// Draws a frame now, which also settles the layout.
     void Render();
-    /// Saves build/shots/<name>.png.
-    QImage Shot(const QString& name);
+    /// Saves build/shots/<name>.png: the window, or only the part that `only` covers.
+    QImage Shot(const QString& name, const QQuickItem* only = nullptr);
     /// Saves the screen in French, English and Hebrew, at 4:3 and at 20:9.
     void Shots(const QString& name);
 

@@ -26,12 +26,12 @@ public:
         Form::SetOn(dayToggle, !afterSunset);
         Form::SetOn(nightToggle, afterSunset);
         m_given = date;
-        m_shown = Picked();
     }
 
-    /// Left untouched, it is the date given: the picker cannot show that of a child without a birthday, whose
-    /// date stays unset until one is chosen, whichever toggle is on.
-    QDateTime Date() const { return Picked() == m_shown || !datePicker->Chosen() ? m_given : Picked(); }
+    /// Until a date is chosen, it is the date given: the picker cannot show that of a child without a
+    /// birthday, whose date stays unset, whichever toggle is on. A chosen date counts even where the picker
+    /// started.
+    QDateTime Date() const { return datePicker->Chosen() ? Picked() : m_given; }
     bool AfterSunset() const { return Form::IsOn(nightToggle); }
 
     DatePicker* datePicker = nullptr;
@@ -42,5 +42,4 @@ private:
     QDateTime Picked() const { return {datePicker->GetDate().date(), QTime(AfterSunset() ? 18 : 0, 0)}; }
 
     QDateTime m_given;
-    QDateTime m_shown;
 };

@@ -13,8 +13,10 @@ public:
 
     QString Email() const { return m_accepted; }
 
+    /// The spaces around an address are dropped, as sign-up and the reset drop them.
     std::optional<QString> Accept(const QString& typed) const override
     {
-        return Extension::ValidEmail(typed) ? std::optional(typed) : std::nullopt;
+        const QString address = typed.trimmed();
+        return Extension::ValidEmail(address) ? std::optional(address) : std::nullopt;
     }
 };

@@ -89,7 +89,8 @@ TEST_F(GateTest, AQuizMayFinishButLiftsTheLimitNoLonger)
     Tap("Ajouter 180 minutes");
     EXPECT_THAT(Get<QQuickItem>("countdown")->property("text").toString().toStdString(),
                 testing::MatchesRegex("3:00:00|2:59:59"));
-    Shots("gate-countdown-hours");
+    // Only the countdown: the rest is the test's own board.
+    Shot("gate-countdown-hours", Get<QQuickItem>("countdown")->parentItem());
 
     BeginQuiz();
     gate().LeaveActivity();

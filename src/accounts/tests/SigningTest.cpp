@@ -50,6 +50,9 @@ TEST_F(SigningTest, EachRefusedSignUpGetsItsMessage)
     expect("account_invalid_email");
     Type("email", TestCloud::adultEmail);
     expect("account_email_taken");
+    Type("email", "ab@example"); // The service would take it, but no reset could be asked for it.
+    expect("account_invalid_email");
+    Type("email", "new@example.org");
     cloud.SetDown(true);
     expect("no_connection");
     EXPECT_EQ(cloud.List("Users").size(), 1);

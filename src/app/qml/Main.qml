@@ -20,4 +20,10 @@ AppWindow {
     DeviceDialogsView {}
 
     ParentalGateView {}
+
+    // Over everything, the scenes, what outlives them and the gate: in the menu and the quizzes, the child is
+    // told while the network is missing.
+    ConnectionWarning {
+        visible: stage.activeScene === "Menu" || stage.activeScene === "Quiz"
+    }
 }

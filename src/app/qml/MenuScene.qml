@@ -59,6 +59,4 @@ Item {
     }
 
     Browser {}
-
-    ConnectionWarning {}
 }

@@ -61,6 +61,4 @@ Item {
     }
 
     Browser {}
-
-    ConnectionWarning {}
 }

@@ -1,13 +1,70 @@
 #include "foundation/ImageUtility.h"
+#include "local_services/Doorway.h"
 #include "local_services/UploadRules.h"
 #include "platform/Files.h"
+#include "platform/ServiceKey.h"
+#include "platform/mail/Mailer.h"
 #include "support/TestCloud.h"
 
 #include <QTcpServer>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using testing::HasSubstr;
 
 namespace {
+
+/// A client of its own, on a plain socket, that says only what it is told to.
+class RawPeer
+{
+public:
+    explicit RawPeer(const QString& origin) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(quint16(QUrl(origin).port())),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)},
+                                  .sin_zero = {}};
+        m_isConnected = ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawPeer() { ::close(m_socket); }
+    Q_DISABLE_COPY_MOVE(RawPeer)
+
+    bool Say(const QByteArray& bytes)
+    {
+        return m_isConnected &&
+               ::send(m_socket, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+    }
+    /// What comes within the time given, until the server closes the connection.
+    QByteArray Hear(std::chrono::milliseconds patience = std::chrono::seconds(5))
+    {
+        QByteArray heard;
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (!m_isClosed) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd wanted{m_socket, POLLIN, 0};
+            std::array<char, 4096> chunk;
+            if (::poll(&wanted, 1, int(std::max<qint64>(left.count(), 0))) <= 0)
+                return heard;
+            const ssize_t read = ::recv(m_socket, chunk.data(), chunk.size(), 0);
+            if (read <= 0) {
+                m_isClosed = true;
+                return heard;
+            }
+            heard.append(chunk.data(), read);
+        }
+        return heard;
+    }
+    bool IsClosed() const { return m_isClosed; }
+
+private:
+    int m_socket;
+    bool m_isConnected = false;
+    bool m_isClosed = false;
+};
 
 class LocalServicesTest : public PlatformTest
 {
@@ -234,6 +291,289 @@ TEST_F(LocalServicesTest, TheDemoTeacherHasAClassOfSixtyOne)
     EXPECT_EQ(members->at(5)["birthday"].ToDateTime().time(), QTime(18, 0));
     const auto info = QJsonDocument::fromJson(members->last()["playerInfo"].ToText().toUtf8());
     EXPECT_TRUE(ImageUtility::BytesStringToTexture2D(info["profile_picture"].toString()));
+}
+
+TEST_F(LocalServicesTest, OnlyRequestsThatCarryTheRunsKeyComeIn)
+{
+    const QString database = "/database/v1/projects/pavira-local/databases/(default)/documents";
+    const QString owl = Url("/demo/Images/icon-owl/image");
+    const QString video = cloud.services().VideoOrigin();
+    const QByteArray key = cloud.services().Key();
+    ASSERT_EQ(key.size(), 64);
+    // The HTTP layer now sends what any other program of the device could.
+    ServiceKey::Get().Set({}, {});
+
+    const std::tuple<QByteArray, QString, QByteArray> calls[] = {
+        {"POST", Url("/auth/v1/accounts:signUp"), "{not json"},
+        {"POST", Url("/auth/v1/accounts:signInWithPassword"),
+         R"({"email": "teacher@pavira.example", "password": "pavira-demo"})"},
+        {"GET", Url(database + "/Users/pupil-01"), {}},
+        {"POST", Url(database + ":runQuery"), "]"},
+        {"POST", Url("/api/contact"), "email_destinataire=contact%40pavira.example&message=hi"},
+        {"GET", owl, {}},
+        {"GET", Url("/converter/?cfg=json"), {}},
+        {"GET", video + "/watch?v=soleil&cli=yt-dlp", {}},
+        {"GET", video + "/v1/video?url=https://youtu.be/soleil&cli=yt-dlp", {}},
+    };
+    const QByteArray wrongKeys[] = {{}, QByteArray(key.size(), '0'), key.left(key.size() - 1), key + '0'};
+    for (const auto& [method, url, body] : calls) {
+        for (const QByteArray& given : wrongKeys) {
+            HttpHeaders headers{{"Content-Type", "application/json"}};
+            if (!given.isEmpty())
+                headers.append({ServiceKey::header, given});
+            EXPECT_EQ(StatusOf({method, url, headers, body}), 403) << url.toStdString();
+            const QString withParameter =
+                url + (url.contains('?') ? '&' : '?') + ServiceKey::parameter + '=' + given;
+            EXPECT_EQ(StatusOf({method, withParameter, {}, body}), 403);
+        }
+    }
+    // None of them reached a service, which would have parsed the malformed bodies.
+    EXPECT_THAT(cloud.Requests(), testing::IsEmpty());
+    EXPECT_THAT(cloud.Outbox(), testing::IsEmpty());
+
+    // The key in the header or, as a player or the web engine sends it, in the address.
+    EXPECT_EQ(StatusOf({.url = owl, .headers = {{ServiceKey::header, key}}}), 200);
+    EXPECT_EQ(StatusOf({.url = owl + "?" + ServiceKey::parameter + "=" + key}), 200);
+    // The video server sends the player to the film with the key in its address.
+    ServiceKey::Get().Set(key, {video});
+    const auto watched = Await(Http::Get(video + "/watch?v=soleil&cli=yt-dlp"));
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(watched->body.mid(4, 4), "ftyp");
+
+    cloud.services().Describe(Deployment::Get());
+    const ServiceKey& app = ServiceKey::Get();
+    EXPECT_EQ(app.Carried(QUrl(owl)).toString(), owl + "?pavira-key=" + key);
+    EXPECT_EQ(app.Carried(QUrl(video + "/watch?v=a%2Fb")).toString(),
+              video + "/watch?v=a%2Fb&pavira-key=" + key);
+    for (const QString& elsewhere : {"https://example.org/demo/x", "http://127.0.0.1:1/demo/x"})
+        EXPECT_EQ(app.Carried(QUrl(elsewhere)).toString(), elsewhere);
+    // Nor does it go off the device, whatever the deployment names.
+    ServiceKey::Get().Set(key, {"https://identity.example.org", video});
+    EXPECT_FALSE(app.HeaderFor(QUrl("https://identity.example.org/v1/accounts:signUp")));
+    EXPECT_TRUE(app.HeaderFor(QUrl(video + "/watch")));
+    cloud.services().Describe(Deployment::Get());
+    EXPECT_EQ(app.Redacted("Cannot open " + owl + "?pavira-key=" + key),
+              "Cannot open " + owl + "?pavira-key=…");
+
+    EXPECT_EQ(log.Count(QString::fromLatin1(key)), 0);
+    for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        EXPECT_FALSE(Files::Read(files.next())->contains(key));
+}
+
+TEST_F(LocalServicesTest, ABodyOverTheLimitIsRefusedBeforeItComes)
+{
+    const QByteArray key = cloud.services().Key();
+    const QString database = "/database/v1/projects/pavira-local/databases/(default)/documents:commit";
+    const QString upload = "/storage/v0/b/pavira-local/o?name=big";
+    const std::tuple<QString, qint64, bool, QByteArray> cases[] = {
+        {database, 150 << 20, true, "413"},
+        {database, 150 << 20, false, "403"},
+        {database, local::WebServer::maxBodyBytes + 1, true, "413"},
+        {upload, local::WebServer::maxUploadBytes + 1, true, "413"},
+        {upload, 150 << 20, false, "403"},
+    };
+    for (const auto& [path, length, withKey, status] : cases) {
+        RawPeer peer(cloud.services().Origin());
+        ASSERT_TRUE(peer.Say("POST " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                             (withKey ? ServiceKey::header + QByteArray(": ") + key + "\r\n" : "") +
+                             "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" +
+                             QByteArray(1000, 'x')));
+        // The answer comes although the body has not, and the connection ends.
+        EXPECT_THAT(peer.Hear().left(12).toStdString(), HasSubstr(status.toStdString()))
+            << path.toStdString();
+        EXPECT_TRUE(peer.IsClosed());
+    }
+    EXPECT_THAT(cloud.Requests(), testing::IsEmpty());
+
+    // An upload larger than any other body is taken.
+    cloud.SignIn();
+    EXPECT_TRUE(Await(FirebaseSetup::storage->GetReference("Audio/long/audio")
+                          .PutBytes(QByteArray(6 << 20, 'a'), "audio/mpeg")));
+    EXPECT_EQ(cloud.ReadFile("Audio/long/audio").size(), 6 << 20);
+}
+
+TEST_F(LocalServicesTest, SlowAndIdlePeersHoldUpNoOne)
+{
+    // More than either server has threads, on both: three in four send a byte at a time, the others nothing.
+    constexpr int peersPerServer = 20;
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (const QString& origin : {cloud.services().Origin(), cloud.services().VideoOrigin()}) {
+        for (int count = 0; count < peersPerServer; ++count)
+            peers.push_back(std::make_unique<RawPeer>(origin));
+    }
+    const QByteArray endless = "GET /demo/x HTTP/1.1\r\nX-Padding: " + QByteArray(1000, 'y');
+    std::atomic<int> closed = 0;
+    std::thread trickle([&] {
+        // Bounded: twice the time that the server waits for a head.
+        const auto end = std::chrono::steady_clock::now() + 2 * local::Doorway::headPatience;
+        for (int index = 0; closed < int(peers.size()) && std::chrono::steady_clock::now() < end; ++index) {
+            int count = 0;
+            for (size_t peer = 0; peer < peers.size(); ++peer) {
+                peers[peer]->Hear(std::chrono::milliseconds(0));
+                if (!peers[peer]->IsClosed() && peer % 4 != 0)
+                    peers[peer]->Say(endless.mid(index, 1));
+                count += peers[peer]->IsClosed() ? 1 : 0;
+            }
+            closed = count;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+
+    const auto owl = Await(Http::Get(Url("/demo/Images/icon-owl/image")));
+    const auto watched = Await(Http::Get(cloud.services().VideoOrigin() + "/watch?v=soleil&cli=yt-dlp"));
+    const int closedWhenServed = closed;
+    trickle.join();
+    EXPECT_TRUE(owl);
+    EXPECT_TRUE(watched);
+    // They were served while the others were still there, whose time then ran out.
+    EXPECT_LT(closedWhenServed, int(peers.size()));
+    EXPECT_EQ(closed, int(peers.size()));
+}
+
+TEST_F(LocalServicesTest, AFileIsWrittenOnlyByTheAccountThatMadeIt)
+{
+    // Each of the kind that its folder takes, so that only the owner decides.
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        const QString type = path.startsWith("Audio/")    ? "audio/mpeg"
+                             : path.startsWith("Images/") ? "image/png"
+                                                          : "video/mp4";
+        const auto sent = Await(FirebaseSetup::storage->GetReference(path).PutBytes(bytes, type));
+        return sent ? 200 : sent.error().status;
+    };
+    cloud.PutFile("Images/left/image", "by nobody");
+
+    cloud.SignIn("first@example.org");
+    EXPECT_EQ(put("Audio/answer/audio", "first"), 200);
+    EXPECT_EQ(put("Audio/answer/audio", "first again"), 200);
+    EXPECT_EQ(put("Images/left/image", "claimed"), 403);
+
+    cloud.SignIn("second@example.org");
+    const std::pair<QString, int> cases[] = {
+        {"Audio/answer/audio", 403},
+        {"Images/left/image", 403},
+        {"Videos/soleil/video", 403},
+        {"Images/icon-owl/image", 403},
+        {"Audio/" + QString("a").repeated(300) + "/audio", 400},
+        {QString("Audio/%1/%1/%1/%1/%1").arg(QString("é").repeated(110)), 400},
+        {"Audio/own/audio", 200},
+    };
+    for (const auto& [path, status] : cases)
+        EXPECT_EQ(put(path, "second"), status) << path.toStdString();
+
+    EXPECT_EQ(cloud.ReadFile("Audio/answer/audio"), "first again");
+    EXPECT_EQ(cloud.ReadFile("Images/left/image"), "by nobody");
+    EXPECT_EQ(cloud.ReadFile("Videos/soleil/video").mid(4, 4), "ftyp");
+}
+
+TEST_F(LocalServicesTest, APasswordChangeEndsTheRefreshTokensGivenBefore)
+{
+    cloud.AddAdult();
+    const auto signIn = [&] {
+        const auto answer =
+            Await(Http::Send({"POST",
+                              Url("/auth/v1/accounts:signInWithPassword?key=none"),
+                              {{"Content-Type", "application/json"}},
+                              QJsonDocument(QJsonObject{{"email", TestCloud::adultEmail},
+                                                        {"password", TestCloud::adultPassword}})
+                                  .toJson()}));
+        return QJsonDocument::fromJson(answer.value_or({}).body).object();
+    };
+    const auto refresh = [&](const QString& token) {
+        return StatusOf({"POST",
+                         Url("/auth/v1/token?key=none"),
+                         {{"Content-Type", "application/x-www-form-urlencoded"}},
+                         Http::FormBody({{"grant_type", "refresh_token"}, {"refresh_token", token}})});
+    };
+    const QJsonObject before = signIn();
+    ASSERT_EQ(refresh(before["refreshToken"].toString()), 200);
+
+    EXPECT_EQ(Post("account/password", {{"password_user", "another-password"}}, before["idToken"].toString()),
+              200);
+    EXPECT_EQ(refresh(before["refreshToken"].toString()), 400);
+    // The ID token lasts its hour, as a deployment's does.
+    EXPECT_EQ(
+        StatusOf({.url = Url("/database/v1/projects/pavira-local/databases/(default)/documents/Users/x"),
+                  .headers = {{"Authorization", "Bearer " + before["idToken"].toString().toLatin1()}}}),
+        404);
+
+    EXPECT_TRUE(
+        Await(FirebaseSetup::auth->SignInWithEmailAndPassword(TestCloud::adultEmail, "another-password")));
+    cloud.services().accounts().ExpireIdTokens();
+    EXPECT_TRUE(Await(FirebaseSetup::auth->IdToken()));
+}
+
+TEST_F(LocalServicesTest, TheContactFormTakesSoMuchAndNoMore)
+{
+    const auto send = [&](const QString& message) {
+        return Post("contact",
+                    {{"email_destinataire", Deployment::Get().contactAddress}, {"message", message}});
+    };
+    EXPECT_EQ(send(QString("x").repeated(local::RestApi::longestMessage + 1)), 413);
+
+    // The outbox keeps the mails of earlier runs that have not left yet; the app's own, to adults, do not
+    // count against the form.
+    const QString outbox = Mailer::OutboxFolder();
+    const auto fill = [&](const QString& to) {
+        for (int count = 0; count < local::RestApi::outboxSize; ++count) {
+            ASSERT_TRUE(Files::Write(outbox + QString("/earlier-%1.eml").arg(count),
+                                     "From: pavira@localhost\r\nTo: " + to.toUtf8() + "\r\n\r\nunsent"));
+        }
+    };
+    fill("teacher@school.example");
+    EXPECT_EQ(send("hello"), 202);
+    fill(Deployment::Get().contactAddress);
+    EXPECT_EQ(send("hello"), 507);
+    for (int count = 0; count < local::RestApi::outboxSize; ++count)
+        QFile::remove(outbox + QString("/earlier-%1.eml").arg(count));
+
+    for (int count = 1; count < local::RestApi::messagesPerWindow; ++count)
+        EXPECT_EQ(send("hello"), 202);
+    EXPECT_EQ(send("hello"), 429);
+    EXPECT_EQ(cloud.Outbox().size(), local::RestApi::messagesPerWindow);
+}
+
+TEST_F(LocalServicesTest, AValueMustHoldWhatItsKindSays)
+{
+    // In the adult's own record, which the adult may write.
+    const QString record = "Users/" + cloud.SignIn();
+    const QString root = "projects/pavira-local/databases/(default)/documents";
+    const auto commit = [&](QJsonObject fields) {
+        fields.insert("email", QJsonObject{{"stringValue", TestCloud::adultEmail}});
+        fields.insert("type", QJsonObject{{"stringValue", "parent"}});
+        const QJsonObject write{{"update", QJsonObject{{"name", root + '/' + record}, {"fields", fields}}}};
+        return StatusOf(
+            {"POST",
+             Url("/database/v1/" + root + ":commit"),
+             {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + Token().toLatin1()}},
+             QJsonDocument(QJsonObject{{"writes", QJsonArray{write}}}).toJson()});
+    };
+    const auto value = [](const QString& kind, const QJsonValue& content) {
+        return QJsonObject{{kind, content}};
+    };
+    QJsonValue deep = value("integerValue", "1");
+    for (int depth = 0; depth < 25; ++depth)
+        deep = value("mapValue", QJsonObject{{"fields", QJsonObject{{"a", deep}}}});
+
+    const std::pair<QJsonObject, int> cases[] = {
+        {{{"point", value("integerValue", "12")},
+          {"at", value("timestampValue", "2026-03-15T08:30:00.123456Z")},
+          {"list", value("arrayValue", QJsonObject{{"values", QJsonArray{value("doubleValue", 1.5)}}})},
+          {"empty", value("mapValue", QJsonObject())},
+          {"none", value("nullValue", QJsonValue::Null)}},
+         200},
+        {{{"point", value("integerValue", "lots")}}, 400},
+        {{{"point", value("integerValue", QJsonObject())}}, 400},
+        {{{"point", value("stringValue", 12)}}, 400},
+        {{{"at", value("timestampValue", "yesterday")}}, 400},
+        {{{"map", value("mapValue", "none")}}, 400},
+        {{{"list", value("arrayValue", QJsonObject{{"values", "none"}})}}, 400},
+        {{{"point", QJsonObject{{"integerValue", "1"}, {"stringValue", "1"}}}}, 400},
+        {{{"point", value("secretValue", "1")}}, 400},
+        {{{"deep", deep}}, 400},
+    };
+    for (const auto& [fields, status] : cases)
+        EXPECT_EQ(commit(fields), status) << QJsonDocument(fields).toJson().toStdString();
+    EXPECT_EQ(cloud.Read(record)["point"], 12);
 }
 
 using DemoSeeding = PlatformTest;

@@ -3,6 +3,7 @@
 #include "foundation/ServiceLocator.h"
 #include "media/Log.h"
 #include "media/web/WebAddress.h"
+#include "platform/ServiceKey.h"
 
 WebViewVideos* WebViewVideos::Instance()
 {
@@ -19,7 +20,8 @@ void WebViewVideos::NewWebView(const QString& url)
     m_shown = true;
     m_popup = false;
     emit changed();
-    emit pageRequested(address);
+    // As for the controller's pages: the web engine sends no header of ours.
+    emit pageRequested(ServiceKey::Get().Carried(address));
     Report("Webview urls:");
     Report("Webview is being displayed : ");
 }

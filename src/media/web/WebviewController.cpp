@@ -4,6 +4,7 @@
 #include "media/Log.h"
 #include "media/web/WebAddress.h"
 #include "platform/Http.h"
+#include "platform/ServiceKey.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void WebviewController::OpenLink(const QString& url)
         PrepareWebEngine();
         Begin();
         emit changed();
-        emit pageRequested(address);
+        // The web engine sends no header of ours: a page of the device's services takes the key with it.
+        emit pageRequested(ServiceKey::Get().Carried(address));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/video/VideoPlayer.h"
 
+#include "platform/ServiceKey.h"
+
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -49,9 +51,11 @@ void VideoPlayer::Prepare()
     connect(m_decoder->videoSink(), &QVideoSink::videoFrameChanged, this, &VideoPlayer::ShowFrame);
     connect(m_decoder, &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::FollowStatus);
     connect(m_decoder, &QMediaPlayer::positionChanged, this, &VideoPlayer::timeChanged);
-    connect(m_decoder, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& text) { Unload({"Cannot play the video: " + text}); });
-    m_decoder->setSource(address);
+    connect(m_decoder, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        Unload({"Cannot play the video: " + ServiceKey::Get().Redacted(text)});
+    });
+    // The decoder sends no header of ours: a film of the device's services takes the key in its address.
+    m_decoder->setSource(ServiceKey::Get().Carried(address));
 }
 
 void VideoPlayer::Play()

@@ -97,6 +97,9 @@ Attachments::Attachments()
 
 void Attachments::Attach(const Kind& kind, QByteArray bytes)
 {
+    // What is in the bucket stays there: a new file for the slot goes under a new name.
+    if (std::exchange(m_sent[kind.slot], false))
+        m_ids[kind.slot] = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_filesToSend[kind.slot] = std::move(bytes);
     m_types[kind.slot] = kind.type;
 }
@@ -105,9 +108,9 @@ QList<Attachments::Upload> Attachments::Uploads() const
 {
     QList<Upload> uploads;
     for (int slot = 0; slot < SlotCount; ++slot) {
-        if (const auto& bytes = m_filesToSend[slot])
-            uploads.append({QString(forms[slot].path).arg(m_ids[slot]), forms[slot].notice, *bytes,
-                            ContentTypeOf(Slot(slot), m_types[slot], *bytes)});
+        if (const auto& bytes = m_filesToSend[slot]; bytes && !m_sent[slot])
+            uploads.append({Slot(slot), QString(forms[slot].path).arg(m_ids[slot]), forms[slot].notice,
+                            *bytes, ContentTypeOf(Slot(slot), m_types[slot], *bytes)});
     }
     return uploads;
 }

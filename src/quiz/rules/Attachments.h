@@ -20,6 +20,7 @@ public:
     };
 
     struct Upload {
+        Slot slot;
         QString path; ///< In the bucket.
         QString notice;
         QByteArray bytes;
@@ -38,7 +39,9 @@ public:
 
     /// Replaces what the slot held.
     void Attach(const Kind& kind, QByteArray bytes);
+    /// The files that are not in the bucket yet. A file is stored once: the bucket refuses to replace one.
     QList<Upload> Uploads() const;
+    void MarkSent(Slot slot) { m_sent[slot] = true; }
     /// The fields of the answer document that name the files.
     Fields References() const;
 
@@ -46,4 +49,5 @@ private:
     std::array<std::optional<QByteArray>, SlotCount> m_filesToSend;
     std::array<QString, SlotCount> m_ids;
     std::array<QString, SlotCount> m_types;
+    std::array<bool, SlotCount> m_sent{};
 };

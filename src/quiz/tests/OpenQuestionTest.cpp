@@ -114,9 +114,12 @@ TEST_F(OpenQuestion, WhicheverRequestFailsTheChildIsToldAndSubmitsAgain)
     Attach("story.txt");
     Attach("film.avi");
 
-    // Two uploads, the search for an earlier answer, then the write.
-    for (int request = 1; request <= 4; ++request) {
-        SCOPED_TRACE(request);
+    // Two uploads, the search for an earlier answer, then the write. A file that is in the bucket is not sent
+    // again, since a deployment's bucket refuses to replace one.
+    cloud.Reset();
+    int round = 0;
+    for (const int request : {1, 2, 2, 2}) {
+        SCOPED_TRACE(++round);
         QStringList notices;
         const auto watching = QObject::connect(Handler(), &QuestionOpenHandler::noticeChanged, [&] {
             notices << Handler()->property("noticeText").toString();
@@ -125,7 +128,7 @@ TEST_F(OpenQuestion, WhicheverRequestFailsTheChildIsToldAndSubmitsAgain)
         Tap("quiz_submit");
         See("open_not_sent");
         QObject::disconnect(watching);
-        EXPECT_EQ(notices.contains("Envoie terminé !"), request > 2);
+        EXPECT_EQ(notices.contains("Envoie terminé !"), round == 3);
         EXPECT_THAT(Answers(), IsEmpty());
     }
 
@@ -135,6 +138,8 @@ TEST_F(OpenQuestion, WhicheverRequestFailsTheChildIsToldAndSubmitsAgain)
     EXPECT_EQ(cloud.ReadFile("Text/" + answer["textFile"]["id"].ToText() + "/txt"), "story.txt");
     EXPECT_EQ(cloud.ReadFile("Videos/" + answer["media"][0]["id"].ToText() + "/video"), "film.avi");
     EXPECT_THAT(cloud.UploadedFiles(), SizeIs(2));
+    EXPECT_THAT(cloud.Requests().filter("film.avi"), SizeIs(2));
+    EXPECT_THAT(cloud.Requests().filter("story.txt"), SizeIs(2));
     // The bucket takes in each folder only its kind.
     const auto typeOf = [&](const QString& path) {
         return cloud.services().bucket().Read(path)->contentType;

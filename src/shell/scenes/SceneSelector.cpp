@@ -46,9 +46,14 @@ Routine SceneSelector::Change(QString name)
         loadingPanel->SetActive(true);
     auto* stage = SceneStage::Current();
     const auto prepared = co_await stage->Prepare(name);
+    bool loaded = false;
     if (prepared) {
         stage->Activate(name);
         (void)co_await WaitForSignal(stage, &SceneStage::sceneLoaded);
+        loaded = stage->ActiveScene() == name;
+        if (!loaded)
+            qCCritical(logShell).noquote()
+                << "The scene" << name << "could not be loaded: it failed as it was made";
     } else {
         qCCritical(logShell).noquote() << "The scene" << name << "could not be loaded:" << prepared.error();
     }
@@ -61,6 +66,6 @@ Routine SceneSelector::Change(QString name)
         blur->Hide();
     co_await WaitForSeconds(transitionSeconds);
     exitTransition->setVisible(false);
-    if (!prepared)
+    if (!loaded)
         emit sceneLoadFailed(name);
 }

@@ -104,6 +104,35 @@ TEST_F(ScenesTest, AChangeCoversLoadsAndUncoversAndIgnoresASecondRequest)
     EXPECT_EQ(selector->GetCurrentSceneIndex(), 2);
 }
 
+// A scene that fails as it is made, not only one that cannot be found, gives the one before it back and says
+// so.
+TEST_F(ScenesTest, AFailedChangeGivesThePreviousSceneBack)
+{
+    auto* selector = OpenMenu();
+    auto* stage = SceneStage::Current();
+    stage->scenes << "Broken";
+    QStringList failed;
+    QObject::connect(selector, &SceneSelector::sceneLoadFailed, [&](auto name) { failed << name; });
+    const auto shown = [stage] {
+        return std::ranges::count_if(stage->childItems(),
+                                     [](const QQuickItem* item) { return item->isVisible(); });
+    };
+    const auto shownBefore = shown();
+    for (const QString scene : {"Nowhere", "Broken"}) {
+        selector->LoadScene(scene);
+        Step(0.1);
+        WaitUntilGone("overlay");
+        EXPECT_EQ(stage->ActiveScene(), "Menu") << scene.toStdString();
+        EXPECT_EQ(shown(), shownBefore) << scene.toStdString();
+    }
+    EXPECT_EQ(failed.join(' '), "Nowhere Broken");
+    EXPECT_TRUE(log.Errors().join('\n').contains("Broken could not be made"));
+    EXPECT_EQ(ServiceLocator::GetService<SceneSelector>(), selector);
+
+    selector->LoadScene("Quiz");
+    EXPECT_TRUE(Reach("Quiz"));
+}
+
 TEST_F(ScenesTest, TheFirstSelectorOutlivesAReloadOfItsScene)
 {
     auto* selector = OpenMenu();

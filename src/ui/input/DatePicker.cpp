@@ -25,6 +25,7 @@ void DatePicker::SetUnchosenDate()
 {
     SetDate(Clock::Get().Now().addYears(-startingAge));
     m_chosen = false;
+    emit changed();
 }
 
 bool DatePicker::YearCanRise() const

@@ -18,6 +18,7 @@ class DatePicker : public Behaviour
     Q_PROPERTY(bool monthCanFall READ MonthCanFall NOTIFY changed)
     Q_PROPERTY(bool yearCanRise READ YearCanRise NOTIFY changed)
     Q_PROPERTY(bool yearCanFall READ YearCanFall NOTIFY changed)
+    Q_PROPERTY(bool chosen READ Chosen NOTIFY changed)
 
 public:
     using Behaviour::Behaviour;

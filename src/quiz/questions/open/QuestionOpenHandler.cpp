@@ -83,6 +83,9 @@ Task<> QuestionOpenHandler::SendMedias(QList<Attachments::Upload> uploads, int t
                               .PutBytes(upload.bytes, upload.contentType);
         if (!sent)
             co_return sent;
+        // A second try of the answer sends only what is missing.
+        if (turn == m_turn)
+            m_attachments.MarkSent(upload.slot);
     }
     if (turn == m_turn && !uploads.isEmpty())
         Notify(Finished, "Envoie terminé !");

@@ -19,7 +19,7 @@ Item {
     readonly property alias nextButton: next
     // Off: the next button only says that it was pressed, and the scene decides, after a check for example.
     property bool nextMovesOn: true
-    // Shown above or below the text, beside the owl: a word about what went wrong.
+    // Shown in the card, below its text: a word about what went wrong.
     property string hint
 
     // What the text keeps off when it can, beside the control that the step speaks of: a notice, say.
@@ -69,17 +69,20 @@ Item {
         property string controlsKey
         readonly property real lineHeight: (Theme.bodySize + 2) * 1.25
         readonly property real pagesHeight: Theme.childControl + Theme.depth
+        // A hint has a row of its own at the card's foot, below the text.
+        readonly property real hintHeight: 52
+        readonly property real hintRoom: overlay.hint && tutorial.stepShown ? hintHeight + Theme.smallGap : 0
         // Across the top or the bottom: the owl, three lines and the next button in a row. Whether the text
         // turns pages there is measured apart from the card, which may stand in a column at the moment.
         readonly property real acrossWidth: 800
         readonly property size across: Qt.size(acrossWidth, acrossWords.contentHeight - 1 > 3 * lineHeight
-            ? (150 + 3 * lineHeight) / 2 + Theme.smallGap + pagesHeight + Theme.gap : 150)
+            ? (150 + 3 * lineHeight) / 2 + Theme.smallGap + pagesHeight + Theme.gap + hintRoom : 150 + hintRoom)
         // In a column beside a form, where a wide screen leaves room at its sides: the owl and the next button
         // above at most seven lines, as tall as the text there, which is measured apart from the card too.
         readonly property real columnWidth: 300
         readonly property int columnLines: Math.max(1, Math.round(columnWords.contentHeight / lineHeight))
         readonly property size column: Qt.size(columnWidth, 3 * Theme.gap + 96 + Math.min(7, columnLines) * lineHeight
-            + (columnLines > 7 ? Theme.smallGap + pagesHeight + Theme.gap : 0))
+            + (columnLines > 7 ? Theme.smallGap + pagesHeight + Theme.gap : 0) + hintRoom)
         readonly property var place: tutorial.TextPlaceFor(targetRect, Qt.size(width, height), across, column,
             tutorial.textPosition, keptRects, controlRects, LayoutMirroring.enabled)
         readonly property int side: place.side
@@ -142,8 +145,8 @@ Item {
             width: panel.beside ? panel.column.width : panel.across.width
             // Taller while the pages turn, so that the arrows sit below the text and keep off it.
             // In a column, as tall as its text.
-            height: tutorial.arrowsShown ? pages.y + pages.height + Theme.gap
-                : panel.beside ? pager.y + Math.min(pager.height, words.contentHeight) + Theme.gap : 150
+            height: panel.hintRoom + (tutorial.arrowsShown ? pages.y + pages.height + Theme.gap
+                : panel.beside ? pager.y + Math.min(pager.height, words.contentHeight) + Theme.gap : 150)
             color: Theme.paper
             border.color: Theme.violet
             border.width: 4
@@ -275,6 +278,7 @@ Item {
                 Text {
                     id: words
 
+                    objectName: "tutorialWords"
                     width: parent.width
                     y: (pager.pageCount > 1 || panel.beside ? 0 : (parent.height - contentHeight) / 2)
                         - (tutorial.page - 1) * pager.height
@@ -344,6 +348,33 @@ Item {
                 }
             }
 
+            // What went wrong, in the row kept for it at the foot, below the text and the pages.
+            Rectangle {
+                objectName: "tutorialHint"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gap
+                width: Math.min(hintText.implicitWidth + 2 * Theme.gap,
+                                panel.beside ? parent.width - 2 * Theme.gap : parent.width / 2)
+                height: panel.hintHeight
+                radius: height / 2
+                color: Theme.red
+                visible: panel.hintRoom > 0
+
+                Label {
+                    id: hintText
+
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.gap
+                    anchors.rightMargin: Theme.gap
+                    text: overlay.hint
+                    color: Theme.paper
+                    bold: true
+                    wrap: false
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+
             // Pages turn below the text, which keeps its width whatever their number.
             Row {
                 id: pages
@@ -397,32 +428,6 @@ Item {
             glyph: "next"
             color: Theme.paper
             onClicked: tutorial.NextStep()
-        }
-
-        Rectangle {
-            objectName: "tutorialHint"
-            x: textArea.x + (textArea.width - width) / 2
-            // Astride the card's edge that faces the screen.
-            y: panel.side === TutorialStep.Top ? textArea.y + textArea.height - height / 2 : textArea.y - height / 2
-            width: Math.min(hintText.implicitWidth + 2 * Theme.gap,
-                            panel.beside ? textArea.width : textArea.width / 2)
-            height: 52
-            radius: height / 2
-            color: Theme.red
-            visible: overlay.hint && tutorial.stepShown && textArea.visible
-
-            Label {
-                id: hintText
-
-                anchors.fill: parent
-                anchors.leftMargin: Theme.gap
-                anchors.rightMargin: Theme.gap
-                text: overlay.hint
-                color: Theme.paper
-                bold: true
-                wrap: false
-                horizontalAlignment: Text.AlignHCenter
-            }
         }
 
         Item {

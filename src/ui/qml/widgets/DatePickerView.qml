@@ -15,6 +15,7 @@ Row {
         value: view.picker.dayText
         canRise: view.picker.dayCanRise
         canFall: view.picker.dayCanFall
+        muted: !view.picker.chosen
         onStepped: by => view.picker.AddDay(by)
     }
 
@@ -23,6 +24,7 @@ Row {
         value: view.picker.monthText
         canRise: view.picker.monthCanRise
         canFall: view.picker.monthCanFall
+        muted: !view.picker.chosen
         onStepped: by => view.picker.AddMonth(by)
     }
 
@@ -32,6 +34,7 @@ Row {
         value: view.picker.yearText
         canRise: view.picker.yearCanRise
         canFall: view.picker.yearCanFall
+        muted: !view.picker.chosen
         onStepped: by => view.picker.AddYear(by)
     }
 }

@@ -9,6 +9,8 @@ Column {
     required property string value
     required property bool canRise
     required property bool canFall
+    /// A start that nobody has chosen yet.
+    property bool muted: false
 
     signal stepped(int by)
 
@@ -63,7 +65,8 @@ Column {
             anchors.fill: parent
             text: stepper.value
             size: Theme.headingSize
-            bold: true
+            bold: !stepper.muted
+            color: stepper.muted ? Theme.inkSoft : Theme.ink
             horizontalAlignment: Text.AlignHCenter
         }
     }

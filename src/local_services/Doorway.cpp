@@ -1,0 +1,192 @@
+#include "local_services/Doorway.h"
+
+#include <array>
+#include <deque>
+#include <fcntl.h>
+#include <map>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace local {
+
+namespace {
+
+using Moment = std::chrono::steady_clock::time_point;
+
+struct Peer {
+    int connection;
+    Moment deadline;
+    QByteArray received;
+};
+
+/// Peers in the order of their arrival, which is that of their deadlines.
+using Peers = std::deque<Peer>;
+
+void CloseOldest(Peers& peers)
+{
+    ::close(peers.front().connection);
+    peers.pop_front();
+}
+
+QByteArray ReasonOf(int status)
+{
+    static const std::map<int, QByteArray> reasons{
+        {200, "OK"},
+        {302, "Found"},
+        {400, "Bad Request"},
+        {401, "Unauthorized"},
+        {403, "Forbidden"},
+        {404, "Not Found"},
+        {405, "Method Not Allowed"},
+        {411, "Length Required"},
+        {413, "Payload Too Large"},
+        {500, "Internal Server Error"},
+    };
+    const auto found = reasons.find(status);
+    return found == reasons.end() ? "Status" : found->second;
+}
+
+} // namespace
+
+Doorway::Doorway(int socket, Check check, Enter enter)
+    : m_socket(socket), m_check(std::move(check)), m_enter(std::move(enter))
+{
+    // Accepting goes on until there is nothing left to accept, which a blocking socket would not say.
+    if (::fcntl(m_socket, F_SETFL, ::fcntl(m_socket, F_GETFL) | O_NONBLOCK) != 0 ||
+        ::pipe2(m_wake, O_CLOEXEC) != 0)
+        throw std::runtime_error("Cannot wait for connections");
+    m_thread = std::thread([this] { Run(); });
+}
+
+Doorway::~Doorway()
+{
+    const char stop = 0;
+    (void)!::write(m_wake[1], &stop, 1);
+    m_thread.join();
+    ::close(m_wake[0]);
+    ::close(m_wake[1]);
+}
+
+QByteArray Doorway::Framed(const Reply& reply)
+{
+    QByteArray whole = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + ReasonOf(reply.status) +
+                       "\r\nContent-Type: " + reply.contentType +
+                       "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+                       "\r\nConnection: close\r\n";
+    if (!reply.location.isEmpty())
+        whole += "Location: " + reply.location + "\r\n";
+    return whole + "\r\n" + reply.body;
+}
+
+QByteArray Doorway::HeaderOf(const QByteArray& head, const QByteArray& name)
+{
+    for (const QByteArray& line : head.split('\n').sliced(1)) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.sliced(colon + 1).trimmed();
+    }
+    return {};
+}
+
+void Doorway::Run()
+{
+    Peers waiting; // For their head.
+    Peers leaving; // Answered, and turned down.
+    std::vector<pollfd> watched;
+    std::array<char, 16384> chunk;
+    for (;;) {
+        watched.assign({{m_socket, POLLIN, 0}, {m_wake[0], POLLIN, 0}});
+        for (const Peers* peers : {&waiting, &leaving}) {
+            for (const Peer& peer : *peers)
+                watched.push_back({peer.connection, POLLIN, 0});
+        }
+        int timeout = -1;
+        for (const Peers* peers : {&waiting, &leaving}) {
+            if (peers->empty())
+                continue;
+            const auto left = peers->front().deadline - std::chrono::steady_clock::now();
+            const int wait =
+                int(std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+            timeout = timeout < 0 ? wait : std::min(timeout, wait);
+        }
+        if (::poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR)
+            break;
+        if (watched[1].revents != 0)
+            break;
+        const Moment now = std::chrono::steady_clock::now();
+
+        // Backwards, so that the indexes of those still to see stay as they are. Those turned down now join
+        // the leaving after these have been seen.
+        const size_t firstLeaving = 2 + waiting.size();
+        for (size_t index = leaving.size(); index-- > 0;) {
+            if (watched[firstLeaving + index].revents == 0)
+                continue;
+            const ssize_t read = ::recv(leaving[index].connection, chunk.data(), chunk.size(), MSG_DONTWAIT);
+            if (read > 0 || (read < 0 && (errno == EAGAIN || errno == EINTR)))
+                continue;
+            ::close(leaving[index].connection);
+            leaving.erase(leaving.begin() + qsizetype(index));
+        }
+        for (size_t index = waiting.size(); index-- > 0;) {
+            if (watched[2 + index].revents == 0)
+                continue;
+            Peer& peer = waiting[index];
+            const ssize_t read = ::recv(peer.connection, chunk.data(), chunk.size(), MSG_DONTWAIT);
+            if (read < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (read > 0)
+                peer.received.append(chunk.data(), read);
+            const qsizetype end = read > 0 ? peer.received.indexOf("\r\n\r\n") : -1;
+            if (end >= 0) {
+                if (const auto refusal = m_check(peer.received.left(end))) {
+                    const QByteArray answer = Framed(*refusal);
+                    (void)::send(peer.connection, answer.constData(), answer.size(),
+                                 MSG_DONTWAIT | MSG_NOSIGNAL);
+                    ::shutdown(peer.connection, SHUT_WR);
+                    leaving.push_back({peer.connection, now + refusalLinger, {}});
+                    if (leaving.size() > maxWaiting)
+                        CloseOldest(leaving);
+                } else {
+                    m_enter(peer.connection, std::move(peer.received));
+                }
+            } else if (read > 0 && peer.received.size() < maxHeadBytes) {
+                continue;
+            } else {
+                ::close(peer.connection);
+            }
+            waiting.erase(waiting.begin() + qsizetype(index));
+        }
+
+        for (Peers* peers : {&waiting, &leaving}) {
+            while (!peers->empty() && peers->front().deadline <= now)
+                CloseOldest(*peers);
+        }
+
+        for (;;) {
+            const int connection = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0 && (errno == EMFILE || errno == ENFILE)) {
+                // Out of files: one that has been answered, or the one that has waited longest, makes room,
+                // or the next turn will.
+                if (!leaving.empty())
+                    CloseOldest(leaving);
+                else if (!waiting.empty())
+                    CloseOldest(waiting);
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (connection < 0)
+                break;
+            waiting.push_back({connection, now + headPatience, {}});
+            if (waiting.size() > maxWaiting)
+                CloseOldest(waiting);
+        }
+    }
+    for (const Peers* peers : {&waiting, &leaving}) {
+        for (const Peer& peer : *peers)
+            ::close(peer.connection);
+    }
+}
+
+} // namespace local

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "local_services/Exchange.h"
+
+#include <QByteArray>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace local {
+
+/// Takes the connections of a listening socket, and lets in those whose request head has come whole, in
+/// time, and passes the check. It waits for all of them on one thread, so a peer that sends its head a byte
+/// at a time, or not at all, holds no thread that a request could use, and is closed once its time is up. One
+/// that the check turns down has its answer there and then, and what it still sends is read and dropped for a
+/// moment, on that thread too, so that it reads the answer rather than a reset connection.
+class Doorway
+{
+public:
+    /// The answer to a request whose head is that, when it may not come in.
+    using Check = std::function<std::optional<Reply>(const QByteArray& head)>;
+    /// A connection whose head is whole, and what it has sent so far: the head, perhaps more.
+    using Enter = std::function<void(int connection, QByteArray received)>;
+
+    static constexpr std::chrono::milliseconds headPatience{3000};
+    static constexpr std::chrono::milliseconds refusalLinger{250};
+    static constexpr qsizetype maxHeadBytes = 64 << 10;
+    /// Of those waiting for their head, and of those turned down: past that, the oldest is closed.
+    static constexpr int maxWaiting = 128;
+
+    /// Listens on `socket`, which stays the caller's.
+    Doorway(int socket, Check check, Enter enter);
+    /// Closes the connections still waiting. `Enter` is not called after it.
+    ~Doorway();
+
+    /// The whole answer, for a connection that closes after it.
+    static QByteArray Framed(const Reply& reply);
+    /// The value of a header of a request head whose lines end with CR LF, or empty.
+    static QByteArray HeaderOf(const QByteArray& head, const QByteArray& name);
+
+private:
+    void Run();
+
+    int m_socket;
+    Check m_check;
+    Enter m_enter;
+    int m_wake[2] = {-1, -1};
+    std::thread m_thread;
+};
+
+} // namespace local
