@@ -81,18 +81,21 @@ void ScrollIntoView(const QQuickItem* item)
 
 namespace {
 
+/// Empty outside a test: the benchmarks drive the app without one.
 QString TestName()
 {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     // A parameterised test's name holds a slash.
-    return QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
+    return test ? QString(test->name()).replace('/', '-') : QString();
 }
 
 } // namespace
 
 UiTest::UiTest()
 {
-    for (const char* outcome : {"failed-", "stopped-"})
-        QFile::remove(QString(SHOTS_FOLDER "/") + outcome + TestName() + ".png");
+    if (const QString test = TestName(); !test.isEmpty())
+        for (const char* outcome : {"failed-", "stopped-"})
+            QFile::remove(QString(SHOTS_FOLDER "/") + outcome + test + ".png");
 }
 
 void UiTest::Restart()
