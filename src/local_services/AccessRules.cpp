@@ -155,8 +155,12 @@ bool AccessRules::IsMyChild(const Account& adult, const QString& childId) const
 bool AccessRules::MayMove(const Account& adult, const Fields& stored, const Fields& after) const
 {
     const FieldValue moved = after.value(movedField);
-    const Fields members = after.value("students").ToMap();
-    return ChangesOnly(stored, after, {"students", movedField}) &&
+    const FieldValue listed = after.value("students");
+    const Fields members = listed.ToMap();
+    // Members that are not a map would empty the class's list for every reader.
+    const bool listedAsMembers =
+        listed.GetType() == FieldValue::Type::Absent || listed.GetType() == FieldValue::Type::Map;
+    return listedAsMembers && ChangesOnly(stored, after, {"students", movedField}) &&
            moved.GetType() == FieldValue::Type::Text && IsMyChild(adult, moved.ToText()) &&
            QSet<QString>{moved.ToText()}.contains(ChangedKeys(stored.value("students").ToMap(), members)) &&
            (!members.contains(moved.ToText()) || members.value(moved.ToText()) == "student");

@@ -275,6 +275,7 @@ protected:
              },
              Refused},
             {[&] { return classroom.Update({{"name", "B"}}); }, Refused},
+            {[&] { return classroom.Update({{"students", "mine"}, {"movedStudentId", "mine"}}); }, Refused},
             {[&] { return leave("mine", "mine"); }, Allowed},
             {[&] { return join({{"mine", "student"}, {"mine2", "student"}}, "mine"); }, Refused},
 
