@@ -34,13 +34,17 @@ public:
         return FramesIn(10);
     }
 
-    /// Frames drawn by the main menu in the ten seconds that follow the 20 s without a touch after which it
-    /// rests. A banner that was crossing when the rest came finishes its crossing within them.
+    /// Frames drawn by the main menu in the ten seconds that follow 20 s of rest. The rest comes after 20 s
+    /// without a touch, and a banner that was crossing then finishes its crossing, which takes 16 s, within
+    /// the 20 s of rest before the count.
     double MenuRestFrames()
     {
         ReachTheMenu();
         if (!WaitFor([this] { return Get<RestWatch>()->IsResting(); }))
             qFatal("The main menu never came to rest");
+        // At the pace of real time, so that the pictures asked for meanwhile, such as the next banner's, come
+        // within it as they would on a device.
+        RunInRealTime(20);
         // Second by second, so that the log shows what settles and what goes on.
         int frames = 0;
         QStringList seconds;
