@@ -40,4 +40,13 @@ inline const QStringList refused{
     "a,b@example.org",
 };
 
+/// Calls `check(address, accepted)` for each address of both lists.
+void ForEach(const auto& check)
+{
+    for (const QString& address : accepted)
+        check(address, true);
+    for (const QString& address : refused)
+        check(address, false);
+}
+
 } // namespace Addresses

@@ -62,17 +62,14 @@ TEST_F(SigningTest, AnyAddressThatSignUpTakesCanAskForAReset)
 {
     auto* dialog = LoadQml("import Pavira.Accounts; PasswordResetDialog {}");
     auto* reset = Get<PasswordForget>();
-    for (const auto& [addresses, refused] :
-         {std::pair(Addresses::accepted, false), {Addresses::refused, true}}) {
-        for (const QString& address : addresses) {
-            if (address.trimmed() != address)
-                continue; // The form drops the spaces around an address, as sign-up does.
-            QMetaObject::invokeMethod(dialog, "open", Q_ARG(QString, address));
-            Tap("reset_send");
-            EXPECT_EQ(reset->property("error") == "account_invalid_email", refused) << address.toStdString();
-            ASSERT_TRUE(WaitFor([&] { return !reset->property("busy").toBool(); }));
-        }
-    }
+    Addresses::ForEach([&](const QString& address, bool accepted) {
+        if (address.trimmed() != address)
+            return; // The form drops the spaces around an address, as sign-up does.
+        QMetaObject::invokeMethod(dialog, "open", Q_ARG(QString, address));
+        Tap("reset_send");
+        EXPECT_EQ(reset->property("error") == "account_invalid_email", !accepted) << address.toStdString();
+        EXPECT_TRUE(WaitFor([&] { return !reset->property("busy").toBool(); }));
+    });
 }
 
 TEST_F(SigningTest, ADoubleTapMakesOneTeacherWhoIsFoundDespiteALeftOverDocument)

@@ -76,10 +76,9 @@ TEST_F(UtilitiesTest, ADateRangeHoldsItsEndsAndIgnoresTimeZones)
 
 TEST_F(UtilitiesTest, EmailAddresses)
 {
-    for (const QString& valid : Addresses::accepted)
-        EXPECT_TRUE(Extension::ValidEmail(valid)) << valid.toStdString();
-    for (const QString& invalid : Addresses::refused)
-        EXPECT_FALSE(Extension::ValidEmail(invalid)) << invalid.toStdString();
+    Addresses::ForEach([](const QString& address, bool accepted) {
+        EXPECT_EQ(Extension::ValidEmail(address), accepted) << address.toStdString();
+    });
 }
 
 TEST_F(UtilitiesTest, ShuffleReachesEveryOrder)

@@ -14,6 +14,17 @@ namespace {
 class Screens : public QuizTest
 {
 protected:
+    /// "Pupil 10" to "Pupil 39", enough to scroll every view.
+    QStringList ThirtyPupils()
+    {
+        QStringList members;
+        for (int i = 10; i < 40; ++i) {
+            members << QString::number(i);
+            cloud.Put("Users/" + members.last(), {{"name", "Pupil"}, {"firstName", members.last()}});
+        }
+        return members;
+    }
+
     void OpenClass(const QStringList& members)
     {
         cloud.Put("Courses/course", {{"name", "Course"}, {"classroomId", "class"}});
@@ -73,12 +84,7 @@ TEST_F(Screens, AtHomeOnlyTheChildIsLoadedAndThereIsNoPodium)
 
 TEST_F(Screens, TheHeadersAndTheNamesStayInViewWhileTheTableScrolls)
 {
-    QStringList members;
-    for (int i = 10; i < 40; ++i) {
-        members << QString::number(i);
-        cloud.Put("Users/" + members.last(), {{"name", "Pupil"}, {"firstName", members.last()}});
-    }
-    OpenClass(members);
+    OpenClass(ThirtyPupils());
     for (int i = 0; i < 8; ++i) {
         const QString id = QString("Extra%1").arg(i);
         hub->quizGame.currentClass->courses
@@ -118,11 +124,7 @@ bool WholeOrHidden(const QQuickItem* item, const char* cellParent)
 
 TEST_F(Screens, TheTableAndTheTilesShowWholeRowsOnEveryScreen)
 {
-    QStringList members;
-    for (int i = 10; i < 40; ++i) {
-        members << QString::number(i);
-        cloud.Put("Users/" + members.last(), {{"name", "Pupil"}, {"firstName", members.last()}});
-    }
+    const QStringList members = ThirtyPupils();
     OpenClass(members);
     hub->ShowTeacherPanel();
     See("my_students");

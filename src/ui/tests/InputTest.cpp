@@ -92,13 +92,10 @@ TEST_F(InputTest, AnAddressIsCheckedAsSignUpChecksIt)
 {
     auto* field = LoadQml("Field { EmailChecker { regex: \"^$\" } }");
     auto* checker = Get<EmailChecker>();
-    for (const auto& [addresses, passes] :
-         {std::pair(Addresses::accepted, true), {Addresses::refused, false}}) {
-        for (const QString& address : addresses) {
-            field->setProperty("text", address);
-            EXPECT_EQ(checker->Check(), passes) << address.toStdString();
-        }
-    }
+    Addresses::ForEach([&](const QString& address, bool accepted) {
+        field->setProperty("text", address);
+        EXPECT_EQ(checker->Check(), accepted) << address.toStdString();
+    });
 }
 
 TEST_F(InputTest, OnlyAQuickLongStrokeIsASwipe)
