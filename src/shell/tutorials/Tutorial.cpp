@@ -424,6 +424,24 @@ QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double
     return {{"x", pointer.rect.x()}, {"y", pointer.rect.y()}, {"rotation", pointer.rotation}};
 }
 
+QVariantList Tutorial::KeptClear(const QVariantList& items, QQuickItem* view) const
+{
+    QList<QQuickItem*> kept;
+    for (const QVariant& item : items)
+        kept << qobject_cast<QQuickItem*>(item.value<QObject*>());
+    for (qsizetype later = m_currentIndex + 1; later < m_steps.size(); ++later)
+        kept << m_steps[later]->target;
+
+    const TutorialStep* step = CurrentTutorialStep();
+    const QQuickItem* target = step ? step->target : nullptr;
+    QVariantList rects;
+    for (const QQuickItem* item : std::as_const(kept)) {
+        if (view && item && item != target && item->isVisible() && item->width() > 0)
+            rects << item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+    }
+    return rects;
+}
+
 QVariantList Tutorial::ControlsIn(QQuickItem* screen, QQuickItem* target, QQuickItem* view) const
 {
     QVariantList found;

@@ -73,6 +73,9 @@ public:
     /// The controls and texts shown in `screen`, in `view`'s coordinates, but for the target and what holds
     /// it: a background or a layer that blocks input, say.
     Q_INVOKABLE QVariantList ControlsIn(QQuickItem* screen, QQuickItem* target, QQuickItem* view) const;
+    /// What the text keeps clear of, in `view`'s coordinates: the shown `items` and the targets of the steps
+    /// to come, for the child to find them uncovered; never the present step's target.
+    Q_INVOKABLE QVariantList KeptClear(const QVariantList& items, QQuickItem* view) const;
 
     /// Whether `StartTutorial` may start anything in this run. Tests that are not about tutorials turn it
     /// off.

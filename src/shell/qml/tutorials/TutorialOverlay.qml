@@ -98,15 +98,7 @@ Item {
         function locate() {
             targetRect = target && target.visible
                 ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
-            const kept = [];
-            const keptItems = Array.from(overlay.keepClear);
-            // And the controls that the steps to come speak of, for the child to find them uncovered.
-            for (let later = tutorial.currentIndex + 1; later < tutorial.steps.length; ++later)
-                keptItems.push(tutorial.steps[later].target);
-            for (const item of keptItems) {
-                if (item && item !== target && item.visible && item.width > 0)
-                    kept.push(item.mapToItem(panel, 0, 0, item.width, item.height));
-            }
+            const kept = tutorial.KeptClear(Array.from(overlay.keepClear), panel);
             const controls = target && target.visible ? tutorial.ControlsIn(overlay.around, target, panel) : [];
             // Set only on a change, which would otherwise lay the text out again each frame.
             const key = keyOf(kept);
