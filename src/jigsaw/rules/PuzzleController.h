@@ -70,6 +70,9 @@ public:
 
     /// Call once, when `pieces` lie at home.
     void Prepare();
+    /// Fits the tolerances and the scatter areas to the picture, whose pixels set the world's units, and to a
+    /// board of that width over height that shows the whole play area.
+    void ScaleToPicture(double boardAspect);
     void CalculateBounds();
     /// Scatters the pieces of the filter, or all.
     void DecomposePuzzle(bool allowForUnassembled, const std::optional<QList<int>>& filter = {});

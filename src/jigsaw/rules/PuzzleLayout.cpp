@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -62,6 +63,25 @@ QRectF Common(const QRectF& one, const QRectF& other)
                   QPointF(std::min(one.right(), other.right()), std::min(one.bottom(), other.bottom())));
 }
 
+/// The rows and columns of pieces beside the picture that let the whole board be shown largest, each piece
+/// apart from the others.
+QSize ScatterGrid(QSizeF picture, double gap, QSizeF box, int count, double boardAspect)
+{
+    QSize best(1, count);
+    double bestHeight = std::numeric_limits<double>::infinity();
+    for (int rows = 1; rows <= count; ++rows) {
+        const int columns = (count + rows - 1) / rows;
+        const double width = picture.width() + gap + columns * box.width();
+        const double height = std::max(picture.height(), rows * box.height());
+        // The height of the board that it takes to show all of it.
+        if (const double shown = std::max(width / boardAspect, height); shown < bestHeight) {
+            bestHeight = shown;
+            best = {columns, rows};
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 void PuzzleController::Prepare()
@@ -79,6 +99,37 @@ void PuzzleController::Prepare()
         horizontalAreaOffset = {float(first.width() / 2), 0, horizontalAreaOffset.z()};
     if (autoVerticalAreaOffset)
         verticalAreaOffset = {0, float(first.height() / 2), verticalAreaOffset.z()};
+}
+
+void PuzzleController::ScaleToPicture(double boardAspect)
+{
+    const QSizeF picture = puzzleBounds.size();
+    const QSizeF cell = pieces.front().cell;
+    const double shortSide = std::min(cell.width(), cell.height());
+    const double span = std::max(picture.width(), picture.height());
+    const auto gap = float(span / 30);
+
+    allowedDistance = std::max(0.3 * shortSide, span / 60);
+    groupingDistance = std::max(0.18 * shortSide, span / 100);
+    horizontalAreaOffset = {gap + float(0.1 * cell.width()), 0, 1};
+
+    // Room beside the picture for every piece to lie apart, a little space around each.
+    constexpr double spacing = 1.06;
+    QSizeF box;
+    double leftmost = 0;
+    double rightmost = -std::numeric_limits<double>::infinity();
+    for (const auto& piece : pieces) {
+        box = box.expandedTo(piece.Size() * spacing);
+        leftmost = std::min(leftmost, piece.shape.left());
+        rightmost = std::max(rightmost, piece.shape.left());
+    }
+    const double sides = decomposeToLeft && decomposeToRight ? 2 : 1;
+    const QSize grid = ScatterGrid(picture, sides * horizontalAreaOffset.x(), {box.width() * sides, box.height()},
+                                   int(pieces.size() + sides - 1) / int(sides), boardAspect);
+    horizontalAreasSize = {float(grid.width() * box.width() + rightmost - leftmost),
+                           float(grid.height() * box.height()), 5};
+    if (shadowOffset)
+        shadowOffset = QPointF(1, -1.5) * std::min(shortSide / 40, span / 200);
 }
 
 void PuzzleController::CalculateBounds()
