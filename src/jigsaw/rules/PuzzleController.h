@@ -144,6 +144,14 @@ private:
     QList<Side> SidesInUse() const;
     /// The positions that a piece may take there.
     QRectF ScatterArea(Side side, const PuzzlePiece& piece) const;
+    /// Where the piece's picture may lie there: the positions allowed, widened by its reach from its position.
+    QRectF PictureArea(Side side, const PuzzlePiece& piece) const;
+    /// Where the pictures of all these pieces may lie there.
+    QRectF Region(Side side, const QList<int>& ids) const;
+    QList<int> AllPieces() const;
+    /// Sizes the areas of the sides beside the picture so that they and the picture fill the smallest board
+    /// of that aspect on which every piece lies apart.
+    void FitAreasToBoard(const QList<Side>& sides, double boardAspect);
     /// Spreads the pieces over the sides' areas, apart from each other where the areas have room for them.
     void Scatter(const QList<int>& ids, const QList<Side>& sides);
     void SwapAtRandom(const QList<int>& ids);
