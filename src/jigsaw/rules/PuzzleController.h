@@ -144,7 +144,8 @@ private:
     QList<Side> SidesInUse() const;
     /// The positions that a piece may take there.
     QRectF ScatterArea(Side side, const PuzzlePiece& piece) const;
-    /// Where the piece's picture may lie there: the positions allowed, widened by its reach from its position.
+    /// Where the piece's picture may lie there: the positions allowed, widened by its reach from its
+    /// position.
     QRectF PictureArea(Side side, const PuzzlePiece& piece) const;
     /// Where the pictures of all these pieces may lie there.
     QRectF Region(Side side, const QList<int>& ids) const;
