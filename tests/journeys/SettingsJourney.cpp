@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "foundation/ImageUtility.h"
 #include "localisation/LanguageManager.h"
+#include "support/Controls.h"
 #include "support/DemoArt.h"
 #include "support/TestDevice.h"
 
@@ -180,6 +181,7 @@ TEST_F(SettingsJourney, AChildTakesAPhotoAndChoosesAnOrganisation)
     Type("settings_search", "Nowhere");
     Shots("child-organisations-none");
     Type("settings_search", "GAN");
+    ExpectChildSizedControls(See("ganSelectionPanel"), "the organisations");
     Shots("child-organisations");
     Tap("Gan Shalom");
     See("settingsPanel");

@@ -9,61 +9,7 @@
 
 #include <QtMath>
 
-#include <limits>
-
 namespace {
-
-/// The rows and columns of pieces beside the picture that let the whole board be shown largest, each piece
-/// apart from the others.
-QSize ScatterGrid(QSizeF picture, double gap, QSizeF box, int count, double boardAspect)
-{
-    QSize best(1, count);
-    double bestHeight = std::numeric_limits<double>::infinity();
-    for (int rows = 1; rows <= count; ++rows) {
-        const int columns = (count + rows - 1) / rows;
-        const double width = picture.width() + gap + columns * box.width();
-        const double height = std::max(picture.height(), rows * box.height());
-        // The height of the board that it takes to show all of it.
-        if (const double shown = std::max(width / boardAspect, height); shown < bestHeight) {
-            bestHeight = shown;
-            best = {columns, rows};
-        }
-    }
-    return best;
-}
-
-/// World units follow the picture's pixels, so fixed distances would suit only one size of picture.
-void ScaleToPicture(PuzzleController& puzzle, double boardAspect)
-{
-    const QSizeF picture = puzzle.puzzleBounds.size();
-    const QSizeF cell = puzzle.pieces.front().cell;
-    const double shortSide = std::min(cell.width(), cell.height());
-    const double span = std::max(picture.width(), picture.height());
-    const auto gap = float(span / 30);
-
-    puzzle.allowedDistance = std::max(0.3 * shortSide, span / 60);
-    puzzle.groupingDistance = std::max(0.18 * shortSide, span / 100);
-    puzzle.horizontalAreaOffset = {gap + float(0.1 * cell.width()), 0, 1};
-
-    // Room beside the picture for every piece to lie apart, a little space around each.
-    constexpr double spacing = 1.06;
-    QSizeF box;
-    double leftmost = 0;
-    double rightmost = -std::numeric_limits<double>::infinity();
-    for (const auto& piece : puzzle.pieces) {
-        box = box.expandedTo(piece.Size() * spacing);
-        leftmost = std::min(leftmost, piece.shape.left());
-        rightmost = std::max(rightmost, piece.shape.left());
-    }
-    const double sides = puzzle.decomposeToLeft && puzzle.decomposeToRight ? 2 : 1;
-    const QSize grid =
-        ScatterGrid(picture, sides * puzzle.horizontalAreaOffset.x(), {box.width() * sides, box.height()},
-                    int(puzzle.pieces.size() + sides - 1) / int(sides), boardAspect);
-    puzzle.horizontalAreasSize = {float(grid.width() * box.width() + rightmost - leftmost),
-                                  float(grid.height() * box.height()), 5};
-    if (puzzle.shadowOffset)
-        puzzle.shadowOffset = QPointF(1, -1.5) * std::min(shortSide / 40, span / 200);
-}
 
 QString TwoDigits(int number)
 {
@@ -91,7 +37,7 @@ bool GameController::StartPuzzle(Puzzle next)
         const double aspect = gameCamera->width() > 0 && gameCamera->height() > 0
                                   ? gameCamera->width() / gameCamera->height()
                                   : usualAspect;
-        ScaleToPicture(*puzzle, aspect);
+        puzzle->ScaleToPicture(aspect);
         cameraScript->Frame(puzzle->PlayArea());
     }
 

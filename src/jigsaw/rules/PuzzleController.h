@@ -70,6 +70,9 @@ public:
 
     /// Call once, when `pieces` lie at home.
     void Prepare();
+    /// Fits the tolerances and the scatter areas to the picture, whose pixels set the world's units, and to a
+    /// board of that width over height that shows the whole play area.
+    void ScaleToPicture(double boardAspect);
     void CalculateBounds();
     /// Scatters the pieces of the filter, or all.
     void DecomposePuzzle(bool allowForUnassembled, const std::optional<QList<int>>& filter = {});
@@ -141,6 +144,15 @@ private:
     QList<Side> SidesInUse() const;
     /// The positions that a piece may take there.
     QRectF ScatterArea(Side side, const PuzzlePiece& piece) const;
+    /// Where the piece's picture may lie there: the positions allowed, widened by its reach from its
+    /// position.
+    QRectF PictureArea(Side side, const PuzzlePiece& piece) const;
+    /// Where the pictures of all these pieces may lie there.
+    QRectF Region(Side side, const QList<int>& ids) const;
+    QList<int> AllPieces() const;
+    /// Sizes the areas of the sides beside the picture so that they and the picture fill the smallest board
+    /// of that aspect on which every piece lies apart.
+    void FitAreasToBoard(const QList<Side>& sides, double boardAspect);
     /// Spreads the pieces over the sides' areas, apart from each other where the areas have room for them.
     void Scatter(const QList<int>& ids, const QList<Side>& sides);
     void SwapAtRandom(const QList<int>& ids);

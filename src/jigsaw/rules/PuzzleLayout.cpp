@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -19,40 +20,64 @@ struct Slot {
     int region;
 };
 
-/// Cuts the regions into cells of at least `box`, or, when they would not give `count` cells, into as many
-/// smaller ones as it takes, evenly, so that the boxes overlap no more than they must. The areas of two sides
-/// may meet at a corner of the board: a cell there belongs to the side that comes first.
-QList<Slot> CutIntoSlots(const QList<QRectF>& regions, QSizeF box, qsizetype count)
+/// Cuts the regions into cells of one size.
+QList<Slot> CutIntoCells(const QList<QRectF>& regions, QSizeF cell, double touching)
 {
-    constexpr double shrinking = 0.9;
-    constexpr double smallest = 0.02;
-    constexpr double touching = 1e-9;
     QList<Slot> places;
-    for (double share = 1;; share *= shrinking) {
-        places.clear();
-        for (int index = 0; index < regions.size(); ++index) {
-            const QRectF& region = regions[index];
-            const int columns = std::max(1, int(region.width() / (box.width() * share)));
-            const int rows = std::max(1, int(region.height() / (box.height() * share)));
-            const QSizeF cell(region.width() / columns, region.height() / rows);
-            const qsizetype earlier = places.size();
-            for (int row = 0; row < rows; ++row) {
-                for (int column = 0; column < columns; ++column) {
-                    const QPointF corner =
-                        region.topLeft() + QPointF(column * cell.width(), row * cell.height());
-                    const QRectF candidate(corner, cell);
-                    const QRectF inner = candidate.adjusted(touching, touching, -touching, -touching);
-                    const bool taken =
-                        std::any_of(places.cbegin(), places.cbegin() + earlier,
-                                    [&](const Slot& slot) { return slot.cell.intersects(inner); });
-                    if (!taken)
-                        places.append({candidate, index});
-                }
+    for (int index = 0; index < regions.size(); ++index) {
+        const QRectF& region = regions[index];
+        const int columns = std::max(1, int(region.width() / cell.width()));
+        const int rows = std::max(1, int(region.height() / cell.height()));
+        const QSizeF size(region.width() / columns, region.height() / rows);
+        const qsizetype earlier = places.size();
+        const bool meets = std::any_of(regions.cbegin(), regions.cbegin() + index,
+                                       [&](const QRectF& other) { return other.intersects(region); });
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const QRectF candidate(region.topLeft() + QPointF(column * size.width(), row * size.height()),
+                                       size);
+                const QRectF inner = candidate.adjusted(touching, touching, -touching, -touching);
+                const bool taken =
+                    meets && std::any_of(places.cbegin(), places.cbegin() + earlier,
+                                         [&](const Slot& slot) { return slot.cell.intersects(inner); });
+                if (!taken)
+                    places.append({candidate, index});
             }
         }
-        if (places.size() >= count || share < smallest)
-            return places;
     }
+    return places;
+}
+
+/// Cuts the regions into `count` cells, or a few more, as large as they can be and in the proportions of
+/// `box`: larger than it where the regions have room, so that the pieces spread over all of them, and smaller
+/// where they have not, evenly, so that the boxes overlap no more than they must. The areas of two sides may
+/// meet at a corner of the board: a cell there belongs to the side that comes first.
+QList<Slot> CutIntoSlots(const QList<QRectF>& regions, QSizeF box, qsizetype count)
+{
+    constexpr double smallest = 0.02;
+    constexpr double touching = 1e-9;
+    constexpr int steps = 40;
+    const auto cells = [&](double scale) { return CutIntoCells(regions, box * scale, touching); };
+
+    // The number of cells falls as they grow, down to one a region.
+    double largest = 1;
+    for (const QRectF& region : regions)
+        largest = std::max({largest, region.width() / box.width(), region.height() / box.height()});
+    double fits = 1;
+    double tooLarge = 2 * largest;
+    if (cells(1).size() < count) {
+        if (cells(smallest).size() < count)
+            return cells(smallest);
+        fits = smallest;
+        tooLarge = 1;
+    } else if (cells(tooLarge).size() >= count) {
+        return cells(tooLarge);
+    }
+    for (int step = 0; step < steps; ++step) {
+        const double middle = std::sqrt(fits * tooLarge);
+        (cells(middle).size() >= count ? fits : tooLarge) = middle;
+    }
+    return cells(fits);
 }
 
 /// The overlap of two boxes, which is no box when they lie apart.
@@ -79,6 +104,59 @@ void PuzzleController::Prepare()
         horizontalAreaOffset = {float(first.width() / 2), 0, horizontalAreaOffset.z()};
     if (autoVerticalAreaOffset)
         verticalAreaOffset = {0, float(first.height() / 2), verticalAreaOffset.z()};
+}
+
+void PuzzleController::ScaleToPicture(double boardAspect)
+{
+    const QSizeF picture = puzzleBounds.size();
+    const QSizeF cell = pieces.front().cell;
+    const double shortSide = std::min(cell.width(), cell.height());
+    const double span = std::max(picture.width(), picture.height());
+    const auto gap = float(span / 30);
+
+    allowedDistance = std::max(0.3 * shortSide, span / 60);
+    groupingDistance = std::max(0.18 * shortSide, span / 100);
+    horizontalAreaOffset = {gap + float(0.1 * cell.width()), 0, 1};
+
+    QList<Side> sides = SidesInUse();
+    sides.removeIf([](Side side) { return side == Side::Top || side == Side::Bottom; });
+    if (!sides.isEmpty())
+        FitAreasToBoard(sides, boardAspect);
+    if (shadowOffset)
+        shadowOffset = QPointF(1, -1.5) * std::min(shortSide / 40, span / 200);
+}
+
+void PuzzleController::FitAreasToBoard(const QList<Side>& sides, double boardAspect)
+{
+    // Room for every piece to lie apart, a little space around each.
+    constexpr double spacing = 1.06;
+    QSizeF box;
+    for (const auto& piece : pieces)
+        box = box.expandedTo(piece.Size() * spacing);
+
+    // Once the areas are larger than any piece, the room that they leave for the pieces and the whole play
+    // area grow as they do: measure them at one such size.
+    const double start = 2 * (box.width() + box.height());
+    horizontalAreasSize = {float(start), float(start), horizontalAreasSize.z()};
+    QSizeF room(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    for (const Side side : sides)
+        room = room.boundedTo(Region(side, AllPieces()).size());
+    const QRectF play = PlayArea();
+
+    // The smallest board that shows the picture and every piece beside it, in rows and columns...
+    const auto count = int((pieces.size() + sides.size() - 1) / sides.size());
+    double shown = std::numeric_limits<double>::infinity();
+    for (int rows = 1; rows <= count; ++rows) {
+        const int columns = (count + rows - 1) / rows;
+        const double wider = columns * box.width() - room.width();
+        const double taller = rows * box.height() - room.height();
+        const double width = play.width() + double(sides.size()) * wider;
+        const double height = std::max(puzzleBounds.height(), room.height() + taller);
+        shown = std::min(shown, std::max(width / boardAspect, height));
+    }
+    // ... and the areas take all of it beside the picture, so that the pieces spread over the whole table.
+    horizontalAreasSize += QVector3D(float((shown * boardAspect - play.width()) / double(sides.size())),
+                                     float(shown - room.height()), 0);
 }
 
 void PuzzleController::CalculateBounds()
@@ -185,13 +263,8 @@ QRectF PuzzleController::PlayArea() const
     QRectF area = puzzleBounds;
     if (!PointerMovesPieces())
         return area;
-    for (const Side side : SidesInUse()) {
-        for (const auto& piece : pieces) {
-            const QRectF& shape = piece.shape;
-            area |=
-                ScatterArea(side, piece).adjusted(shape.left(), shape.top(), shape.right(), shape.bottom());
-        }
-    }
+    for (const Side side : SidesInUse())
+        area |= Region(side, AllPieces());
     return area;
 }
 
@@ -232,6 +305,30 @@ QRectF PuzzleController::ScatterArea(Side side, const PuzzlePiece& piece) const
                              : Between(x, x + size.x() - width, below, below - size.y() + height);
 }
 
+QRectF PuzzleController::PictureArea(Side side, const PuzzlePiece& piece) const
+{
+    const QRectF& shape = piece.shape;
+    return ScatterArea(side, piece).adjusted(shape.left(), shape.top(), shape.right(), shape.bottom());
+}
+
+QList<int> PuzzleController::AllPieces() const
+{
+    QList<int> ids;
+    for (const auto& piece : pieces)
+        ids << piece.id;
+    return ids;
+}
+
+QRectF PuzzleController::Region(Side side, const QList<int>& ids) const
+{
+    std::optional<QRectF> region;
+    for (const int id : ids) {
+        const QRectF area = PictureArea(side, pieces[id]);
+        region = region ? Common(*region, area) : area;
+    }
+    return region ? QRectF(region->topLeft(), region->size().expandedTo({})) : QRectF();
+}
+
 void PuzzleController::Scatter(const QList<int>& ids, const QList<Side>& sides)
 {
     if (ids.isEmpty())
@@ -245,23 +342,11 @@ void PuzzleController::Scatter(const QList<int>& ids, const QList<Side>& sides)
         box = box.expandedTo(randomizeRotation ? QSizeF(turned, turned) : size);
     }
 
-    // Where the pictures of all these pieces may lie on each side: the positions allowed, widened by each
-    // piece's reach from its position.
+    // The table is the same whichever pieces are scattered.
     QList<QRectF> regions;
-    for (const Side side : sides) {
-        std::optional<QRectF> region;
-        for (const int id : ids) {
-            const QRectF& shape = pieces[id].shape;
-            const QRectF reach = ScatterArea(side, pieces[id])
-                                     .adjusted(shape.left(), shape.top(), shape.right(), shape.bottom());
-            region = region ? Common(*region, reach) : reach;
-        }
-        regions << QRectF(region->topLeft(), region->size().expandedTo({}));
-    }
+    for (const Side side : sides)
+        regions << Region(side, AllPieces());
 
-    QList<Slot> places = CutIntoSlots(regions, box, ids.size());
-    for (qsizetype index = places.size() - 1; index > 0; --index)
-        places.swapItemsAt(index, m_random.bounded(index + 1));
     // Loose pieces that stay where they are keep their places.
     std::vector<bool> moving(pieces.size());
     for (const int id : ids)
@@ -271,6 +356,9 @@ void PuzzleController::Scatter(const QList<int>& ids, const QList<Side>& sides)
         if (!moving[id])
             staying << pieces[id].Bounds();
     }
+    QList<Slot> places = CutIntoSlots(regions, box, ids.size() + staying.size());
+    for (qsizetype index = places.size() - 1; index > 0; --index)
+        places.swapItemsAt(index, m_random.bounded(index + 1));
     std::ranges::stable_partition(places, [&](const Slot& slot) {
         return std::ranges::none_of(staying,
                                     [&](const QRectF& bounds) { return bounds.intersects(slot.cell); });
@@ -286,14 +374,16 @@ void PuzzleController::Scatter(const QList<int>& ids, const QList<Side>& sides)
         piece.depth =
             fullyIn3D ? layer + (m_random.generateDouble() - 0.5) * thickness : -0.001 * (piece.id + 1);
 
-        // The picture lies anywhere in its slot, as far as the slot leaves room, and within the region.
+        // The picture lies anywhere in its slot, or in the middle of one too small for it, and within the
+        // region.
         TurnAtRandom(piece, gradualRotation);
         const QRectF reach = piece.Bounds().translated(-piece.position);
         const QRectF& region = regions[slot.region];
-        const QSizeF room = (slot.cell.size() - box).expandedTo({});
-        QPointF corner = slot.cell.topLeft() + QPointF(m_random.generateDouble() * room.width(),
-                                                       m_random.generateDouble() * room.height());
-        corner += QPointF(box.width() - reach.width(), box.height() - reach.height()) / 2;
+        const QSizeF room = slot.cell.size() - reach.size();
+        const auto anywhere = [this](double length) {
+            return length > 0 ? m_random.generateDouble() * length : length / 2;
+        };
+        QPointF corner = slot.cell.topLeft() + QPointF(anywhere(room.width()), anywhere(room.height()));
         corner.rx() =
             std::clamp(corner.x(), region.left(), std::max(region.left(), region.right() - reach.width()));
         corner.ry() =

@@ -37,6 +37,19 @@ struct RulesTest : PlatformTest {
         return state;
     }
 
+    /// No two pieces cover each other.
+    void ExpectApart(const std::string& when) const
+    {
+        for (const auto& piece : puzzle->pieces) {
+            for (const auto& other : puzzle->pieces) {
+                const QRectF common = piece.Bounds() & other.Bounds();
+                if (other.id > piece.id)
+                    EXPECT_LT(common.width() * common.height(), 1e-9)
+                        << piece.id << " and " << other.id << " " << when;
+            }
+        }
+    }
+
     PuzzlePiece& Piece(int id) { return puzzle->pieces[id]; }
     QPointF Home(int id) { return Piece(id).startPosition; }
     /// Where `id` fits against `other` as that lies now.
@@ -157,13 +170,39 @@ TEST_F(RulesTest, ScatteredPiecesLieApartWhereTheAreasHaveRoom)
         puzzle->DecomposePuzzle(false);
         Frame({}, false);
         Frame({}, false);
+        ExpectApart(turned ? "turned" : "upright");
+    }
+}
 
-        for (const auto& piece : puzzle->pieces) {
-            for (const auto& other : puzzle->pieces) {
-                const QRectF common = piece.Bounds() & other.Bounds();
-                if (other.id > piece.id)
-                    EXPECT_LT(common.width() * common.height(), 1e-9) << piece.id << " and " << other.id;
+TEST_F(RulesTest, WhateverThePicturesShapeThePiecesLieApartOverTheFreeTable)
+{
+    constexpr double aspect = 1.6;
+    for (const QSize shape : {QSize(1600, 1200), {97, 3001}, {3001, 97}, {1200, 1200}}) {
+        puzzle = MakeJigsaw({4, 3}, 0, {}, Noise(shape));
+        puzzle->decomposeToRight = false;
+        puzzle->ScaleToPicture(aspect);
+        // The board shows the play area whole, as large as it can.
+        const QRectF play = puzzle->PlayArea();
+        const double height = std::max(play.height(), play.width() / aspect);
+        QRectF board(0, 0, height * aspect, height);
+        board.moveCenter(play.center());
+        const QRectF picture = puzzle->puzzleBounds;
+        const QRectF table(board.topLeft(), QPointF(picture.left(), board.bottom()));
+
+        for (quint32 seed = 0; seed < 10; ++seed) {
+            const std::string when = std::to_string(shape.width()) + " wide, seed " + std::to_string(seed);
+            puzzle->seed = [seed] { return seed; };
+            puzzle->ReturnAll(0);
+            puzzle->DecomposePuzzle(false);
+            Frame({}, false);
+            ExpectApart(when);
+            QRectF covered;
+            for (const auto& piece : puzzle->pieces) {
+                covered |= piece.Bounds();
+                EXPECT_TRUE(table.contains(piece.Bounds())) << piece.id << " " << when;
             }
+            EXPECT_GT(covered.width(), 0.6 * table.width()) << when;
+            EXPECT_GT(covered.height(), 0.6 * table.height()) << when;
         }
     }
 }

@@ -37,6 +37,14 @@ struct TableTest : UiTest {
 
     QPoint OnScreen(QPointF world) const { return board->mapToScene(board->FromWorld(world)).toPoint(); }
 
+    void ExpectEveryPieceInView() const
+    {
+        for (const auto& piece : game->puzzle->pieces) {
+            ASSERT_TRUE(board->contains(board->FromWorld(piece.Bounds().topLeft())));
+            ASSERT_TRUE(board->contains(board->FromWorld(piece.Bounds().bottomRight())));
+        }
+    }
+
     /// A group, unlike a piece alone, is held by its middle.
     void DragTopPieceHome()
     {
@@ -58,10 +66,7 @@ TEST_F(TableTest, WhateverThePictureEveryPieceIsInViewAndTheWholeShowsNoSeam)
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         Play(picture, grid);
-        for (const auto& piece : game->puzzle->pieces) {
-            ASSERT_TRUE(board->contains(board->FromWorld(piece.Bounds().topLeft())));
-            ASSERT_TRUE(board->contains(board->FromWorld(piece.Bounds().bottomRight())));
-        }
+        ExpectEveryPieceInView();
 
         game->puzzle->ReturnAll(0);
         board->update();
@@ -75,6 +80,22 @@ TEST_F(TableTest, WhateverThePictureEveryPieceIsInViewAndTheWholeShowsNoSeam)
                 palest = std::max(palest, qRed(shown.pixel(x, y)));
         }
         EXPECT_LT(palest, 8) << size.width();
+    }
+}
+
+TEST_F(TableTest, APictureFarFromTheBoardsShapeIsScatteredOverTheWholeTable)
+{
+    OpenTable();
+    for (const QSize screen : {squareScreen, wideScreen}) {
+        Resize(screen);
+        for (const QSize size : {QSize(97, 3001), QSize(3001, 97)}) {
+            Play(DemoArt("jigsaw_farm", size), {4, 3});
+            ExpectEveryPieceInView();
+            Shot(QString("jigsaw-%1x%2-%3")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(screen == wideScreen ? "20x9" : "4x3"));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "QuizTest.h"
 #include "quiz/lobby/AMenuElement.h"
+#include "support/Controls.h"
 
 #include <QSignalSpy>
 
@@ -150,11 +151,16 @@ TEST_F(Lobby, CoursesAreFilteredAndOrderedAndOnlyATeacherGetsThePanel)
     See("courses");
     EXPECT_THAT(Tiles("coursesElements"), ElementsAre("music", "maths", "art"));
     EXPECT_FALSE(IsShown("class_teacher_panel"));
+    Settle();
+    ExpectChildSizedControls(window->contentItem(), "a class's courses");
 
     PressBack();
     Tap("mine");
     See("no_course");
     See("class_teacher_panel");
+    Settle();
+    ExpectChildSizedControls(window->contentItem(), "a teacher's class");
+    Shots("quiz-teacher-class");
 }
 
 TEST_F(Lobby, ATileShowsTheBestResultOverAllItsQuestions)

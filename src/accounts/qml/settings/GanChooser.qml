@@ -27,6 +27,7 @@ FormPage {
 
     GanButton {
         width: parent.width
+        large: true
         none: true
         selected: page.chooser.currentGan === "none"
         onClicked: page.chooser.Choose("none")
@@ -36,7 +37,8 @@ FormPage {
         id: list
 
         width: parent.width
-        height: 400
+        // Four whole rows at a time.
+        height: 4 * (Theme.childControl + Theme.depth) + 3 * spacing
         spacing: Theme.smallGap
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -46,6 +48,7 @@ FormPage {
             required property string modelData
 
             width: page.contentWidth
+            large: true
             name: modelData
             selected: name !== "" && name === page.chooser.currentGan
             onClicked: page.chooser.Choose(name)

@@ -34,6 +34,7 @@ LobbyPage {
         anchors.bottom: parent.bottom
         // At home every class is the child's, and would be joined again at once.
         visible: !page.hub.isHome
+        large: true
         text: Tr.text("class_leave")
         iconName: "door"
         color: Theme.paper
@@ -43,6 +44,7 @@ LobbyPage {
     Button {
         anchors.bottom: parent.bottom
         visible: page.hub.teachesClass
+        large: true
         text: Tr.text("class_teacher_panel")
         iconName: "clipboard"
         color: Theme.paper
