@@ -83,7 +83,7 @@ TEST_F(TableTest, WhateverThePictureEveryPieceIsInViewAndTheWholeShowsNoSeam)
     }
 }
 
-TEST_F(TableTest, APictureFarFromTheBoardsShapeIsScatteredOverTheWholeTable)
+TEST_F(TableTest, APictureFarFromTheBoardsShapeHasEveryPieceInView)
 {
     OpenTable();
     for (const QSize screen : {squareScreen, wideScreen}) {
