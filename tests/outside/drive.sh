@@ -50,7 +50,7 @@ open_display() {
 
 # launch PAVIRA: the app, on a new device: no settings, no key store, no sound card.
 launch() {
-    rm -rf "$work/home" "$work/run"
+    rm -rf "${work:?}/home" "${work:?}/run"
     mkdir -p "$work/home" "$work/run"
     chmod 700 "$work/run"
     export HOME=$work/home XDG_RUNTIME_DIR=$work/run LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
