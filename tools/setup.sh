@@ -90,7 +90,8 @@ install_httplib() {
 
 # need_display: stops, before anything is installed or built, where the app could open no window.
 need_display() {
-    local advice="Run it from a desktop session, or try it on a virtual screen, which Debian's xvfb package provides:
+    local advice="Run it from a desktop session, or try it on a virtual screen, which Debian's xvfb and xauth packages bring:
+    sudo apt install xvfb xauth
     xvfb-run -s '-screen 0 1280x800x24' ./run"
     [[ -n ${WAYLAND_DISPLAY:-} || -n ${QT_QPA_PLATFORM:-} ]] && return
     [[ -n ${DISPLAY:-} ]] ||

@@ -95,14 +95,31 @@ TEST_F(Journey, TimeRunsOutTheAdultGrantsMoreAndTheNextDayStartsAfresh)
         WaitForBackgroundWork();
         return cloud.Read(childPath)["remainingTime"].ToDouble();
     };
+    // The network's notice lies wholly on screen, above the gate's card and clear of it, at every shape.
+    const auto expectNoticeClear = [&](const QString& shot) {
+        const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+        for (const QSize screen : {squareScreen, standardScreen, wideScreen}) {
+            Resize(screen);
+            Step(0.5);
+            const QQuickItem* notice = See("networkMissing");
+            const QQuickItem* card = See("dialogCard");
+            EXPECT_TRUE(DrawnAbove(notice, card));
+            EXPECT_FALSE(rectOf(notice).intersects(rectOf(card)))
+                << shot.toStdString() << " at " << screen.width() << "x" << screen.height() << ": "
+                << QDebug::toString(QList{rectOf(notice), rectOf(card)}).toStdString();
+            EXPECT_TRUE(QRectF(QPointF(), QSizeF(screen)).contains(rectOf(notice)));
+        }
+        Resize(standardScreen);
+        Shots(shot);
+    };
 
     Skip(100);
     EXPECT_FALSE(IsShown("timeOutPanel"));
     Skip(20);
-    // The network's absence is told over the lock too.
+    // The network's absence is told over the lock too, clear of its sleeping face.
     Reachability::Get().SetReachable(false);
     EXPECT_TRUE(DrawnAbove(See("network_missing"), See("timeOutPanel")));
-    Shots("gate-network-missing");
+    expectNoticeClear("gate-network-missing");
     Reachability::Get().SetReachable(true);
     WaitUntilGone("network_missing");
     Unlock("a guess");
@@ -116,6 +133,10 @@ TEST_F(Journey, TimeRunsOutTheAdultGrantsMoreAndTheNextDayStartsAfresh)
     See("Ajouter 15 minutes");
     Step(0.3);
     Shots("gate-extension");
+    Reachability::Get().SetReachable(false);
+    expectNoticeClear("gate-extension-network-missing");
+    Reachability::Get().SetReachable(true);
+    WaitUntilGone("network_missing");
     Tap("timeExtendButton");
     EXPECT_FALSE(IsShown("timeOutPanel"));
     EXPECT_EQ(storedTime(), 900);

@@ -1,189 +1,20 @@
 #!/usr/bin/env bash
 # Drives the built app from outside, as a person would, with nothing but the pointer and the keyboard: from
 # the first launch, with its tutorials, to the end of a quiz, every answer of which it gets right, and the
-# score that the quiz stores. The app runs on a display of its own at 1280 × 800, where one unit of its canvas
-# is one pixel, in a home of its own, so that it starts its local services with the demo content.
+# score that the quiz stores. The app runs at 1280 × 800, where one unit of its canvas is one pixel.
 #
 #     first-quiz.sh PAVIRA SHOTS_FOLDER
-#
-# Each step waits for what the app writes to its log, or for the screen to settle, never for a fixed time
-# alone. A step that does not come ends the run with its name and a screenshot, outside-failed.png.
 set -euo pipefail
 
 app=$(realpath "$1")
 content=$(realpath "$(dirname "$0")/../../demo/documents/quizzes/animaux.json")
 shots=$2
 mkdir -p "$shots"
-work=$(mktemp -d)
-log=$work/pavira.log
-pids=()
+source "$(dirname "$0")/drive.sh"
 
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    cp "$log" "$shots/outside.log" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-step=launch
-fail() {
-    echo "Gave up at the step '$step': $*" >&2
-    import -window root "$shots/outside-failed.png" 2>/dev/null || true
-    echo "The screen is in $shots/outside-failed.png; the app's log follows." >&2
-    tail -n 60 "$log" >&2 || true
-    exit 1
-}
-
-# The display. It writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for ((tries = 0; tries < 150; ++tries)); do
-    [[ -s $work/display ]] && break
-    sleep 0.2
-done
-read -r number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$number
-
-# A new device: no settings, no key store, no sound card.
-mkdir -p "$work/home" "$work/run"
-chmod 700 "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME DBUS_SESSION_BUS_ADDRESS
-export PULSE_SERVER=unix:/nonexistent
+open_display 1280x800
+launch "$app"
 store=$HOME/.local/share/Pavira/local-services/services.sqlite
-
-# Whatever the machine's load, the app has this long for each step.
-patience=${PAVIRA_OUTSIDE_PATIENCE:-60}
-
-# wait_log PATTERN: until a line of the log, written since the last step, matches the extended regex. That line
-# is then in $matched.
-seen=0
-wait_log() {
-    local deadline=$((SECONDS + patience)) line
-    while ((SECONDS < deadline)); do
-        line=$(tail -n "+$((seen + 1))" "$log" | grep -n -m1 -E -e "$1" || true)
-        if [[ -n $line ]]; then
-            seen=$((seen + ${line%%:*}))
-            matched=${line#*:}
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
-        sleep 0.2
-    done
-    fail "nothing in the log matched: $1"
-}
-
-screen_sum() {
-    import -window root rgb:- 2>/dev/null | md5sum
-}
-
-# settle: until two screenshots, a quarter of a second apart, are the same. Some screens never stand
-# quite still (clouds, banners); for them this only waits for the longest transition.
-settle() {
-    local deadline=$((SECONDS + 10)) before now
-    before=$(screen_sum)
-    while ((SECONDS < deadline)); do
-        sleep 0.25
-        now=$(screen_sum)
-        [[ $now == "$before" ]] && return 0
-        before=$now
-    done
-}
-
-# colour_at X Y: the screen's colour there, as #RRGGBB.
-colour_at() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -oE '#[0-9A-F]{6}' | head -1
-}
-
-click() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
-    xdotool click 1
-}
-
-type_text() {
-    xdotool type --delay 40 "$1"
-}
-
-# drag X1 Y1 X2 Y2: presses, moves there in small steps, and lets go.
-drag() {
-    local i
-    xdotool mousemove "$1" "$2" mousedown 1
-    for ((i = 1; i <= 20; ++i)); do
-        sleep 0.03
-        xdotool mousemove $(($1 + ($3 - $1) * i / 20)) $(($2 + ($4 - $2) * i / 20))
-    done
-    sleep 0.1
-    xdotool mouseup 1
-}
-
-# wait_colour X Y COLOUR: until the screen shows that colour there.
-wait_colour() {
-    local deadline=$((SECONDS + patience))
-    while ((SECONDS < deadline)); do
-        [[ $(colour_at "$1" "$2") == "$3" ]] && return 0
-        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
-        sleep 0.2
-    done
-    fail "no $3 at $1, $2"
-}
-
-# wait_not_colour X Y COLOUR: until the screen shows another colour there.
-wait_not_colour() {
-    local deadline=$((SECONDS + patience))
-    while ((SECONDS < deadline)); do
-        [[ $(colour_at "$1" "$2") != "$3" ]] && return 0
-        sleep 0.1
-    done
-    fail "$3 stayed at $1, $2"
-}
-
-# find_colour Y X1 X2 COLOUR: until the row Y, from X1 to X2, shows that colour; $found_x is then the middle of
-# where it does.
-find_colour() {
-    local deadline=$((SECONDS + patience)) xs
-    while ((SECONDS < deadline)); do
-        xs=$(import -window root -crop "$(($3 - $2))x1+$2+$1" -depth 8 txt:- 2>/dev/null |
-            awk -v c="$4" -v x0="$2" -F'[,:]' 'index($0, c) { print $1 + x0 }')
-        if [[ -n $xs ]]; then
-            found_x=$((($(head -1 <<<"$xs") + $(tail -1 <<<"$xs")) / 2))
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
-        sleep 0.2
-    done
-    fail "no $4 between $2 and $3 on the row $1"
-}
-
-# find_spot COLOUR: until the screen shows that colour somewhere; $found_x and $found_y are then the middle of
-# where it does. The screen is read at a quarter of its size, each pixel kept as it is.
-find_spot() {
-    local deadline=$((SECONDS + patience)) spot
-    while ((SECONDS < deadline)); do
-        spot=$(import -window root png:- 2>/dev/null | convert - -sample 25% -depth 8 txt:- |
-            awk -v c="$1" -F'[,: ]+' 'index($0, c) { x += $1; y += $2; n++ }
-                END { if (n) printf "%d %d", 4 * x / n + 2, 4 * y / n + 2 }')
-        if [[ -n $spot ]]; then
-            read -r found_x found_y <<<"$spot"
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
-        sleep 0.2
-    done
-    fail "no $1 on the screen"
-}
-
-shot() {
-    import -window root "$shots/outside-$1.png"
-}
-
-"$app" >"$log" 2>&1 &
-app_pid=$!
-pids+=("$app_pid")
 
 step="first screen"
 wait_log "Ready for input"

@@ -1,4 +1,5 @@
 import QtQuick
+import Pavira.Ui
 
 // A card in the middle of a dimmed screen: a picture, a title, a message, any children, then `buttons`.
 Panel {
@@ -23,8 +24,11 @@ Panel {
         anchors.centerIn: parent
         width: dialog.cardWidth
         height: column.height + 2 * Theme.margin + Theme.gap
+        objectName: "dialogCard"
         scale: 0.9 + 0.1 * dialog.opacity
         Accessible.role: Accessible.Dialog
+
+        ClearOfNotices {}
 
         Column {
             id: column

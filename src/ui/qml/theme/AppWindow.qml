@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Window
 import Pavira.Localisation
+import Pavira.Platform
 
-// The window. Its content lies on a canvas of at least 1280 × 800, which grows in one direction to fill it.
+// The window. Its content lies on a canvas of at least 1280 × 800, which grows in one direction to fill it. It
+// opens at that size, or smaller where the screen is.
 Window {
     id: window
 
@@ -26,6 +28,9 @@ Window {
         focus: true
         LayoutMirroring.enabled: Tr.rightToLeft
         LayoutMirroring.childrenInherit: true
+
+        WindowFitter {}
+
         Component.onCompleted: {
             Viewport.overlay = overlay;
             Viewport.pixelRatio = Qt.binding(() => canvas.scale * canvas.Screen.devicePixelRatio);

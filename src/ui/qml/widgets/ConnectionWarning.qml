@@ -11,10 +11,19 @@ Item {
         panelConnection: notice
     }
 
+    NoticePlacer {
+        id: place
+
+        notice: notice
+        // Below the buttons along the top, which it leaves free, where no card is in the way.
+        usualTop: Theme.margin + Theme.childControl + Theme.depth + Theme.margin
+        gap: Theme.gap
+    }
+
     Item {
         width: parent.width
-        // Below the buttons along the top, which it leaves free.
-        y: Theme.margin + Theme.childControl + Theme.depth
+        // The notice drops in to a margin below this.
+        y: place.top - Theme.margin
 
         Toast {
             id: notice
@@ -23,6 +32,8 @@ Item {
             visible: false
             iconName: "satellite-antenna"
             text: Tr.text("network_missing")
+            scale: place.scale
+            transformOrigin: Item.Top
         }
     }
 }
