@@ -123,8 +123,8 @@ double RefusedUploadsHeld(int count)
     for (std::thread& upload : uploads)
         upload.join();
     const double held = (PeakResident() - before) / double(size * count);
-    qInfo("refused-uploads: %d uploads of 99 MiB, %d refused; the peak of resident memory rose by %.0f MB", count,
-          int(refused), held * double(size * count) / 1e6);
+    qInfo("refused-uploads: %d uploads of 99 MiB, %d refused; the peak of resident memory rose by %.0f MB",
+          count, int(refused), held * double(size * count) / 1e6);
     return held;
 }
 
@@ -156,14 +156,16 @@ double WaitWhileBodiesTrickle(int count)
     SendAll(connection, request.constData(), request.size());
     const QByteArray answer = StatusLine(connection, 10s);
     const double waited =
-        answer.isEmpty() ? 10 : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        answer.isEmpty() ? 10
+                         : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ::close(connection);
     done = true;
     trickle.join();
     for (const int peer : trickling)
         ::close(peer);
     qInfo("trickle: with %d bodies trickling, a plain request %s after %.3f s", count,
-          answer.isEmpty() ? "had no answer" : qPrintable("had its answer, " + answer.mid(9, 3) + ','), waited);
+          answer.isEmpty() ? "had no answer" : qPrintable("had its answer, " + answer.mid(9, 3) + ','),
+          waited);
     return waited / 10;
 }
 

@@ -18,7 +18,7 @@ using Moment = std::chrono::steady_clock::time_point;
 struct Peer {
     int connection;
     Moment deadline;
-    QByteArray head; ///< And what came with its end.
+    QByteArray head;        ///< And what came with its end.
     QList<QByteArray> body; ///< What came after, in the pieces in which it came.
     qint64 missing = 0;     ///< Of the body.
 };
@@ -131,11 +131,11 @@ void Doorway::Run()
                 next = std::min(next.value_or(peer.deadline), peer.deadline);
             }
         }
-        const int timeout =
-            next ? int(std::max<qint64>(
-                       0, std::chrono::ceil<std::chrono::milliseconds>(*next - std::chrono::steady_clock::now())
-                              .count()))
-                 : -1;
+        int timeout = -1;
+        if (next) {
+            const auto left = *next - std::chrono::steady_clock::now();
+            timeout = int(std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+        }
         if (::poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR)
             break;
         if (watched[1].revents != 0)
@@ -186,12 +186,14 @@ void Doorway::Run()
             const qsizetype end = read > 0 ? peer.head.indexOf("\r\n\r\n") : -1;
             if (end >= 0) {
                 const QByteArray head = peer.head.left(end);
+                const qint64 length = BodyLength(head);
+                peer.missing = length - (peer.head.size() - end - 4);
                 if (const auto refusal = m_check(head)) {
                     turnDown(peer.connection, *refusal, now);
-                } else if (peer.missing = BodyLength(head) - (peer.head.size() - end - 4); peer.missing <= 0) {
+                } else if (peer.missing <= 0) {
                     enter(peer);
                 } else {
-                    peer.deadline = now + BodyPatience(BodyLength(head));
+                    peer.deadline = now + BodyPatience(length);
                     filling.push_back(std::move(peer));
                     if (filling.size() > maxWaiting)
                         CloseOldest(filling);

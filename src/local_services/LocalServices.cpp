@@ -124,7 +124,8 @@ Result<> LocalServices::Screen(const Call& head) const
 {
     // An upload may weigh 100 MiB: without a token that this run gave, it is turned down before it comes.
     // Whether the token's account is still there, the call itself finds out.
-    if (head.path.startsWith(databasePrefix) || (head.path.startsWith(bucketPrefix) && !Bucket::IsDownload(head)))
+    if (head.path.startsWith(databasePrefix) ||
+        (head.path.startsWith(bucketPrefix) && !Bucket::IsDownload(head)))
         return m_accounts.Vouches(head.token);
     return {};
 }

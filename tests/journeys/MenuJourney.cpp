@@ -188,8 +188,7 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
     EXPECT_GT(avatarTime(), stood);
     EXPECT_LT(avatarTime(), stood + 0.1);
     const double heldAt = held->AnchoredX();
-    EXPECT_NEAR(heldAt, banned[heldIndex], 1)
-        << "the banner goes on from where it stood";
+    EXPECT_NEAR(heldAt, banned[heldIndex], 1) << "the banner goes on from where it stood";
     EXPECT_NEAR(clouds->property("drift").toDouble(), drift, 1) << "the clouds go on from where they stood";
     EXPECT_GT(framesIn(2), 0) << "awake, it draws";
     EXPECT_GT(std::abs(sign->rotation()), 0.5);

@@ -419,8 +419,8 @@ TEST_F(LocalServicesTest, SlowAndIdlePeersHoldUpNoOne)
     }
     const QByteArray endless = "GET /demo/x HTTP/1.1\r\nX-Padding: " + QByteArray(1000, 'y');
     constexpr qint64 bodyBytes = 1000;
-    const QByteArray headOfABody = "POST /api/contact HTTP/1.1\r\n" + QByteArray(ServiceKey::header) + ": " + key +
-                                   "\r\nContent-Length: " + QByteArray::number(bodyBytes) + "\r\n\r\n";
+    const QByteArray headOfABody = "POST /api/contact HTTP/1.1\r\n" + QByteArray(ServiceKey::header) + ": " +
+                                   key + "\r\nContent-Length: " + QByteArray::number(bodyBytes) + "\r\n\r\n";
     std::atomic<int> closed = 0;
     std::atomic<bool> theyWait = true;
     std::thread trickle([&] {
@@ -431,8 +431,11 @@ TEST_F(LocalServicesTest, SlowAndIdlePeersHoldUpNoOne)
             int count = 0;
             for (Slow& slow : peers) {
                 slow.heard += slow.peer->Hear(std::chrono::milliseconds(0));
-                if (!slow.peer->IsClosed() && slow.kind != Idle)
-                    slow.peer->Say(slow.kind == SlowHead ? endless.mid(index, 1) : index == 0 ? headOfABody : "z");
+                const bool says = !slow.peer->IsClosed() && slow.kind != Idle;
+                if (says && slow.kind == SlowHead)
+                    slow.peer->Say(endless.mid(index, 1));
+                else if (says)
+                    slow.peer->Say(index == 0 ? headOfABody : "z");
                 count += slow.peer->IsClosed() ? 1 : 0;
             }
             closed = count;

@@ -71,8 +71,8 @@ Routine MovingBanner::Cross()
         double pace = 1;
         m_underWay = true;
         while (currentTime <= timeOfTravel) {
-            // At rest the ribbon slows to a stop where it stands and asks for no frame until the rest is over;
-            // from there it picks up its pace again.
+            // At rest the ribbon slows to a stop where it stands and asks for no frame until the rest is
+            // over; from there it picks up its pace again.
             const double delta = Clock::Get().DeltaTime();
             pace = std::clamp(pace + (m_resting ? -delta : delta) / settleTime, 0.0, 1.0);
             if (pace == 0) {

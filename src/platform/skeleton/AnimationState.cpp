@@ -7,7 +7,7 @@ namespace {
 constexpr double mixSeconds = 0.15;
 /// In which a held loop comes to its first pose, so that what rests is still a moment after.
 constexpr double settleSeconds = 0.5;
-}
+} // namespace
 
 double AnimationState::TrackEntry::AnimationTime() const
 {
