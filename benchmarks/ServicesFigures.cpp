@@ -76,19 +76,7 @@ bool SendAll(int connection, const char* data, qint64 size)
     return true;
 }
 
-/// This process's resident bytes at their highest since `ResetPeak`.
-double PeakResident()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        qFatal("Cannot read this process's status");
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
-    }
-    qFatal("This process tells no resident memory");
-}
-
+/// So that "VmHWM" tells the most held from now on.
 void ResetPeak()
 {
     malloc_trim(0);
@@ -106,7 +94,7 @@ double RefusedUploadsHeld(int count)
     const QByteArray chunk(1 << 20, 'x');
     const QByteArray head = services.Head("POST /storage/v0/b/pavira-local/o?name=Videos%2Fa%2Fvideo", size);
     ResetPeak();
-    const double before = PeakResident();
+    const double before = ProcessBytes("VmHWM");
     std::atomic<int> refused = 0;
     std::vector<std::thread> uploads;
     for (int upload = 0; upload < count; ++upload) {
@@ -122,7 +110,7 @@ double RefusedUploadsHeld(int count)
     }
     for (std::thread& upload : uploads)
         upload.join();
-    const double held = (PeakResident() - before) / double(size * count);
+    const double held = (ProcessBytes("VmHWM") - before) / double(size * count);
     qInfo("refused-uploads: %d uploads of 99 MiB, %d refused; the peak of resident memory rose by %.0f MB",
           count, int(refused), held * double(size * count) / 1e6);
     return held;

@@ -132,14 +132,7 @@ private:
         WaitForBackgroundWork();
         Step(1);
         malloc_trim(0);
-        QFile status("/proc/self/status");
-        if (!status.open(QIODevice::ReadOnly))
-            qFatal("Cannot read this process's status");
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
-        }
-        qFatal("This process tells no resident memory");
+        return ProcessBytes("VmRSS");
     }
 };
 
