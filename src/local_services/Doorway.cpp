@@ -18,9 +18,9 @@ using Moment = std::chrono::steady_clock::time_point;
 struct Peer {
     int connection;
     Moment deadline;
-    QByteArray head;        ///< And what came with its end.
-    QList<QByteArray> body; ///< What came after, in the pieces in which it came.
-    qint64 missing = 0;     ///< Of the body.
+    QByteArray head; ///< Until it is whole, with what came with its end.
+    QByteArray body; ///< Room for all of it, from the end of the head.
+    qint64 missing = 0;
 };
 
 /// Peers in the order of their arrival. For each kind but those that wait for their body, whose time
@@ -118,8 +118,7 @@ void Doorway::Run()
             CloseOldest(leaving);
     };
     const auto enter = [&](Peer& peer) {
-        peer.body.prepend(std::move(peer.head));
-        m_enter(peer.connection, std::move(peer.body));
+        m_enter(peer.connection, {std::move(peer.head), std::move(peer.body)});
     };
 
     for (;;) {
@@ -159,12 +158,15 @@ void Doorway::Run()
             if (watched[firstFilling + index].revents == 0)
                 continue;
             Peer& peer = filling[index];
-            const ssize_t read = ::recv(peer.connection, chunk.data(),
-                                        size_t(std::min(qint64(chunk.size()), peer.missing)), MSG_DONTWAIT);
+            // Straight into the room made for it.
+            const qsizetype had = peer.body.size();
+            peer.body.resize(had + peer.missing);
+            const ssize_t read =
+                ::recv(peer.connection, peer.body.data() + had, size_t(peer.missing), MSG_DONTWAIT);
+            peer.body.resize(had + std::max(ssize_t(0), read));
             if (read < 0 && (errno == EAGAIN || errno == EINTR))
                 continue;
             if (read > 0) {
-                peer.body.append(QByteArray(chunk.data(), read));
                 peer.missing -= read;
                 if (peer.missing > 0)
                     continue;
@@ -187,12 +189,15 @@ void Doorway::Run()
             if (end >= 0) {
                 const QByteArray head = peer.head.left(end);
                 const qint64 length = BodyLength(head);
-                peer.missing = length - (peer.head.size() - end - 4);
+                peer.body = peer.head.sliced(end + 4);
+                peer.head.truncate(end + 4);
+                peer.missing = length - peer.body.size();
                 if (const auto refusal = m_check(head)) {
                     turnDown(peer.connection, *refusal, now);
                 } else if (peer.missing <= 0) {
                     enter(peer);
                 } else {
+                    peer.body.reserve(length);
                     peer.deadline = now + BodyPatience(length);
                     filling.push_back(std::move(peer));
                     if (filling.size() > maxWaiting)

@@ -21,8 +21,8 @@ class Doorway
 public:
     /// The answer to a request whose head is that, when it may not come in.
     using Check = std::function<std::optional<Reply>(const QByteArray& head)>;
-    /// A connection whose request has come whole, with what it has sent, in the pieces in which it came:
-    /// the head, the body, perhaps more.
+    /// A connection whose request has come whole, with what it has sent: its head, and its body, perhaps
+    /// with more.
     using Enter = std::function<void(int connection, QList<QByteArray> received)>;
 
     static constexpr std::chrono::milliseconds headPatience{3000};

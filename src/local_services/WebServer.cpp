@@ -38,7 +38,7 @@ bool CarriesKey(const QByteArray& key, const QByteArray& header, const QUrlQuery
 }
 
 /// The library's stream of a connection, after what the doorway has read of it already: the whole request.
-/// Each piece goes once it has been read, so that a large body is not held twice.
+/// Each piece goes once it has been read, so that a large body is not held twice for long.
 class ReadStream : public httplib::Stream
 {
 public:
@@ -156,6 +156,8 @@ public:
         const HandlerWithContentReader withBody = [this](const auto& request, auto& response,
                                                          const auto& read) {
             QByteArray body;
+            // The doorway has let in no more than the server takes.
+            body.reserve(qsizetype(request.template get_header_value<uint64_t>("Content-Length")));
             if (request.is_multipart_form_data())
                 response.status = 415;
             else if (read([&](const char* data, size_t size) {
