@@ -1,5 +1,7 @@
 #include "Figure.h"
 
+#include <QFile>
+
 #include <benchmark/benchmark.h>
 
 #include <limits>
@@ -48,4 +50,17 @@ double SecondsFor(const std::function<void()>& work, const std::function<void()>
     benchmark::RunSpecifiedBenchmarks(&best);
     benchmark::ClearRegisteredBenchmarks();
     return best.seconds;
+}
+
+double ProcessBytes(const char* field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("Cannot read this process's status");
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() * 1024;
+    }
+    qFatal("This process tells no %s", field);
 }

@@ -18,3 +18,7 @@ struct Figure {
 
 /// The wall seconds that `work` takes, at best. `prepare` runs before each turn and is not counted.
 double SecondsFor(const std::function<void()>& work, const std::function<void()>& prepare = [] {});
+
+/// A size that this process's status tells, in bytes: "VmRSS", what it holds now, or "VmHWM", the most it has
+/// held.
+double ProcessBytes(const char* field);

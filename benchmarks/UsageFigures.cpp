@@ -34,17 +34,18 @@ public:
         return FramesIn(10);
     }
 
-    /// Frames drawn by the main menu in the ten seconds that follow 20 s of rest. The rest comes after 20 s
-    /// without a touch, and a banner that was crossing then finishes its crossing, which takes 16 s, within
-    /// the 20 s of rest before the count.
+    /// Frames drawn by the main menu in the ten seconds from 21 s after the last touch, reached as a child
+    /// reaches it, with the tutorial that greets a first visit open over it. The rest comes 20 s after the
+    /// last touch; a banner crossing then stops where it stands within the second that follows.
     double MenuRestFrames()
     {
+        tutorials = true;
         ReachTheMenu();
         if (!WaitFor([this] { return Get<RestWatch>()->IsResting(); }))
             qFatal("The main menu never came to rest");
-        // At the pace of real time, so that the pictures asked for meanwhile, such as the next banner's, come
-        // within it as they would on a device.
-        RunInRealTime(20);
+        // At the pace of real time, so that the pictures asked for meanwhile come within it as they would on
+        // a device.
+        RunInRealTime(1);
         // Second by second, so that the log shows what settles and what goes on.
         int frames = 0;
         QStringList seconds;
@@ -53,7 +54,7 @@ public:
             frames += drawn;
             seconds << QString::number(drawn);
         }
-        qInfo("menu-rest: %d frames in the 10 s at rest, second by second: %s", frames,
+        qInfo("menu-rest: %d frames in the 10 s from 21 s after the last touch, second by second: %s", frames,
               qPrintable(seconds.join(' ')));
         return frames;
     }
@@ -131,14 +132,7 @@ private:
         WaitForBackgroundWork();
         Step(1);
         malloc_trim(0);
-        QFile status("/proc/self/status");
-        if (!status.open(QIODevice::ReadOnly))
-            qFatal("Cannot read this process's status");
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
-        }
-        qFatal("This process tells no resident memory");
+        return ProcessBytes("VmRSS");
     }
 };
 

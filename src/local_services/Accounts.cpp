@@ -13,6 +13,7 @@ namespace {
 constexpr qint64 idTokenSeconds = 3600;
 constexpr qint64 refreshTokenSeconds = 365 * 24 * 3600;
 constexpr int shortestPassword = 6;
+const QString noValidToken = "The request has no valid token";
 
 } // namespace
 
@@ -161,18 +162,31 @@ QString Accounts::Token(const QString& purpose, const Account& account, qint64 s
     return claim + '.' + m_signer.Sign(purpose + ':' + claim);
 }
 
-Result<Account> Accounts::Redeem(const QString& purpose, const QByteArray& token) const
+std::optional<QString> Accounts::Claimed(const QString& purpose, const QByteArray& token) const
 {
     const QString text = QString::fromUtf8(token);
     const QString claim = text.section('.', 0, -2);
     if (m_signer.Verify(purpose + ':' + claim, text.section('.', -1).toUtf8()) &&
-        claim.section('.', -1).toLongLong() > QDateTime::currentSecsSinceEpoch()) {
-        const auto rows =
-            m_sqlite.Run("SELECT id, email FROM accounts WHERE id = ?", {claim.section('.', 0, -2)});
+        claim.section('.', -1).toLongLong() > QDateTime::currentSecsSinceEpoch())
+        return claim.section('.', 0, -2);
+    return std::nullopt;
+}
+
+Result<Account> Accounts::Redeem(const QString& purpose, const QByteArray& token) const
+{
+    if (const auto id = Claimed(purpose, token)) {
+        const auto rows = m_sqlite.Run("SELECT id, email FROM accounts WHERE id = ?", {*id});
         if (!rows.isEmpty())
             return Account{rows[0][0], rows[0][1]};
     }
-    return Refusal(401, "The request has no valid token");
+    return Refusal(401, noValidToken);
+}
+
+Result<> Accounts::Vouches(const QByteArray& idToken) const
+{
+    if (Claimed(IdPurpose(), idToken))
+        return {};
+    return Refusal(401, noValidToken);
 }
 
 } // namespace local

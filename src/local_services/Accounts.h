@@ -25,6 +25,9 @@ public:
     Result<Reply> Answer(const Call& call);
     /// Whose ID token this is, as long as it is valid.
     Result<Account> Identify(const QByteArray& idToken) const;
+    /// Whether this run gave the ID token and it is still valid, as far as can be told without the database:
+    /// its account may have gone since. Any thread may call it without waiting.
+    Result<> Vouches(const QByteArray& idToken) const;
 
     /// An empty `id` asks for a new one.
     Result<Account> Create(const QString& email, const QString& password, QString id = {});
@@ -45,6 +48,8 @@ private:
     Result<> CheckIsFree(const QString& email, const QString& ownId) const;
     QString Token(const QString& purpose, const Account& account, qint64 seconds) const;
     Result<Account> Redeem(const QString& purpose, const QByteArray& token) const;
+    /// The id of the account named in a token that this run gave for `purpose`, unless it has expired.
+    std::optional<QString> Claimed(const QString& purpose, const QByteArray& token) const;
     QString IdPurpose() const { return "id" + QString::number(m_generation); }
     /// Holds the number of the account's password changes in this run, which tokens outlive no longer.
     QString RefreshPurpose(const QString& accountId) const;

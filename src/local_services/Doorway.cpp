@@ -18,16 +18,25 @@ using Moment = std::chrono::steady_clock::time_point;
 struct Peer {
     int connection;
     Moment deadline;
-    QByteArray received;
+    QByteArray head; ///< Until it is whole, with what came with its end.
+    QByteArray body; ///< Room for all of it, from the end of the head.
+    qint64 missing = 0;
 };
 
-/// Peers in the order of their arrival, which is that of their deadlines.
+/// Peers in the order of their arrival. For each kind but those that wait for their body, whose time
+/// depends on its length, it is that of their deadlines.
 using Peers = std::deque<Peer>;
 
 void CloseOldest(Peers& peers)
 {
     ::close(peers.front().connection);
     peers.pop_front();
+}
+
+/// As the check has let it in: a number, or nothing.
+qint64 BodyLength(const QByteArray& head)
+{
+    return std::max(qint64(0), Doorway::HeaderOf(head, "Content-Length").toLongLong());
 }
 
 QByteArray ReasonOf(int status)
@@ -40,6 +49,7 @@ QByteArray ReasonOf(int status)
         {403, "Forbidden"},
         {404, "Not Found"},
         {405, "Method Not Allowed"},
+        {408, "Request Timeout"},
         {411, "Length Required"},
         {413, "Payload Too Large"},
         {500, "Internal Server Error"},
@@ -93,23 +103,37 @@ QByteArray Doorway::HeaderOf(const QByteArray& head, const QByteArray& name)
 void Doorway::Run()
 {
     Peers waiting; // For their head.
+    Peers filling; // For their body.
     Peers leaving; // Answered, and turned down.
+    const std::array<Peers*, 3> everyone{&waiting, &filling, &leaving};
     std::vector<pollfd> watched;
-    std::array<char, 16384> chunk;
+    std::array<char, 65536> chunk;
+
+    const auto turnDown = [&](int connection, const Reply& reply, Moment now) {
+        const QByteArray answer = Framed(reply);
+        (void)::send(connection, answer.constData(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        ::shutdown(connection, SHUT_WR);
+        leaving.push_back({connection, now + refusalLinger, {}, {}, 0});
+        if (leaving.size() > maxWaiting)
+            CloseOldest(leaving);
+    };
+    const auto enter = [&](Peer& peer) {
+        m_enter(peer.connection, {std::move(peer.head), std::move(peer.body)});
+    };
+
     for (;;) {
         watched.assign({{m_socket, POLLIN, 0}, {m_wake[0], POLLIN, 0}});
-        for (const Peers* peers : {&waiting, &leaving}) {
-            for (const Peer& peer : *peers)
+        std::optional<Moment> next;
+        for (const Peers* peers : everyone) {
+            for (const Peer& peer : *peers) {
                 watched.push_back({peer.connection, POLLIN, 0});
+                next = std::min(next.value_or(peer.deadline), peer.deadline);
+            }
         }
         int timeout = -1;
-        for (const Peers* peers : {&waiting, &leaving}) {
-            if (peers->empty())
-                continue;
-            const auto left = peers->front().deadline - std::chrono::steady_clock::now();
-            const int wait =
-                int(std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
-            timeout = timeout < 0 ? wait : std::min(timeout, wait);
+        if (next) {
+            const auto left = *next - std::chrono::steady_clock::now();
+            timeout = int(std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
         }
         if (::poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR)
             break;
@@ -117,9 +141,10 @@ void Doorway::Run()
             break;
         const Moment now = std::chrono::steady_clock::now();
 
-        // Backwards, so that the indexes of those still to see stay as they are. Those turned down now join
-        // the leaving after these have been seen.
-        const size_t firstLeaving = 2 + waiting.size();
+        // Backwards, so that the indexes of those still to see stay as they are. Those who move on to
+        // another kind join it after it has been seen.
+        const size_t firstFilling = 2 + waiting.size();
+        const size_t firstLeaving = firstFilling + filling.size();
         for (size_t index = leaving.size(); index-- > 0;) {
             if (watched[firstLeaving + index].revents == 0)
                 continue;
@@ -129,6 +154,28 @@ void Doorway::Run()
             ::close(leaving[index].connection);
             leaving.erase(leaving.begin() + qsizetype(index));
         }
+        for (size_t index = filling.size(); index-- > 0;) {
+            if (watched[firstFilling + index].revents == 0)
+                continue;
+            Peer& peer = filling[index];
+            // Straight into the room made for it.
+            const qsizetype had = peer.body.size();
+            peer.body.resize(had + peer.missing);
+            const ssize_t read =
+                ::recv(peer.connection, peer.body.data() + had, size_t(peer.missing), MSG_DONTWAIT);
+            peer.body.resize(had + std::max(ssize_t(0), read));
+            if (read < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (read > 0) {
+                peer.missing -= read;
+                if (peer.missing > 0)
+                    continue;
+                enter(peer);
+            } else {
+                ::close(peer.connection);
+            }
+            filling.erase(filling.begin() + qsizetype(index));
+        }
         for (size_t index = waiting.size(); index-- > 0;) {
             if (watched[2 + index].revents == 0)
                 continue;
@@ -137,21 +184,26 @@ void Doorway::Run()
             if (read < 0 && (errno == EAGAIN || errno == EINTR))
                 continue;
             if (read > 0)
-                peer.received.append(chunk.data(), read);
-            const qsizetype end = read > 0 ? peer.received.indexOf("\r\n\r\n") : -1;
+                peer.head.append(chunk.data(), read);
+            const qsizetype end = read > 0 ? peer.head.indexOf("\r\n\r\n") : -1;
             if (end >= 0) {
-                if (const auto refusal = m_check(peer.received.left(end))) {
-                    const QByteArray answer = Framed(*refusal);
-                    (void)::send(peer.connection, answer.constData(), answer.size(),
-                                 MSG_DONTWAIT | MSG_NOSIGNAL);
-                    ::shutdown(peer.connection, SHUT_WR);
-                    leaving.push_back({peer.connection, now + refusalLinger, {}});
-                    if (leaving.size() > maxWaiting)
-                        CloseOldest(leaving);
+                const QByteArray head = peer.head.left(end);
+                const qint64 length = BodyLength(head);
+                peer.body = peer.head.sliced(end + 4);
+                peer.head.truncate(end + 4);
+                peer.missing = length - peer.body.size();
+                if (const auto refusal = m_check(head)) {
+                    turnDown(peer.connection, *refusal, now);
+                } else if (peer.missing <= 0) {
+                    enter(peer);
                 } else {
-                    m_enter(peer.connection, std::move(peer.received));
+                    peer.body.reserve(length);
+                    peer.deadline = now + BodyPatience(length);
+                    filling.push_back(std::move(peer));
+                    if (filling.size() > maxWaiting)
+                        CloseOldest(filling);
                 }
-            } else if (read > 0 && peer.received.size() < maxHeadBytes) {
+            } else if (read > 0 && peer.head.size() < maxHeadBytes) {
                 continue;
             } else {
                 ::close(peer.connection);
@@ -163,6 +215,15 @@ void Doorway::Run()
             while (!peers->empty() && peers->front().deadline <= now)
                 CloseOldest(*peers);
         }
+        // A body that has not come in time is told so.
+        for (auto peer = filling.begin(); peer != filling.end();) {
+            if (peer->deadline > now) {
+                ++peer;
+                continue;
+            }
+            turnDown(peer->connection, Reply{408, "text/plain", "The body came too slowly", {}}, now);
+            peer = filling.erase(peer);
+        }
 
         for (;;) {
             const int connection = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
@@ -173,17 +234,19 @@ void Doorway::Run()
                     CloseOldest(leaving);
                 else if (!waiting.empty())
                     CloseOldest(waiting);
+                else if (!filling.empty())
+                    CloseOldest(filling);
                 else
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
             if (connection < 0)
                 break;
-            waiting.push_back({connection, now + headPatience, {}});
+            waiting.push_back({connection, now + headPatience, {}, {}, 0});
             if (waiting.size() > maxWaiting)
                 CloseOldest(waiting);
         }
     }
-    for (const Peers* peers : {&waiting, &leaving}) {
+    for (const Peers* peers : everyone) {
         for (const Peer& peer : *peers)
             ::close(peer.connection);
     }

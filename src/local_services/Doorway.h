@@ -11,23 +11,34 @@
 namespace local {
 
 /// Takes the connections of a listening socket, and lets in those whose request head has come whole, in
-/// time, and passes the check. It waits for all of them on one thread, so a peer that sends its head a byte
-/// at a time, or not at all, holds no thread that a request could use, and is closed once its time is up. One
-/// that the check turns down has its answer there and then, and what it still sends is read and dropped for a
-/// moment, on that thread too, so that it reads the answer rather than a reset connection.
+/// time, and passes the check, once their body has come whole too, in time. It waits for all of them on one
+/// thread, so a peer that sends its head or its body a byte at a time, or not at all, holds no thread that a
+/// request could use, and is closed once its time is up. One that the check turns down has its answer there
+/// and then, before its body comes, and what it still sends is read and dropped for a moment, on that thread
+/// too, so that it reads the answer rather than a reset connection.
 class Doorway
 {
 public:
     /// The answer to a request whose head is that, when it may not come in.
     using Check = std::function<std::optional<Reply>(const QByteArray& head)>;
-    /// A connection whose head is whole, and what it has sent so far: the head, perhaps more.
-    using Enter = std::function<void(int connection, QByteArray received)>;
+    /// A connection whose request has come whole, with what it has sent: its head, and its body, perhaps
+    /// with more.
+    using Enter = std::function<void(int connection, QList<QByteArray> received)>;
 
     static constexpr std::chrono::milliseconds headPatience{3000};
     static constexpr std::chrono::milliseconds refusalLinger{250};
     static constexpr qsizetype maxHeadBytes = 64 << 10;
-    /// Of those waiting for their head, and of those turned down: past that, the oldest is closed.
+    /// Of those waiting for their head, for their body, and of those turned down: past that, the oldest is
+    /// closed.
     static constexpr int maxWaiting = 128;
+
+    /// The time a body of that many bytes has, from the end of its head, to come whole: that of a head, and
+    /// more for a large one, at the pace of the slowest device.
+    static constexpr std::chrono::milliseconds BodyPatience(qint64 bytes)
+    {
+        constexpr qint64 slowestBytesPerSecond = 8 << 20;
+        return headPatience + std::chrono::milliseconds(bytes * 1000 / slowestBytesPerSecond);
+    }
 
     /// Listens on `socket`, which stays the caller's.
     Doorway(int socket, Check check, Enter enter);

@@ -58,9 +58,10 @@ GetServer::GetServer(QByteArray key, WebServer::Handler handler)
     }
     m_doorway = std::make_unique<Doorway>(
         m_socket, [this](const QByteArray& head) { return WebServer::Admission(m_key, head); },
-        [this](int connection, QByteArray received) {
+        [this](int connection, QList<QByteArray> received) {
             const std::scoped_lock lock(m_mutex);
-            m_queue.emplace_back(connection, std::move(received));
+            // Its head is all that a GET needs.
+            m_queue.emplace_back(connection, received.first());
             m_arrived.notify_one();
         });
 }
@@ -85,18 +86,11 @@ void GetServer::Serve(int connection, const QByteArray& received) const
     if (line.size() != 3 || !line[2].startsWith("HTTP/1."))
         return Send(connection, WebServer::ReplyOf(Refusal(400, "Not an HTTP request")));
 
-    // Everything after the first "?" is the query.
-    const QString target = QString::fromUtf8(line[1]);
-    const QUrlQuery query(target.section('?', 1));
     if (line[0] != "GET")
         return Send(connection, WebServer::ReplyOf(Refusal(405, "Only GET")));
 
-    const Call call{"GET",
-                    QUrl::fromPercentEncoding(target.section('?', 0, 0).toUtf8()),
-                    WebServer::WithoutKey(query),
-                    {},
-                    {},
-                    {}};
+    // Everything after the first "?" is the query.
+    const Call call = WebServer::CallOfHead(head);
     const auto reply = [&]() -> Result<Reply> {
         try {
             return m_handler(call);

@@ -16,6 +16,8 @@ using namespace local;
 namespace {
 
 const QString project = "pavira-local";
+const QString databasePrefix = "/database/v1/";
+const QString bucketPrefix = "/storage/v0/b/" + project + '/';
 
 /// A new one at each start, which only this process knows.
 QByteArray NewKey()
@@ -64,7 +66,8 @@ LocalServices::LocalServices(const Options& options, std::unique_ptr<WebServer> 
         m_demo.SeedDocuments(m_sqlite, m_documents);
         m_demo.SeedAccounts(m_sqlite, m_accounts);
     }
-    m_server->Serve([this](Call call) { return Answer(std::move(call)); });
+    m_server->Serve([this](Call call) { return Answer(std::move(call)); },
+                    [this](const Call& head) { return Screen(head); });
     m_videoServer = std::make_unique<GetServer>(m_key, [this](const Call& call) -> Result<Reply> {
         return VideoServer::Serves(call.path) ? m_video.Answer(call) : NoSuchEndpoint();
     });
@@ -109,10 +112,20 @@ Result<Reply> LocalServices::Answer(Call call)
         return m_video.Answer(call);
 
     const auto adult = m_accounts.Identify(call.token);
-    if (isUnder("/database/v1/"))
+    if (isUnder(databasePrefix))
         return adult ? m_database.Answer(call, *adult) : adult.error();
-    if (isUnder("/storage/v0/b/" + project + '/'))
+    if (isUnder(bucketPrefix))
         return adult || Bucket::IsDownload(call) ? m_bucket.Answer(call, adult ? adult->id : QString())
                                                  : adult.error();
     return NoSuchEndpoint();
+}
+
+Result<> LocalServices::Screen(const Call& head) const
+{
+    // An upload may weigh 100 MiB: without a token that this run gave, it is turned down before it comes.
+    // Whether the token's account is still there, the call itself finds out.
+    if (head.path.startsWith(databasePrefix) ||
+        (head.path.startsWith(bucketPrefix) && !Bucket::IsDownload(head)))
+        return m_accounts.Vouches(head.token);
+    return {};
 }

@@ -45,6 +45,9 @@ public:
 
 private:
     LocalServices(const Options& options, std::unique_ptr<local::WebServer> server);
+    /// What the web server turns down from a call's head alone: a call to the database or the bucket that
+    /// needs an adult and carries no valid token.
+    Result<> Screen(const local::Call& head) const;
 
     QString m_origin;
     QByteArray m_key;

@@ -37,24 +37,30 @@ bool CarriesKey(const QByteArray& key, const QByteArray& header, const QUrlQuery
            matches(query.queryItemValue(ServiceKey::parameter, QUrl::FullyDecoded).toLatin1());
 }
 
-/// The library's stream of a connection, after what the doorway has read of it already.
+/// The library's stream of a connection, after what the doorway has read of it already: the whole request.
+/// Each piece goes once it has been read, so that a large body is not held twice for long.
 class ReadStream : public httplib::Stream
 {
 public:
-    ReadStream(int connection, QByteArray received, time_t readSeconds, time_t writeSeconds)
+    ReadStream(int connection, QList<QByteArray> received, time_t readSeconds, time_t writeSeconds)
         : m_socket(connection, readSeconds, 0, writeSeconds, 0), m_received(std::move(received))
     {
     }
 
-    bool is_readable() const override { return m_offset < m_received.size() || m_socket.is_readable(); }
+    bool is_readable() const override { return !m_received.isEmpty() || m_socket.is_readable(); }
     bool is_writable() const override { return m_socket.is_writable(); }
     ssize_t read(char* data, size_t size) override
     {
-        if (m_offset == m_received.size())
+        if (m_received.isEmpty())
             return m_socket.read(data, size);
-        const qsizetype taken = std::min(qsizetype(size), m_received.size() - m_offset);
-        std::memcpy(data, m_received.constData() + m_offset, size_t(taken));
+        const QByteArray& piece = m_received.first();
+        const qsizetype taken = std::min(qsizetype(size), piece.size() - m_offset);
+        std::memcpy(data, piece.constData() + m_offset, size_t(taken));
         m_offset += taken;
+        if (m_offset == piece.size()) {
+            m_received.removeFirst();
+            m_offset = 0;
+        }
         return taken;
     }
     ssize_t write(const char* data, size_t size) override { return m_socket.write(data, size); }
@@ -70,8 +76,8 @@ public:
 
 private:
     httplib::detail::SocketStream m_socket;
-    QByteArray m_received;
-    qsizetype m_offset = 0;
+    QList<QByteArray> m_received;
+    qsizetype m_offset = 0; ///< In the first piece.
 };
 
 } // namespace
@@ -110,6 +116,23 @@ QUrlQuery WebServer::WithoutKey(QUrlQuery query)
     return query;
 }
 
+int WebServer::Workers()
+{
+    return int(CPPHTTPLIB_THREAD_POOL_COUNT);
+}
+
+Call WebServer::CallOfHead(const QByteArray& head)
+{
+    const QList<QByteArray> line = head.left(head.indexOf("\r\n")).split(' ');
+    const QString target = QString::fromUtf8(line.value(1));
+    return {line.value(0),
+            QUrl::fromPercentEncoding(target.section('?', 0, 0).toUtf8()),
+            WithoutKey(QUrlQuery(target.section('?', 1))),
+            Doorway::HeaderOf(head, "Content-Type"),
+            QString::fromLatin1(Doorway::HeaderOf(head, "Authorization")).section(' ', 1).toLatin1(),
+            {}};
+}
+
 class WebServer::Listener : public httplib::Server
 {
 public:
@@ -133,12 +156,16 @@ public:
         const HandlerWithContentReader withBody = [this](const auto& request, auto& response,
                                                          const auto& read) {
             QByteArray body;
+            // The doorway has let in no more than the server takes.
+            body.reserve(qsizetype(request.template get_header_value<uint64_t>("Content-Length")));
             if (request.is_multipart_form_data())
                 response.status = 415;
             else if (read([&](const char* data, size_t size) {
                          return body.append(data, qsizetype(size)), true;
                      }))
                 Answer(CallOf(request, body), response);
+            else
+                response.status = 400;
         };
         Post(".*", withBody);
         Put(".*", withBody);
@@ -163,25 +190,34 @@ public:
         return port;
     }
 
-    /// The doorway waits for each request's head, and only then does a worker take it.
+    /// The doorway waits for each request, and only once it has come whole does a worker take it.
     void Start()
     {
-        m_pool = std::make_unique<httplib::ThreadPool>(CPPHTTPLIB_THREAD_POOL_COUNT);
+        m_pool = std::make_unique<httplib::ThreadPool>(Workers());
         m_doorway = std::make_unique<Doorway>(
-            svr_sock_, [this](const QByteArray& head) { return Admission(m_key, head); },
-            [this](int connection, QByteArray received) {
-                m_pool->enqueue(
-                    [this, connection, received = std::move(received)] { Take(connection, received); });
+            svr_sock_,
+            [this](const QByteArray& head) -> std::optional<Reply> {
+                if (auto refusal = Admission(m_key, head))
+                    return refusal;
+                if (const auto screened = screen ? screen(CallOfHead(head)) : Result<>(); !screened)
+                    return ReplyOf(screened.error());
+                return std::nullopt;
+            },
+            [this](int connection, QList<QByteArray> received) {
+                m_pool->enqueue([this, connection, received = std::move(received)]() mutable {
+                    Take(connection, std::move(received));
+                });
             });
     }
 
     WebServer::Handler handler;
+    WebServer::Screen screen;
 
 private:
-    void Take(int connection, const QByteArray& received)
+    void Take(int connection, QList<QByteArray> received)
     {
         {
-            ReadStream stream(connection, received, read_timeout_sec_, write_timeout_sec_);
+            ReadStream stream(connection, std::move(received), read_timeout_sec_, write_timeout_sec_);
             bool isClosed = false;
             process_request(stream, true, isClosed, nullptr);
         }
@@ -234,9 +270,10 @@ WebServer::WebServer(QByteArray key, std::shared_ptr<Faults> faults, int preferr
 
 WebServer::~WebServer() = default;
 
-void WebServer::Serve(Handler handler)
+void WebServer::Serve(Handler handler, Screen screen)
 {
     m_listener->handler = std::move(handler);
+    m_listener->screen = std::move(screen);
     m_listener->Start();
 }
 

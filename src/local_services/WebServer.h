@@ -10,11 +10,15 @@ namespace local {
 class Doorway;
 
 /// HTTP on a free port of 127.0.0.1. The handler runs on threads of the server's own, and sees only the
-/// requests that carry the key, whose bodies are no larger than the server takes.
+/// requests that carry the key and pass the screen, whose bodies are no larger than the server takes and
+/// have come whole.
 class WebServer
 {
 public:
     using Handler = std::function<Result<Reply>(Call)>;
+    /// Turns a call down from its head alone, before its body comes. It runs on the thread that waits for
+    /// every connection, so it must not wait itself.
+    using Screen = std::function<Result<>(const Call& head)>;
 
     /// Of a body. An upload to the bucket holds a file as large as a deployment's rules let it be, and the
     /// file's metadata around it.
@@ -28,9 +32,12 @@ public:
     /// Waits for the requests under way.
     ~WebServer();
 
+    /// The threads that answer requests.
+    static int Workers();
+
     QString Origin() const { return "http://127.0.0.1:" + QString::number(m_port); }
     QByteArray Key() const { return m_key; }
-    void Serve(Handler handler);
+    void Serve(Handler handler, Screen screen = {});
 
     /// A refusal as its status with the error in JSON; any other error is logged, and a 500.
     static Reply ReplyOf(const Result<Reply>& outcome);
@@ -40,6 +47,8 @@ public:
     static std::optional<Reply> Admission(const QByteArray& key, const QByteArray& head);
     /// The query without the key, which no service needs to see.
     static QUrlQuery WithoutKey(QUrlQuery query);
+    /// The call of a request whose head is that, without its body.
+    static Call CallOfHead(const QByteArray& head);
 
 private:
     class Listener;

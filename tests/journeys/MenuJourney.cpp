@@ -138,17 +138,27 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
         return xs;
     };
 
+    const auto onItsWay = [](const MovingBanner* banner) {
+        return banner->AnchoredX() < banner->StartX() && banner->AnchoredX() > banner->EndX();
+    };
+
     Step(2);
     EXPECT_NE(sign->rotation(), 0);
     Shot("menu-before-rest");
     Step(15);
     EXPECT_FALSE(rest->IsResting());
     ASSERT_TRUE(WaitFor([rest] { return rest->IsResting(); }));
-    // Time enough for a banner to finish its crossing.
-    Step(20);
+    // A banner is on its way across the screen as the rest begins, as one is most of the time.
+    const auto found = std::ranges::find_if(banners, onItsWay);
+    ASSERT_NE(found, banners.end());
+    const MovingBanner* held = *found;
+    const auto heldIndex = size_t(found - banners.begin());
+    // Within a second, all has come to a stop, the crossing banner where it stood.
+    Step(1);
     Shots("menu-at-rest");
     EXPECT_EQ(sign->rotation(), 0);
     EXPECT_FALSE(avatar->State().IsMoving());
+    EXPECT_TRUE(onItsWay(held)) << "the banner holds on screen";
     const double stood = avatarTime();
     const auto banned = bannersX();
     const double drift = clouds->property("drift").toDouble();
@@ -177,12 +187,13 @@ TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
     EXPECT_LT(std::abs(sign->rotation()), 0.1) << "it leaves the upright slowly";
     EXPECT_GT(avatarTime(), stood);
     EXPECT_LT(avatarTime(), stood + 0.1);
-    for (const auto* banner : banners)
-        EXPECT_NEAR(banner->AnchoredX(), banner->StartX(), 30) << "the next crossing starts";
+    const double heldAt = held->AnchoredX();
+    EXPECT_NEAR(heldAt, banned[heldIndex], 1) << "the banner goes on from where it stood";
     EXPECT_NEAR(clouds->property("drift").toDouble(), drift, 1) << "the clouds go on from where they stood";
     EXPECT_GT(framesIn(2), 0) << "awake, it draws";
     EXPECT_GT(std::abs(sign->rotation()), 0.5);
     EXPECT_GT(clouds->property("drift").toDouble(), drift);
+    EXPECT_LT(held->AnchoredX(), heldAt - 50);
     Shot("menu-woken");
 }
 

@@ -360,22 +360,29 @@ TEST_F(LocalServicesTest, OnlyRequestsThatCarryTheRunsKeyComeIn)
         EXPECT_FALSE(Files::Read(files.next())->contains(key));
 }
 
-TEST_F(LocalServicesTest, ABodyOverTheLimitIsRefusedBeforeItComes)
+TEST_F(LocalServicesTest, ABodyOverTheLimitOrWithoutASignInIsRefusedBeforeItComes)
 {
     const QByteArray key = cloud.services().Key();
     const QString database = "/database/v1/projects/pavira-local/databases/(default)/documents:commit";
-    const QString upload = "/storage/v0/b/pavira-local/o?name=big";
-    const std::tuple<QString, qint64, bool, QByteArray> cases[] = {
-        {database, 150 << 20, true, "413"},
-        {database, 150 << 20, false, "403"},
-        {database, local::WebServer::maxBodyBytes + 1, true, "413"},
-        {upload, local::WebServer::maxUploadBytes + 1, true, "413"},
-        {upload, 150 << 20, false, "403"},
+    const QString upload = "/storage/v0/b/pavira-local/o?name=Videos%2Fbig%2Fvideo";
+    cloud.SignIn();
+    const QByteArray forged = "Bearer " + Token().toLatin1().replace('.', 'x');
+    const qint64 large = qint64(99) << 20;
+    const std::tuple<QString, qint64, bool, QByteArray, QByteArray> cases[] = {
+        {database, 150 << 20, true, {}, "413"},
+        {database, 150 << 20, false, {}, "403"},
+        {database, local::WebServer::maxBodyBytes + 1, true, {}, "413"},
+        {database, local::WebServer::maxBodyBytes, true, forged, "401"},
+        {upload, local::WebServer::maxUploadBytes + 1, true, {}, "413"},
+        {upload, 150 << 20, false, {}, "403"},
+        {upload, large, true, {}, "401"},
+        {upload, large, true, forged, "401"},
     };
-    for (const auto& [path, length, withKey, status] : cases) {
+    for (const auto& [path, length, withKey, authorization, status] : cases) {
         RawPeer peer(cloud.services().Origin());
         ASSERT_TRUE(peer.Say("POST " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
                              (withKey ? ServiceKey::header + QByteArray(": ") + key + "\r\n" : "") +
+                             (authorization.isEmpty() ? "" : "Authorization: " + authorization + "\r\n") +
                              "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" +
                              QByteArray(1000, 'x')));
         // The answer comes although the body has not, and the connection ends.
@@ -386,7 +393,6 @@ TEST_F(LocalServicesTest, ABodyOverTheLimitIsRefusedBeforeItComes)
     EXPECT_THAT(cloud.Requests(), testing::IsEmpty());
 
     // An upload larger than any other body is taken.
-    cloud.SignIn();
     EXPECT_TRUE(Await(FirebaseSetup::storage->GetReference("Audio/long/audio")
                           .PutBytes(QByteArray(6 << 20, 'a'), "audio/mpeg")));
     EXPECT_EQ(cloud.ReadFile("Audio/long/audio").size(), 6 << 20);
@@ -394,40 +400,63 @@ TEST_F(LocalServicesTest, ABodyOverTheLimitIsRefusedBeforeItComes)
 
 TEST_F(LocalServicesTest, SlowAndIdlePeersHoldUpNoOne)
 {
-    // More than either server has threads, on both: three in four send a byte at a time, the others nothing.
-    constexpr int peersPerServer = 20;
-    std::vector<std::unique_ptr<RawPeer>> peers;
+    // On both servers, more of each kind than either has threads: peers that send nothing, that send their
+    // head a byte at a time, and that send a whole head and then their body a byte at a time.
+    enum Kind { Idle, SlowHead, SlowBody, kinds };
+    const int ofEachKind = local::WebServer::Workers() + 2;
+    const QByteArray key = cloud.services().Key();
+    struct Slow {
+        std::unique_ptr<RawPeer> peer;
+        Kind kind;
+        QByteArray heard;
+    };
+    std::vector<Slow> peers;
     for (const QString& origin : {cloud.services().Origin(), cloud.services().VideoOrigin()}) {
-        for (int count = 0; count < peersPerServer; ++count)
-            peers.push_back(std::make_unique<RawPeer>(origin));
+        for (int kind = 0; kind < kinds; ++kind) {
+            for (int count = 0; count < ofEachKind; ++count)
+                peers.push_back({std::make_unique<RawPeer>(origin), Kind(kind), {}});
+        }
     }
     const QByteArray endless = "GET /demo/x HTTP/1.1\r\nX-Padding: " + QByteArray(1000, 'y');
+    constexpr qint64 bodyBytes = 1000;
+    const QByteArray headOfABody = "POST /api/contact HTTP/1.1\r\n" + QByteArray(ServiceKey::header) + ": " +
+                                   key + "\r\nContent-Length: " + QByteArray::number(bodyBytes) + "\r\n\r\n";
     std::atomic<int> closed = 0;
+    std::atomic<bool> theyWait = true;
     std::thread trickle([&] {
-        // Bounded: twice the time that the server waits for a head.
-        const auto end = std::chrono::steady_clock::now() + 2 * local::Doorway::headPatience;
+        // Bounded: twice the time that the server waits for either.
+        const auto end = std::chrono::steady_clock::now() +
+                         2 * std::max(local::Doorway::headPatience, local::Doorway::BodyPatience(bodyBytes));
         for (int index = 0; closed < int(peers.size()) && std::chrono::steady_clock::now() < end; ++index) {
             int count = 0;
-            for (size_t peer = 0; peer < peers.size(); ++peer) {
-                peers[peer]->Hear(std::chrono::milliseconds(0));
-                if (!peers[peer]->IsClosed() && peer % 4 != 0)
-                    peers[peer]->Say(endless.mid(index, 1));
-                count += peers[peer]->IsClosed() ? 1 : 0;
+            for (Slow& slow : peers) {
+                slow.heard += slow.peer->Hear(std::chrono::milliseconds(0));
+                const bool says = !slow.peer->IsClosed() && slow.kind != Idle;
+                if (says && slow.kind == SlowHead)
+                    slow.peer->Say(endless.mid(index, 1));
+                else if (says)
+                    slow.peer->Say(index == 0 ? headOfABody : "z");
+                count += slow.peer->IsClosed() ? 1 : 0;
             }
             closed = count;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
+        theyWait = false;
     });
 
     const auto owl = Await(Http::Get(Url("/demo/Images/icon-owl/image")));
     const auto watched = Await(Http::Get(cloud.services().VideoOrigin() + "/watch?v=soleil&cli=yt-dlp"));
-    const int closedWhenServed = closed;
+    const bool servedWhileTheyWait = theyWait;
     trickle.join();
     EXPECT_TRUE(owl);
     EXPECT_TRUE(watched);
     // They were served while the others were still there, whose time then ran out.
-    EXPECT_LT(closedWhenServed, int(peers.size()));
+    EXPECT_TRUE(servedWhileTheyWait);
     EXPECT_EQ(closed, int(peers.size()));
+    for (const Slow& slow : peers) {
+        if (slow.kind == SlowBody)
+            EXPECT_THAT(slow.heard.left(12).toStdString(), HasSubstr("408")) << "a body too slow is told so";
+    }
 }
 
 TEST_F(LocalServicesTest, AFileIsWrittenOnlyByTheAccountThatMadeIt)

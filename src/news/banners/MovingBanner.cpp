@@ -5,6 +5,8 @@
 void MovingBanner::Start()
 {
     rectTransform = Item();
+    // New content changes the width: the ribbon keeps its place, even while it stands at rest.
+    connect(rectTransform, &QQuickItem::widthChanged, this, &MovingBanner::Centre);
     Measure();
     Place(startPos);
     init = true;
@@ -41,8 +43,8 @@ void MovingBanner::Move()
         m_moveAtStart = true;
         return;
     }
-    // At rest a ribbon on screen must not jump back: the crossing under way ends, and the one asked for
-    // follows it once the rest is over.
+    // At rest a ribbon on screen must not jump back: the crossing under way holds where it stands, and the
+    // one asked for follows it once the rest is over and that crossing has ended.
     if (m_resting && m_underWay) {
         m_again = true;
         return;
@@ -52,18 +54,32 @@ void MovingBanner::Move()
     m_crossing = StartCoroutine(Cross());
 }
 
+Routine MovingBanner::EndOfRest()
+{
+    while (m_resting)
+        (void)co_await WaitForSignal(this, &MovingBanner::restingChanged);
+}
+
 Routine MovingBanner::Cross()
 {
     if (std::exchange(first, false))
         co_await WaitForSeconds(startDelay);
     for (;;) {
-        while (m_resting)
-            (void)co_await WaitForSignal(this, &MovingBanner::restingChanged);
+        co_await EndOfRest();
         Measure();
         currentTime = 0;
+        double pace = 1;
         m_underWay = true;
         while (currentTime <= timeOfTravel) {
-            currentTime += Clock::Get().DeltaTime();
+            // At rest the ribbon slows to a stop where it stands and asks for no frame until the rest is
+            // over; from there it picks up its pace again.
+            const double delta = Clock::Get().DeltaTime();
+            pace = std::clamp(pace + (m_resting ? -delta : delta) / settleTime, 0.0, 1.0);
+            if (pace == 0) {
+                co_await EndOfRest();
+                continue;
+            }
+            currentTime += delta * pace;
             normalizedValue = currentTime / timeOfTravel;
             Place(startPos + (endPos - startPos) * float(std::clamp(normalizedValue, 0.0, 1.0)));
             co_await NextFrame();
@@ -73,6 +89,8 @@ Routine MovingBanner::Cross()
         if (std::exchange(m_again, false))
             continue;
         co_await WaitForSeconds(interval);
+        // The next announcement, which changes what the ribbon shows and starts its crossing, waits too.
+        co_await EndOfRest();
         emit journeyEnd();
         if (!automatic)
             co_return;
@@ -81,7 +99,13 @@ Routine MovingBanner::Cross()
 
 void MovingBanner::Place(const QVector3D& position)
 {
-    rectTransform->setX(distance * 0.5 + position.x() - rectTransform->width() * 0.5);
+    m_centre = position.x();
+    Centre();
+}
+
+void MovingBanner::Centre()
+{
+    rectTransform->setX(distance * 0.5 + m_centre - rectTransform->width() * 0.5);
 }
 
 double MovingBanner::AnchoredX() const

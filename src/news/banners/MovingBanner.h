@@ -16,11 +16,15 @@ class MovingBanner : public Behaviour
     Q_PROPERTY(double interval MEMBER interval)
     Q_PROPERTY(double startDelay MEMBER startDelay)
     Q_PROPERTY(double padding MEMBER padding)
-    /// A crossing under way ends, and the next waits until the rest is over.
+    /// A crossing under way comes to a stop where it stands, and goes on from there when the rest is over;
+    /// the next announcement waits for it too.
     Q_PROPERTY(bool resting MEMBER m_resting NOTIFY restingChanged)
 
 public:
     using Behaviour::Behaviour;
+
+    /// Seconds in which a crossing comes to a stop as the rest begins, and takes up its pace again after it.
+    static constexpr double settleTime = 0.5;
 
     /// Starts a crossing, in place of one under way; at rest, after it. Nothing while the banner is hidden:
     /// it starts again from the right when it shows.
@@ -37,7 +41,7 @@ public:
     double timeOfTravel = 5;
     /// Crossings start by themselves and follow one another.
     bool automatic = true;
-    /// Seconds of rest after each crossing.
+    /// Seconds of pause after each crossing.
     double interval = 0;
     /// Seconds before the first crossing.
     double startDelay = 0;
@@ -62,7 +66,11 @@ private:
     /// Follows the canvas's width, which a turned or resized screen changes.
     void Measure();
     Routine Cross();
+    /// Returns once the rest, if any, is over.
+    Routine EndOfRest();
     void Place(const QVector3D& position);
+    /// Puts the item's centre where it was placed last.
+    void Centre();
 
     QQuickItem* rectTransform = nullptr;
     double currentTime = 0;
@@ -71,6 +79,7 @@ private:
     double startX = 0;
     double endX = 0;
     double posY = 0;
+    double m_centre = 0; ///< Where the item's centre was placed last.
     QVector3D startPos;
     QVector3D endPos;
     bool init = false;

@@ -357,27 +357,41 @@ TEST_F(MovingBanners, StandStillWhileHiddenAndStartAfreshWhenShown)
     EXPECT_NEAR(mover->AnchoredX(), mover->StartX(), 30);
 }
 
-TEST_F(MovingBanners, WhileRestingEndTheCrossingUnderWayAndWaitToStartTheNext)
+TEST_F(MovingBanners, WhileRestingStopWhereTheyStandAndGoOnFromThere)
 {
     auto* mover = Show("timeOfTravel: 4; interval: 1");
+    int ended = 0;
+    QObject::connect(mover, &MovingBanner::journeyEnd, [&ended] { ++ended; });
     Step(2);
     mover->setProperty("resting", true);
-    Step(1);
-    // New content on the ribbon asks for a crossing of its own.
-    const double midway = mover->AnchoredX();
+    Step(MovingBanner::settleTime + 0.1);
+    const double stood = mover->AnchoredX();
+    EXPECT_LT(stood, 0);
+    EXPECT_GT(stood, -200) << "it slows to a stop";
+    // New content on the ribbon, wider, asks for a crossing of its own.
+    mover->Item()->setWidth(300);
     mover->Move();
-    Step(0.5);
-    EXPECT_LT(mover->AnchoredX(), midway) << "it neither jumps back nor stands";
-    Step(0.6);
-    EXPECT_EQ(mover->AnchoredX(), mover->EndX());
     Step(5);
-    EXPECT_EQ(mover->AnchoredX(), mover->EndX());
+    EXPECT_EQ(mover->AnchoredX(), stood) << "it neither jumps back nor moves on";
     EXPECT_TRUE(Clock::Get().IsResting());
 
     mover->setProperty("resting", false);
     Step();
-    EXPECT_LT(mover->AnchoredX(), mover->StartX());
-    EXPECT_GT(mover->AnchoredX(), mover->StartX() - 30);
+    EXPECT_LT(mover->AnchoredX(), stood);
+    EXPECT_GT(mover->AnchoredX(), stood - 1) << "it takes up its pace from where it stood";
+    Step(2);
+    EXPECT_EQ(ended, 0) << "the crossing asked for stands in for the end of this one";
+    EXPECT_GT(mover->AnchoredX(), stood) << "and starts once this one has ended";
+
+    // At the end of a crossing as the rest begins, the next announcement waits for the rest's end.
+    Step(4.5);
+    EXPECT_EQ(mover->AnchoredX(), mover->EndX());
+    mover->setProperty("resting", true);
+    Step(3);
+    EXPECT_EQ(ended, 0);
+    mover->setProperty("resting", false);
+    Step();
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MovingBanners, WithoutAutomaticCrossingsWaitForMoveAndStayAtTheEnd)

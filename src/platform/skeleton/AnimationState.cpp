@@ -5,7 +5,9 @@
 
 namespace {
 constexpr double mixSeconds = 0.15;
-}
+/// In which a held loop comes to its first pose, so that what rests is still a moment after.
+constexpr double settleSeconds = 0.5;
+} // namespace
 
 double AnimationState::TrackEntry::AnimationTime() const
 {
@@ -18,7 +20,7 @@ AnimationState::TrackEntry& AnimationState::SetAnimation(int track, const Skelet
 {
     Track& playing = m_tracks[track];
     playing.previous = std::exchange(playing.current, {.animation = &animation, .loop = loop});
-    playing.mixLeft = playing.previous.animation ? mixSeconds : 0;
+    playing.mixLeft = playing.mixLength = playing.previous.animation ? mixSeconds : 0;
     playing.standAt = m_held && loop ? std::optional(0.0) : std::nullopt;
     return playing.current;
 }
@@ -44,12 +46,21 @@ void AnimationState::Hold(bool held)
     if (std::exchange(m_held, held) == held)
         return;
     for (auto& [index, track] : m_tracks) {
-        const TrackEntry& entry = track.current;
-        // A loop ends its round where it began it, and an animation that plays once ends by itself.
-        if (held && entry.loop && entry.animation->duration > 0)
-            track.standAt = std::ceil(entry.time / entry.animation->duration) * entry.animation->duration;
-        else
+        TrackEntry& entry = track.current;
+        if (!held || !entry.loop || entry.animation->duration <= 0) {
+            // An animation that plays once ends by itself.
             track.standAt.reset();
+            continue;
+        }
+        // A loop blends from where it is into its first pose, where its next round would begin, and stands
+        // there: a round can be long, and the rest should not wait for its end.
+        const double next = std::ceil(entry.time / entry.animation->duration) * entry.animation->duration;
+        if (next > entry.time) {
+            track.previous = entry;
+            entry.time = next;
+            track.mixLeft = track.mixLength = settleSeconds;
+        }
+        track.standAt = next;
     }
 }
 
@@ -61,7 +72,7 @@ void AnimationState::Apply(Skeleton& skeleton) const
         skeleton.Pose(*track.current.animation, track.current.AnimationTime());
         if (track.mixLeft > 0) {
             before.Pose(*track.previous.animation, track.previous.AnimationTime());
-            skeleton.MixWith(before, track.mixLeft / mixSeconds);
+            skeleton.MixWith(before, track.mixLeft / track.mixLength);
         }
     }
 }

@@ -28,8 +28,8 @@ public:
     /// False once every track has come to rest.
     bool IsMoving() const;
 
-    /// While held, a looping animation plays to the end of its round and stands in its first pose, and one
-    /// that starts meanwhile stands there at once. Let go, it goes on from there.
+    /// While held, a looping animation blends into its first pose within half a second and stands there, and
+    /// one that starts meanwhile stands there at once. Let go, it goes on from there.
     void Hold(bool held);
     bool IsHeld() const { return m_held; }
 
@@ -38,6 +38,7 @@ private:
         TrackEntry current;
         TrackEntry previous;
         double mixLeft = 0;
+        double mixLength = 0; ///< Seconds of the blend from `previous`.
         /// The time at which a held loop stands.
         std::optional<double> standAt;
 

@@ -11,7 +11,7 @@ class SkeletonAnimation : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source READ Source WRITE SetSource REQUIRED)
-    /// Its loops end their round and stand still meanwhile, and go on from there after.
+    /// Its loops come to their first pose and stand still meanwhile, and go on from there after.
     Q_PROPERTY(bool held READ IsHeld WRITE SetHeld NOTIFY heldChanged)
 
 public:

@@ -63,16 +63,17 @@ TEST_F(Skeletons, ALoopWrapsAndTheNextAnimationBlendsIn)
     EXPECT_EQ(Fingertip(), QPointF(17, 10)) << "its own keys win over the included ones";
 }
 
-TEST_F(Skeletons, AHeldLoopEndsItsRoundInItsFirstPoseAndGoesOnFromThere)
+TEST_F(Skeletons, AHeldLoopBlendsIntoItsFirstPoseAtOnceAndGoesOnFromThere)
 {
     Play(0, "slide", true);
     Advance(2.5);
+    const QPointF where = Fingertip();
     state.Hold(true);
-    Advance(0.5);
-    EXPECT_EQ(Fingertip(), QPointF(70, 0));
+    Advance(0.25);
+    EXPECT_EQ(Fingertip(), (where + QPointF(20, 0)) / 2) << "halfway from where it was to its first pose";
     EXPECT_TRUE(state.IsMoving());
-    Advance(1.5);
-    EXPECT_EQ(Fingertip(), QPointF(20, 0));
+    Advance(0.25);
+    EXPECT_EQ(Fingertip(), QPointF(20, 0)) << "a moment, however long the rest of its round";
     EXPECT_FALSE(state.IsMoving());
 
     state.Hold(false);

@@ -66,7 +66,6 @@ Rectangle {
 
             swaying: !sky.resting
             period: 8000
-            settling: 4000
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Pavira.Ui
 
 // A to-and-fro from -1 to 1 and back, for what moves only to look alive. It builds up from stillness when
 // `swaying` is set and dies away to 0 when it is cleared, so that what follows it neither jumps nor halts in
@@ -9,8 +10,9 @@ Item {
     property bool swaying: true
     // Milliseconds of one whole to-and-fro.
     required property real period
-    // Milliseconds in which it builds up or dies away.
-    property real settling: period
+    // Milliseconds in which it builds up or dies away: short, so that a screen left alone is still a moment
+    // after its rest begins.
+    property real settling: Theme.slow
     readonly property real value: strength * Math.sin(phase)
     property real strength: swaying ? 1 : 0
     property real phase

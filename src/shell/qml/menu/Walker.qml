@@ -7,7 +7,7 @@ Item {
 
     required property real homeX
     required property list<Place> places
-    // The avatar ends the round of its loop and stands.
+    // The avatar comes to the first pose of its loop and stands.
     property bool resting: false
     readonly property CharacterController controller: avatar.controller
     readonly property real pace: 320 // World units per second.

@@ -448,7 +448,6 @@ Item {
 
                     swaying: !overlay.resting
                     period: 2 * Theme.slow
-                    settling: Theme.slow
                 }
             }
         }
