@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/Child.h"
-#include "cloud/firestore/FieldValue.h"
+#include "cloud/firestore/References.h"
 #include "platform/Task.h"
 
 #include <QObject>
@@ -9,8 +9,9 @@
 /// What one run stores: the child's `StudentAnswers` document for the quiz, its `Answers`, and the coins.
 ///
 /// Every write waits for the document to be found or made, and keeps the record alive meanwhile, so it
-/// reaches this run's document whatever is being played by then. A lookup that failed is made again by the
-/// next write.
+/// reaches this run's document whatever is being played by then. When the database cannot be reached, the
+/// run goes on what was last learnt of the record, and its writes find the document, or make it, as they
+/// are sent, in this run or at a later start.
 class ScoreRecord : public QObject, public std::enable_shared_from_this<ScoreRecord>
 {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     /// Starts the lookup.
     ScoreRecord(QString gameId, std::shared_ptr<Child> child);
 
-    /// Empty until it is known.
+    /// Empty until it is known, and for a document that the writes find as they are sent.
     QString Id() const { return m_id; }
     /// Coins for each raw point; 0 until the lookup has ended.
     int Multiplicator() const { return m_multiplicator; }
@@ -35,12 +36,16 @@ signals:
     void changed();
 
 private:
-    Task<> Find();
     Task<> FindOrAdd();
+    void Use(const QString& id);
+    /// Writes to the first record found as each write is sent, or to a new one with this id.
+    void StandIn(const QString& id);
+    Fields Identity() const;
 
     QString m_gameId;
     std::shared_ptr<Child> m_child;
     QString m_id;
+    std::optional<DocumentReference> m_document;
     int m_multiplicator = 0;
     int m_coinsPaid = 0;
     Task<> m_lookup;
