@@ -1,8 +1,8 @@
 #include "reports/ReportElement.h"
 
 #include "accounts/Session.h"
-#include "quiz/content/Readers.h"
 #include "quiz/content/KnownScores.h"
+#include "quiz/content/Readers.h"
 #include "quiz/rules/Scoring.h"
 #include "reports/Log.h"
 

@@ -200,7 +200,8 @@ TEST_F(MainJourney, TheLastAnswerOfAQuizClosedOfflineArrivesOnceAtTheNextStart)
 struct Outage {
     const char* name;
     bool madeElsewhere; ///< Meanwhile another device makes Léa's record of the quiz, with her first answer.
-    bool backWhileOpen; ///< The database comes back after the first answer, and the quiz is played to its end.
+    bool
+        backWhileOpen; ///< The database comes back after the first answer, and the quiz is played to its end.
 };
 
 void PrintTo(const Outage& outage, std::ostream* out)
@@ -224,8 +225,10 @@ TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
     OpenTiles({"Classe Arc-en-ciel", "Les animaux", "À la ferme"});
     cloud.SetDown(true);
     if (outage.madeElsewhere) {
-        cloud.Put("StudentAnswers/elsewhere", {{"gameId", "animaux-ferme"}, {"studentId", "lea"}, {"point", 2}});
-        cloud.Put("StudentAnswers/elsewhere/Answers/meuh", {{"questionId", "meuh"}, {"questionAnswerId", "b"}});
+        cloud.Put("StudentAnswers/elsewhere",
+                  {{"gameId", "animaux-ferme"}, {"studentId", "lea"}, {"point", 2}});
+        cloud.Put("StudentAnswers/elsewhere/Answers/meuh",
+                  {{"questionId", "meuh"}, {"questionAnswerId", "b"}});
     }
     Tap("quiz_start");
     const QStringList steps[] = {{"a"}, {"b"}, {"b", "a"}};
@@ -240,7 +243,8 @@ TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
     }
     // The lobby showed no record: a first run's badge.
     See("50 pts");
-    Shot("quiz-begun-offline-" + QString(outage.name));
+    if (!outage.madeElsewhere && !outage.backWhileOpen)
+        Shots("quiz-begun-offline-badge");
     if (outage.backWhileOpen) {
         Tap("next");
         See("Pièces gagnées : 70");
@@ -257,6 +261,7 @@ TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
     }
     See("70 %");
     WaitForBackgroundWork();
+    Shot("quiz-begun-offline-lobby-" + QString(outage.name));
 
     QStringList records;
     for (const DocumentSnapshot& score : cloud.List("StudentAnswers")) {

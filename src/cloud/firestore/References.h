@@ -97,7 +97,10 @@ private:
 class CollectionReference : public Query
 {
 public:
-    DocumentReference Document(const QString& id) const { return {m_db, m_path + QStringList{id}, m_standIn}; }
+    DocumentReference Document(const QString& id) const
+    {
+        return {m_db, m_path + QStringList{id}, m_standIn};
+    }
     /// With a new id, made on the device.
     DocumentReference Document() const;
     Task<DocumentReference> Add(const Fields& fields) const;

@@ -94,8 +94,8 @@ Task<> WriteQueue::Flush(QString path)
 
     for (const auto& lane : lanes) {
         const auto drained = co_await lane->sender;
-        const bool concerns = lane->path == path || lane->path.section('/', 0, -2) == path ||
-                              path.startsWith(lane->path + '/');
+        const bool concerns =
+            lane->path == path || lane->path.section('/', 0, -2) == path || path.startsWith(lane->path + '/');
         if (!drained && concerns)
             co_return drained;
     }

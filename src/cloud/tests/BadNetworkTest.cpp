@@ -154,14 +154,18 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
 {
     const auto scores = FirebaseSetup::db->Collection("StudentAnswers");
     const auto record = [&](const QString& game) {
-        return scores.WhereEqualTo("gameId", game).WhereEqualTo("studentId", "noa").FirstFoundOr(game + "-here");
+        return scores.WhereEqualTo("gameId", game)
+            .WhereEqualTo("studentId", "noa")
+            .FirstFoundOr(game + "-here");
     };
     cloud.SetDown(true);
     for (const QString game : {"made-here", "made-elsewhere"}) {
         (void)record(game).Set({{"gameId", game}, {"studentId", "noa"}}, SetOptions::MergeAll);
         (void)record(game).Set({{"point", 1}}, SetOptions::MergeAll);
-        (void)record(game).Collection("Answers").WhereEqualTo("questionId", "q").UpdateFirstOrAdd(
-            {{"questionId", "q"}, {"text", "b"}});
+        (void)record(game)
+            .Collection("Answers")
+            .WhereEqualTo("questionId", "q")
+            .UpdateFirstOrAdd({{"questionId", "q"}, {"text", "b"}});
         (void)record(game).Set({{"point", 2}}, SetOptions::MergeAll);
     }
     Step(0.5);

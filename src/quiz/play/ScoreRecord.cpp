@@ -26,7 +26,7 @@ Task<> ScoreRecord::SetPoint(int realPoints)
 {
     const auto self = shared_from_this();
     (void)co_await m_lookup;
-    co_return co_await m_document->Set({{"point", realPoints}}, SetOptions::MergeAll);
+    co_return co_await Document().Set({{"point", realPoints}}, SetOptions::MergeAll);
 }
 
 Task<> ScoreRecord::FileAnswer(QString questionId, Fields fields)
@@ -35,7 +35,8 @@ Task<> ScoreRecord::FileAnswer(QString questionId, Fields fields)
     fields["questionId"] = questionId;
     fields["createdAt"] = Clock::Get().Now();
     (void)co_await m_lookup;
-    co_return co_await m_document->Collection("Answers")
+    co_return co_await Document()
+        .Collection("Answers")
         .WhereEqualTo("questionId", questionId)
         .UpdateFirstOrAdd(fields);
 }
@@ -56,19 +57,35 @@ Task<> ScoreRecord::FindOrAdd()
         co_return {};
     }
 
-    // The record is made through a stand-in, so that every write that is put off waits behind it, and a
-    // record made elsewhere meanwhile is the one written.
+    // Made through a stand-in, so that a record made elsewhere meanwhile is the one written, and the writes
+    // that cannot wait for it wait behind it.
     const QString id = known && known->isStandIn ? known->id : Scores::Collection().Document().Id();
     StandIn(id);
-    const Task<> added = m_document->Set(Identity(), SetOptions::MergeAll);
-    if (!stored)
-        co_return {};
+    Task<> added = m_document->Set(Identity(), SetOptions::MergeAll);
+    if (stored)
+        m_adding = Added(id, std::move(added));
+    co_return {};
+}
+
+Task<> ScoreRecord::Added(QString id, Task<> added)
+{
     if (const auto made = co_await added; !made) {
         qCWarning(logQuiz) << "Cannot add the score record:" << made.error();
-        co_return {};
+        co_return made;
     }
-    Use(id);
+    // Writes made straight to the record could overtake those made through the stand-in, in this run or the
+    // next, so those keep to it.
+    if (m_isStandInWritten)
+        m_id = id;
+    else
+        Use(id);
     co_return {};
+}
+
+DocumentReference ScoreRecord::Document()
+{
+    m_isStandInWritten = m_isStandInWritten || m_id.isEmpty();
+    return *m_document;
 }
 
 void ScoreRecord::Use(const QString& id)

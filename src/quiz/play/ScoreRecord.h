@@ -8,10 +8,10 @@
 
 /// What one run stores: the child's `StudentAnswers` document for the quiz, its `Answers`, and the coins.
 ///
-/// Every write waits for the document to be found or made, and keeps the record alive meanwhile, so it
-/// reaches this run's document whatever is being played by then. When the database cannot be reached, the
-/// run goes on what was last learnt of the record, and its writes find the document, or make it, as they
-/// are sent, in this run or at a later start.
+/// Every write waits for the document to be looked up, and keeps the record alive meanwhile, so it reaches
+/// this run's document whatever is being played by then. A document still to be made, or one that could not
+/// be looked up, is found or made by the writes themselves as they are sent, in this run or at a later
+/// start; the run then pays as the lobby last showed the quiz.
 class ScoreRecord : public QObject, public std::enable_shared_from_this<ScoreRecord>
 {
     Q_OBJECT
@@ -37,6 +37,9 @@ signals:
 
 private:
     Task<> FindOrAdd();
+    Task<> Added(QString id, Task<> added);
+    /// Where the next write goes.
+    DocumentReference Document();
     void Use(const QString& id);
     /// Writes to the first record found as each write is sent, or to a new one with this id.
     void StandIn(const QString& id);
@@ -46,7 +49,9 @@ private:
     std::shared_ptr<Child> m_child;
     QString m_id;
     std::optional<DocumentReference> m_document;
+    bool m_isStandInWritten = false;
     int m_multiplicator = 0;
     int m_coinsPaid = 0;
+    Task<> m_adding;
     Task<> m_lookup;
 };

@@ -180,7 +180,7 @@ TEST_F(Playing, ARunWhoseLookupFailsIsWhatTheLobbyShowedAndWritesToTheRecordFoun
     struct Case {
         QString game;
         std::optional<KnownScores::Known> shown; ///< By the lobby.
-        QString storedId;                        ///< Of the record that was there, or made elsewhere meanwhile.
+        QString storedId; ///< Of the record that was there, or made elsewhere meanwhile.
         int multiplicator;
     };
     const Case cases[] = {
@@ -207,13 +207,33 @@ TEST_F(Playing, ARunWhoseLookupFailsIsWhatTheLobbyShowedAndWritesToTheRecordFoun
         QStringList records;
         for (const auto& score : cloud.List("StudentAnswers")) {
             if (score["gameId"] == game)
-                records << QString("%1 %2").arg(score["point"].ToInt()).arg(
-                    cloud.List("StudentAnswers/" + score.id + "/Answers").size());
+                records << QString("%1 %2")
+                               .arg(score["point"].ToInt())
+                               .arg(cloud.List("StudentAnswers/" + score.id + "/Answers").size());
         }
         EXPECT_THAT(records, testing::ElementsAre("2 1"));
         if (!storedId.isEmpty())
             EXPECT_EQ(cloud.Read("StudentAnswers/" + storedId)["point"], 2);
     }
+}
+
+TEST_F(Playing, WritesMadeWhileANewRecordIsBeingMadeAreKeptAtOnce)
+{
+    // The lookup finds none; the write that makes the record gets no answer, and the app closes meanwhile.
+    cloud.FailFrom(2, local::Faults::dropRequest);
+    const auto record = std::make_shared<ScoreRecord>("quiz", Session::player.Get());
+    ASSERT_TRUE(WaitFor([&] { return record->Multiplicator() != 0; }));
+    (void)record->FileAnswer("q", {});
+    (void)record->SetPoint(3);
+    Step(0.1);
+
+    Restart();
+    cloud.Reset();
+    cloud.SignIn();
+    const auto stored = Await(FirebaseSetup::db->Collection("StudentAnswers").Get()).value_or({});
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0]["point"], 3);
+    EXPECT_EQ(cloud.List("StudentAnswers/" + stored[0].id + "/Answers").size(), 1);
 }
 
 TEST_F(Playing, AFeedbackShowsATextWithOneMediumAndLetsTheChildChooseAmongThree)
