@@ -30,12 +30,12 @@ public:
     ///
     /// With a `standIn`, {`path`: a document's path, `lookup`: a structured query of its collection}, that
     /// document, which `path` is or lies under, stands for the first that the query finds when the write is
-    /// sent; it is itself written only when the query finds none. Every write through one collection's
-    /// stand-ins goes in one line, so the one that makes the document goes before those that find it.
+    /// sent, and is written itself only while the query finds none. The writes through one collection's
+    /// stand-ins go in one line, so the one that makes the document goes before those that find it.
     Task<> Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup = {},
                 const QJsonObject& standIn = {});
-    /// Sends all that the signed-in adult has waiting. Fails when a write to this document or collection is
-    /// left, since reading it would give outdated values.
+    /// Sends all that the signed-in adult has waiting. Fails when a write to this document or collection, or
+    /// through a stand-in to what holds it, is left, since reading it would give outdated values.
     Task<> Flush(QString path);
 
 private:

@@ -11,7 +11,7 @@
 /// Every write waits for the document to be looked up, and keeps the record alive meanwhile, so it reaches
 /// this run's document whatever is being played by then. A document still to be made, or one that could not
 /// be looked up, is found or made by the writes themselves as they are sent, in this run or at a later
-/// start; the run then pays as the lobby last showed the quiz.
+/// start. A run whose lookup failed pays as the lobby last showed the quiz.
 class ScoreRecord : public QObject, public std::enable_shared_from_this<ScoreRecord>
 {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     /// Starts the lookup.
     ScoreRecord(QString gameId, std::shared_ptr<Child> child);
 
-    /// Empty until it is known, and for a document that the writes find as they are sent.
+    /// Empty while the document is still to be made, or could not be looked up.
     QString Id() const { return m_id; }
     /// Coins for each raw point; 0 until the lookup has ended.
     int Multiplicator() const { return m_multiplicator; }
