@@ -1,8 +1,8 @@
 #include "reports/ReportElement.h"
 
 #include "accounts/Session.h"
+#include "quiz/content/KnownScores.h"
 #include "quiz/content/Readers.h"
-#include "quiz/content/Scores.h"
 #include "quiz/rules/Scoring.h"
 #include "reports/Log.h"
 
@@ -32,7 +32,7 @@ Routine ReportElement::initPercentage(QList<QuizPtr> quizzes)
 
 Task<> ReportElement::calcPercentage(QuizPtr pQuiz)
 {
-    const auto scores = co_await Scores::Of(pQuiz->id_quiz, Session::player->Id_joueur).Get();
+    const auto scores = co_await KnownScores::Read(pQuiz->id_quiz, Session::player->Id_joueur);
     if (!scores)
         co_return scores.error();
     int best = -1;

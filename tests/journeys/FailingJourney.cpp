@@ -196,6 +196,93 @@ TEST_F(MainJourney, TheLastAnswerOfAQuizClosedOfflineArrivesOnceAtTheNextStart)
     EXPECT_EQ(StoredPoints(), 7);
 }
 
+/// How a run of the farm quiz that begins while the database cannot be reached goes on.
+struct Outage {
+    const char* name;
+    bool madeElsewhere; ///< Meanwhile another device makes Léa's record of the quiz, with her first answer.
+    bool
+        backWhileOpen; ///< The database comes back after the first answer, and the quiz is played to its end.
+};
+
+void PrintTo(const Outage& outage, std::ostream* out)
+{
+    *out << outage.name;
+}
+
+class BegunOffline : public MainJourney, public testing::WithParamInterface<Outage>
+{
+};
+
+TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
+{
+    const Outage outage = GetParam();
+    PrepareToPlay();
+    const int money = StoredMoney();
+    Launch();
+    ReachScene("Menu");
+    ChooseChild("Léa");
+    GoToPlace("school");
+    OpenTiles({"Classe Arc-en-ciel", "Les animaux", "À la ferme"});
+    cloud.SetDown(true);
+    if (outage.madeElsewhere) {
+        cloud.Put("StudentAnswers/elsewhere",
+                  {{"gameId", "animaux-ferme"}, {"studentId", "lea"}, {"point", 2}});
+        cloud.Put("StudentAnswers/elsewhere/Answers/meuh",
+                  {{"questionId", "meuh"}, {"questionAnswerId", "b"}});
+    }
+    Tap("quiz_start");
+    const QStringList steps[] = {{"a"}, {"b"}, {"b", "a"}};
+    for (const QStringList& answers : steps) {
+        ChooseAnswers(answers);
+        Tap("quiz_submit");
+        See("explanation");
+        if (&answers != &steps[2])
+            Tap("next");
+        if (outage.backWhileOpen)
+            cloud.SetDown(false);
+    }
+    // The lobby showed no record: a first run's badge.
+    See("50 pts");
+    if (!outage.madeElsewhere && !outage.backWhileOpen)
+        Shots("quiz-begun-offline-badge");
+    if (outage.backWhileOpen) {
+        Tap("next");
+        See("Pièces gagnées : 70");
+        Tap("next");
+    } else {
+        Quit();
+        EXPECT_THAT(StoredAnswers(), testing::SizeIs(outage.madeElsewhere ? 1 : 0));
+        cloud.SetDown(false);
+        Restart();
+        ReachScene("Menu");
+        ChooseChild("Léa");
+        GoToPlace("school");
+        OpenTiles({"Classe Arc-en-ciel", "Les animaux"});
+    }
+    See("70 %");
+    WaitForBackgroundWork();
+    Shot("quiz-begun-offline-lobby-" + QString(outage.name));
+
+    QStringList records;
+    for (const DocumentSnapshot& score : cloud.List("StudentAnswers")) {
+        if (score["studentId"] == "lea" && score["gameId"] == "animaux-ferme")
+            records << score.id;
+    }
+    ASSERT_EQ(records.size(), 1);
+    if (outage.madeElsewhere)
+        EXPECT_EQ(records[0], "elsewhere");
+    EXPECT_EQ(StoredPoints(), 7);
+    const auto answers = StoredAnswers();
+    EXPECT_THAT(answers.keys(), testing::ElementsAre("meuh", "plumes", "poussin"));
+    EXPECT_EQ(answers.value("meuh")["questionAnswerId"], "a");
+    EXPECT_EQ(StoredMoney(), money + 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outages, BegunOffline,
+                         testing::Values(Outage{"closed", false, false}, Outage{"madeElsewhere", true, false},
+                                         Outage{"backWhileOpen", false, true}),
+                         [](const auto& outage) { return std::string(outage.param.name); });
+
 /// Every request of the journey, each in the four ways, in a long run; otherwise a few from each of its
 /// phases (signing in, the child, the places, the class, the quiz and its end), each kind of failure twice.
 std::vector<Failure> Failures()

@@ -70,7 +70,7 @@ QString DocumentReference::Name() const
 
 CollectionReference DocumentReference::Collection(const QString& name) const
 {
-    return {m_db, m_path + QStringList{name}};
+    return {m_db, m_path + QStringList{name}, m_standIn};
 }
 
 Task<DocumentSnapshot> DocumentReference::Get() const
@@ -83,7 +83,7 @@ Task<> DocumentReference::Set(const Fields& fields, SetOptions options) const
     QJsonObject write = WriteOf(fields);
     if (options == SetOptions::MergeAll)
         write["updateMask"] = Mask(LeafPaths(fields));
-    return m_db->Write(m_path, write);
+    return Write(write);
 }
 
 Task<> DocumentReference::Update(const Fields& fields) const
@@ -101,7 +101,7 @@ Task<> DocumentReference::RemoveField(const QStringList& keys, const Fields& alo
 
 Task<> DocumentReference::Delete() const
 {
-    return m_db->Write(m_path, {{"delete", Name()}});
+    return Write({{"delete", Name()}});
 }
 
 QJsonObject DocumentReference::WriteOf(const Fields& fields) const
@@ -110,12 +110,17 @@ QJsonObject DocumentReference::WriteOf(const Fields& fields) const
              QJsonObject{{"name", Name()}, {"fields", FieldValue::FieldsToWire(WithoutDeletions(fields))}}}};
 }
 
+Task<> DocumentReference::Write(const QJsonObject& write) const
+{
+    return m_db->Write(m_path, write, {}, m_standIn);
+}
+
 Task<> DocumentReference::UpdateExisting(const Fields& fields, const QStringList& mask) const
 {
     QJsonObject write = WriteOf(fields);
     write["updateMask"] = Mask(mask);
     write["currentDocument"] = QJsonObject{{"exists", true}};
-    return m_db->Write(m_path, write);
+    return Write(write);
 }
 
 Query Query::WhereEqualTo(const QString& field, const FieldValue& value) const
@@ -165,7 +170,14 @@ Task<> Query::UpdateFirstOrAdd(const Fields& fields) const
     const DocumentReference added = CollectionReference(m_db, m_path).Document();
     QJsonObject write = added.WriteOf(fields);
     write["updateMask"] = Mask(TopPaths(fields));
-    return m_db->Write(m_path, write, Structured(m_equalities));
+    return m_db->Write(m_path, write, Structured(m_equalities), m_standIn);
+}
+
+DocumentReference Query::FirstFoundOr(const QString& standInId) const
+{
+    Q_ASSERT(m_inField.isEmpty());
+    const QStringList path = m_path + QStringList{standInId};
+    return {m_db, path, {{"path", path.join('/')}, {"lookup", Structured(m_equalities)}}};
 }
 
 QJsonObject Query::Structured(const QList<QJsonObject>& filters) const

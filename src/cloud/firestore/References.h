@@ -12,6 +12,9 @@ enum class SetOptions { Overwrite, MergeAll };
 /// Names a document, which need not exist. With an id that is empty or holds a "/", its operations fail.
 ///
 /// A write is the database client's from the call on: dropping its task only gives up hearing how it ended.
+///
+/// One made by `Query::FirstFoundOr` stands for a document that is looked up as each write to it, or to a
+/// document under it, is sent. Reads see the stand-in itself.
 class DocumentReference
 {
 public:
@@ -36,13 +39,18 @@ public:
 private:
     friend class CollectionReference;
     friend class Query;
-    DocumentReference(Firestore* db, QStringList path) : m_db(db), m_path(std::move(path)) {}
+    DocumentReference(Firestore* db, QStringList path, QJsonObject standIn = {})
+        : m_db(db), m_path(std::move(path)), m_standIn(std::move(standIn))
+    {
+    }
 
     QJsonObject WriteOf(const Fields& fields) const;
+    Task<> Write(const QJsonObject& write) const;
     Task<> UpdateExisting(const Fields& fields, const QStringList& mask) const;
 
     Firestore* m_db;
     QStringList m_path;
+    QJsonObject m_standIn; ///< See `WriteQueue::Push`.
 };
 
 /// The documents of one collection that meet all the conditions.
@@ -59,12 +67,21 @@ public:
     /// them when none is found; without `WhereIn`. Like every write it is carried to the end, even after a
     /// restart, and a repeat adds no second document.
     Task<> UpdateFirstOrAdd(const Fields& fields) const;
+    /// The first document found as each write to it is sent, or, while the query finds none, the document
+    /// `standInId` of the collection, which a write makes. Writes to it or under it arrive in the order they
+    /// were made, so that the first makes the document and the others find it, even when it was made
+    /// elsewhere meanwhile. Without `WhereIn`.
+    DocumentReference FirstFoundOr(const QString& standInId) const;
 
 protected:
-    Query(Firestore* db, QStringList path) : m_db(db), m_path(std::move(path)) {}
+    Query(Firestore* db, QStringList path, QJsonObject standIn = {})
+        : m_db(db), m_path(std::move(path)), m_standIn(std::move(standIn))
+    {
+    }
 
     Firestore* m_db;
     QStringList m_path;
+    QJsonObject m_standIn;
 
 private:
     static Task<QuerySnapshot> Run(Query query);
@@ -80,7 +97,10 @@ private:
 class CollectionReference : public Query
 {
 public:
-    DocumentReference Document(const QString& id) const { return {m_db, m_path + QStringList{id}}; }
+    DocumentReference Document(const QString& id) const
+    {
+        return {m_db, m_path + QStringList{id}, m_standIn};
+    }
     /// With a new id, made on the device.
     DocumentReference Document() const;
     Task<DocumentReference> Add(const Fields& fields) const;
@@ -89,5 +109,8 @@ private:
     friend class DocumentReference;
     friend class Firestore;
     friend class Query;
-    CollectionReference(Firestore* db, QStringList path) : Query(db, std::move(path)) {}
+    CollectionReference(Firestore* db, QStringList path, QJsonObject standIn = {})
+        : Query(db, std::move(path), std::move(standIn))
+    {
+    }
 };

@@ -18,16 +18,32 @@ bool IsRefusal(const Error& error)
     return !JsonCall::IsTransient(error) && !error.IsCancelled() && error.status != unauthorised;
 }
 
-/// Whether sending `later` leaves nothing of what sending `earlier` first would have done: both set the same
-/// fields, or the whole document, under the same condition.
-bool Covers(const QJsonObject& later, const QJsonObject& laterLookup, const QJsonObject& earlier,
-            const QJsonObject& earlierLookup)
+/// `write` with the document `from`, or the one under it that it names, moved to `to`; both are full names.
+QJsonObject Moved(QJsonObject write, const QString& from, const QString& to)
 {
-    return later["updateMask"] == earlier["updateMask"] &&
-           later["currentDocument"] == earlier["currentDocument"] && laterLookup == earlierLookup;
+    const auto moved = [&](const QString& name) {
+        return name == from || name.startsWith(from + '/') ? to + name.mid(from.size()) : name;
+    };
+    if (write["update"].isObject()) {
+        QJsonObject update = write["update"].toObject();
+        update["name"] = moved(update["name"].toString());
+        write["update"] = update;
+    } else if (write["delete"].isString()) {
+        write["delete"] = moved(write["delete"].toString());
+    }
+    return write;
 }
 
 } // namespace
+
+/// Whether sending `later` leaves nothing of what sending `earlier` first would have done: both set the same
+/// fields, or the whole document, of the same document under the same condition.
+bool WriteQueue::Covers(const Request& later, const Request& earlier)
+{
+    return later.write["updateMask"] == earlier.write["updateMask"] &&
+           later.write["currentDocument"] == earlier.write["currentDocument"] && later.path == earlier.path &&
+           later.lookup == earlier.lookup && later.standIn == earlier.standIn;
+}
 
 WriteQueue::WriteQueue(FirebaseAuth& auth, UrlOf urlOf, QString folder, QString formerFolder)
     : m_auth(auth), m_urlOf(std::move(urlOf)), m_folder(std::move(folder))
@@ -38,7 +54,8 @@ WriteQueue::WriteQueue(FirebaseAuth& auth, UrlOf urlOf, QString folder, QString 
     QDir().rmdir(formerFolder);
 }
 
-Task<> WriteQueue::Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup)
+Task<> WriteQueue::Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup,
+                        const QJsonObject& standIn)
 {
     const Promise<> outcome;
     if (CurrentOwner().isEmpty()) {
@@ -46,14 +63,14 @@ Task<> WriteQueue::Push(const QString& path, const QJsonObject& write, const QJs
         return outcome.GetTask();
     }
 
-    Lane& lane = LaneOf(CurrentOwner(), path);
-    Entry entry{.write = write, .lookup = lookup, .outcome = outcome};
+    Entry entry{.request = {path, write, lookup, standIn}, .outcome = outcome};
+    Lane& lane = LaneOf(CurrentOwner(), LanePathOf(entry.request));
     entry.file = KeepUnconfirmed(lane, entry);
     // A long time offline must not pile up: a write takes the place of those that it covers, once they were
     // put off.
     if (!entry.file.isEmpty() && lane.sender.IsDone()) {
         std::erase_if(lane.entries, [&](const Entry& earlier) {
-            return Covers(write, lookup, earlier.write, earlier.lookup) && QFile::remove(earlier.file);
+            return Covers(entry.request, earlier.request) && QFile::remove(earlier.file);
         });
     }
     lane.entries.push_back(std::move(entry));
@@ -77,8 +94,8 @@ Task<> WriteQueue::Flush(QString path)
 
     for (const auto& lane : lanes) {
         const auto drained = co_await lane->sender;
-        const bool concerns = lane->path == path || lane->path.section('/', 0, -2) == path ||
-                              path.section('/', 0, -2) == lane->path;
+        const bool concerns =
+            lane->path == path || lane->path.section('/', 0, -2) == path || path.startsWith(lane->path + '/');
         if (!drained && concerns)
             co_return drained;
     }
@@ -94,24 +111,31 @@ void WriteQueue::ReadUnconfirmed(const QString& folder)
             qCWarning(logCloud).noquote() << "Cannot read the unconfirmed write" << file.filePath();
             continue;
         }
-        LaneOf(saved["owner"].toString(), saved["path"].toString())
-            .entries.push_back({.write = saved["write"].toObject(),
-                                .lookup = saved["lookup"].toObject(),
-                                .file = file.filePath(),
-                                .isDue = false});
+        const Request request{saved["path"].toString(), saved["write"].toObject(), saved["lookup"].toObject(),
+                              saved["standIn"].toObject()};
+        LaneOf(saved["owner"].toString(), LanePathOf(request))
+            .entries.push_back({.request = request, .file = file.filePath(), .isDue = false});
     }
 }
 
 QString WriteQueue::KeepUnconfirmed(const Lane& lane, const Entry& entry)
 {
     const QString file = m_folder + '/' + QString::number(++m_lastNumber).rightJustified(12, '0') + ".json";
-    QJsonObject saved{{"owner", lane.owner}, {"path", lane.path}, {"write", entry.write}};
-    if (!entry.lookup.isEmpty())
-        saved["lookup"] = entry.lookup;
+    const Request& request = entry.request;
+    QJsonObject saved{{"owner", lane.owner}, {"path", request.path}, {"write", request.write}};
+    if (!request.lookup.isEmpty())
+        saved["lookup"] = request.lookup;
+    if (!request.standIn.isEmpty())
+        saved["standIn"] = request.standIn;
     const auto written = Files::Write(file, QJsonDocument(saved).toJson(QJsonDocument::Compact));
     if (!written)
         qCWarning(logCloud) << "Cannot keep the write on disk:" << written.error();
     return written ? file : QString();
+}
+
+QString WriteQueue::LanePathOf(const Request& request)
+{
+    return request.standIn.isEmpty() ? request.path : request.standIn["path"].toString().section('/', 0, -2);
 }
 
 WriteQueue::Lane& WriteQueue::LaneOf(const QString& owner, const QString& path)
@@ -140,10 +164,10 @@ Task<> WriteQueue::Drain(Lane& lane)
 {
     Result<> sent;
     while (!lane.entries.empty() && lane.entries.front().isDue) {
-        const Entry& next = lane.entries.front();
-        sent = co_await Deliver(lane.owner, lane.path, next.write, next.lookup);
+        const Request next = lane.entries.front().request;
+        sent = co_await Deliver(lane.owner, next);
         if (!sent && !sent.error().IsCancelled())
-            qCWarning(logCloud).noquote() << "Cannot write" << lane.path + ':' << sent.error();
+            qCWarning(logCloud).noquote() << "Cannot write" << next.path + ':' << sent.error();
         if (!sent && !IsRefusal(sent.error())) {
             PutOff(lane, sent.error());
             continue;
@@ -158,12 +182,12 @@ Task<> WriteQueue::Drain(Lane& lane)
     co_return lane.entries.empty() ? Result<>() : sent;
 }
 
-Task<> WriteQueue::Deliver(QString owner, QString path, QJsonObject write, QJsonObject lookup)
+Task<> WriteQueue::Deliver(QString owner, Request request)
 {
     for (size_t retries = 0;; ++retries) {
         if (CurrentOwner() != owner)
             co_return Error{"Its author is no longer signed in", Error::Kind::Failed, unauthorised};
-        const auto sent = co_await Send(path, write, lookup);
+        const auto sent = co_await Send(request);
         if (sent)
             co_return {};
         if (!JsonCall::IsTransient(sent.error()) || retries == retryDelays.size())
@@ -172,10 +196,22 @@ Task<> WriteQueue::Deliver(QString owner, QString path, QJsonObject write, QJson
     }
 }
 
-Task<> WriteQueue::Send(QString path, QJsonObject write, QJsonObject lookup)
+Task<> WriteQueue::Send(Request request)
 {
+    auto& [path, write, lookup, standIn] = request;
+    // Both are looked up at each try, so that a document made by a try whose answer was lost is found.
+    if (!standIn.isEmpty()) {
+        const QString standInPath = standIn["path"].toString();
+        const QString collection = standInPath.section('/', 0, -2);
+        const auto found = co_await FirstFound(collection, standIn["lookup"].toObject());
+        if (!found)
+            co_return found.error();
+        if (!found->isEmpty()) {
+            path = collection + '/' + found->section('/', -1) + path.mid(standInPath.size());
+            write = Moved(write, found->section('/', 0, -2) + '/' + standInPath.section('/', -1), *found);
+        }
+    }
     if (!lookup.isEmpty()) {
-        // Looked up at each try, so that a document made by a try whose answer was lost is found.
         const auto found = co_await FirstFound(path, lookup);
         if (!found)
             co_return found.error();

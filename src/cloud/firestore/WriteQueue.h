@@ -27,20 +27,32 @@ public:
     ///
     /// With a `lookup`, a structured query of the collection `path`, the first document that it finds is
     /// updated with the fields of `write`, and the document that `write` names is made when it finds none.
-    Task<> Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup = {});
-    /// Sends all that the signed-in adult has waiting. Fails when a write to this document or collection is
-    /// left, since reading it would give outdated values.
+    ///
+    /// With a `standIn`, {`path`: a document's path, `lookup`: a structured query of its collection}, that
+    /// document, which `path` is or lies under, stands for the first that the query finds when the write is
+    /// sent, and is written itself only while the query finds none. The writes through one collection's
+    /// stand-ins go in one line, so the one that makes the document goes before those that find it.
+    Task<> Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup = {},
+                const QJsonObject& standIn = {});
+    /// Sends all that the signed-in adult has waiting. Fails when a write to this document or collection, or
+    /// through a stand-in to what holds it, is left, since reading it would give outdated values.
     Task<> Flush(QString path);
 
 private:
-    struct Entry {
+    /// What goes to the database, as `Push` was given it.
+    struct Request {
+        QString path;
         QJsonObject write;
         QJsonObject lookup;
+        QJsonObject standIn;
+    };
+    struct Entry {
+        Request request;
         QString file; ///< Empty when it could not be kept.
         Promise<> outcome;
         bool isDue = true; ///< False once its tries are spent.
     };
-    /// One adult's writes to one document, or to one collection through lookups.
+    /// One adult's writes to one document, or to one collection through lookups or stand-ins.
     struct Lane {
         QString owner;
         QString path;
@@ -48,14 +60,16 @@ private:
         Task<> sender;
     };
 
+    static QString LanePathOf(const Request& request);
+    static bool Covers(const Request& later, const Request& earlier);
     void ReadUnconfirmed(const QString& folder);
     QString KeepUnconfirmed(const Lane& lane, const Entry& entry);
     Lane& LaneOf(const QString& owner, const QString& path);
     QString CurrentOwner() const;
     void Wake(Lane& lane);
     Task<> Drain(Lane& lane);
-    Task<> Deliver(QString owner, QString path, QJsonObject write, QJsonObject lookup);
-    Task<> Send(QString path, QJsonObject write, QJsonObject lookup);
+    Task<> Deliver(QString owner, Request request);
+    Task<> Send(Request request);
     Task<QString> FirstFound(QString collection, QJsonObject lookup);
     static void PutOff(Lane& lane, const Error& failure);
 

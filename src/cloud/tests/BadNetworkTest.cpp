@@ -150,6 +150,42 @@ TEST_F(BadNetwork, EveryWriteLeftUnsentAtQuitArrivesOnceAtTheSameAdultsNextStart
     EXPECT_EQ(cloud.Requests().size(), 1);
 }
 
+TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMakeItOnce)
+{
+    const auto scores = FirebaseSetup::db->Collection("StudentAnswers");
+    const auto record = [&](const QString& game) {
+        return scores.WhereEqualTo("gameId", game)
+            .WhereEqualTo("studentId", "noa")
+            .FirstFoundOr(game + "-here");
+    };
+    cloud.SetDown(true);
+    for (const QString game : {"made-here", "made-elsewhere"}) {
+        (void)record(game).Set({{"gameId", game}, {"studentId", "noa"}}, SetOptions::MergeAll);
+        (void)record(game).Set({{"point", 1}}, SetOptions::MergeAll);
+        (void)record(game)
+            .Collection("Answers")
+            .WhereEqualTo("questionId", "q")
+            .UpdateFirstOrAdd({{"questionId", "q"}, {"text", "b"}});
+        (void)record(game).Set({{"point", 2}}, SetOptions::MergeAll);
+    }
+    Step(0.5);
+    cloud.Put("StudentAnswers/theirs", {{"gameId", "made-elsewhere"}, {"studentId", "noa"}});
+    cloud.Put("StudentAnswers/theirs/Answers/first", {{"questionId", "q"}, {"text", "a"}});
+
+    Restart();
+    cloud.SetDown(false);
+    cloud.SignIn();
+    // The first record is made, but the answer is lost: the next try finds it.
+    cloud.FailRequest(2, local::Faults::dropAnswer);
+    QStringList stored;
+    for (const auto& score : Await(scores.WhereEqualTo("studentId", "noa").Get()).value_or({})) {
+        stored << score.id + ' ' + score["point"].ToText();
+        for (const auto& answer : cloud.List("StudentAnswers/" + score.id + "/Answers"))
+            stored.last() += ' ' + answer["text"].ToText();
+    }
+    EXPECT_THAT(stored, testing::UnorderedElementsAre("made-here-here 2 b", "theirs 2 b"));
+}
+
 TEST_F(BadNetwork, WritesKeptUnderTheFormerFolderNameArriveFirst)
 {
     cloud.SetDown(true);

@@ -189,6 +189,25 @@ protected:
                   (Fields{{"questionId", "q"}, {"text", "first"}, {"media", Fields{{"id", "c"}}}}));
         EXPECT_EQ(Read(score), (Fields{{"gameId", "g"}, {"studentId", child.Id()}, {"point", 4}}));
         EXPECT_THAT(Ids(Db("StudentAnswers").WhereIn("gameId", {"g"})), ElementsAre(score.Id()));
+
+        // A stand-in's writes reach the record that is found as they are sent, or make it.
+        for (const QString game : {"g", "h"}) {
+            const DocumentReference record = Db("StudentAnswers")
+                                                 .WhereEqualTo("gameId", game)
+                                                 .WhereEqualTo("studentId", child.Id())
+                                                 .FirstFoundOr(game + "-new");
+            (void)record.Set({{"gameId", game}, {"studentId", child.Id()}}, SetOptions::MergeAll);
+            (void)record.Collection("Answers")
+                .WhereEqualTo("questionId", "r")
+                .UpdateFirstOrAdd({{"questionId", "r"}});
+            EXPECT_TRUE(Succeeded(Await(record.Set({{"point", 5}}, SetOptions::MergeAll))));
+        }
+        EXPECT_THAT(Ids(Db("StudentAnswers").WhereEqualTo("studentId", child.Id())),
+                    testing::UnorderedElementsAre(score.Id(), "h-new"));
+        EXPECT_EQ(Read(score)["point"], 5);
+        EXPECT_EQ(Await(answers.Get()).value_or({}).size(), 2);
+        EXPECT_EQ(
+            Await(Db("StudentAnswers").Document("h-new").Collection("Answers").Get()).value_or({}).size(), 1);
     }
 
     void Files()

@@ -2,7 +2,7 @@
 
 #include "accounts/Session.h"
 #include "quiz/Log.h"
-#include "quiz/content/Scores.h"
+#include "quiz/content/KnownScores.h"
 #include "quiz/lobby/QuizGameManager.h"
 #include "quiz/rules/Scoring.h"
 
@@ -48,7 +48,7 @@ Routine QuizElement::initStar()
 {
     // Taken now: opening the quiz replaces its questions by those that are played.
     const int total = Scoring::TotalPoints(*m_quiz);
-    const auto scores = co_await Scores::Of(m_quiz->id_quiz, Session::player->Id_joueur).Get();
+    const auto scores = co_await KnownScores::Read(m_quiz->id_quiz, Session::player->Id_joueur);
     if (!scores) {
         qCWarning(logQuiz) << "Cannot read the result of" << m_quiz->id_quiz << scores.error();
         co_return;

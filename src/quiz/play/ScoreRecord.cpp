@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "quiz/Log.h"
+#include "quiz/content/KnownScores.h"
 #include "quiz/content/Scores.h"
 #include "quiz/rules/Scoring.h"
 
@@ -13,8 +14,7 @@ ScoreRecord::ScoreRecord(QString gameId, std::shared_ptr<Child> child)
 Task<> ScoreRecord::Pay(int realPoints)
 {
     const auto self = shared_from_this();
-    // Without a document the child still gets a replay's coins.
-    (void)co_await Find();
+    (void)co_await m_lookup;
     const int due = Scoring::Clamped(double(realPoints) * m_multiplicator);
     m_child->Money = Scoring::Clamped(double(m_child->Money) + due - std::exchange(m_coinsPaid, due));
     emit changed();
@@ -25,9 +25,8 @@ Task<> ScoreRecord::Pay(int realPoints)
 Task<> ScoreRecord::SetPoint(int realPoints)
 {
     const auto self = shared_from_this();
-    if (const auto found = co_await Find(); !found)
-        co_return found;
-    co_return co_await Scores::Collection().Document(m_id).Set({{"point", realPoints}}, SetOptions::MergeAll);
+    (void)co_await m_lookup;
+    co_return co_await Document().Set({{"point", realPoints}}, SetOptions::MergeAll);
 }
 
 Task<> ScoreRecord::FileAnswer(QString questionId, Fields fields)
@@ -35,46 +34,74 @@ Task<> ScoreRecord::FileAnswer(QString questionId, Fields fields)
     const auto self = shared_from_this();
     fields["questionId"] = questionId;
     fields["createdAt"] = Clock::Get().Now();
-    if (const auto found = co_await Find(); !found)
-        co_return found;
-
-    co_return co_await Scores::Collection()
-        .Document(m_id)
+    (void)co_await m_lookup;
+    co_return co_await Document()
         .Collection("Answers")
         .WhereEqualTo("questionId", questionId)
         .UpdateFirstOrAdd(fields);
 }
 
-Task<> ScoreRecord::Find()
-{
-    if (m_lookup.IsDone() && m_id.isEmpty())
-        m_lookup = FindOrAdd();
-    co_return co_await m_lookup;
-}
-
+// Ends with a document to write to, whatever fails.
 Task<> ScoreRecord::FindOrAdd()
 {
-    const auto stored = co_await Scores::Of(m_gameId, m_child->Id_joueur).Get();
-    if (stored && stored->isEmpty())
-        m_multiplicator = Scoring::firstRunMultiplicator;
-    else if (m_multiplicator == 0)
-        m_multiplicator = Scoring::replayMultiplicator;
-    emit changed();
-
-    if (!stored) {
+    const auto stored = co_await KnownScores::Read(m_gameId, m_child->Id_joueur);
+    if (!stored)
         qCWarning(logQuiz) << "Cannot look up the score record:" << stored.error();
-        co_return stored.error();
-    }
-    if (!stored->isEmpty()) {
-        m_id = stored->first().id;
+    // Without an answer, the run is what the lobby last showed: a first run when it showed no record.
+    const auto known = KnownScores::Of(m_gameId, m_child->Id_joueur);
+    const bool isFirstRun = known && known->id.isEmpty();
+    m_multiplicator = isFirstRun ? Scoring::firstRunMultiplicator : Scoring::replayMultiplicator;
+    emit changed();
+    if (known && !known->id.isEmpty() && !known->isStandIn) {
+        Use(known->id);
         co_return {};
     }
-    const auto added =
-        co_await Scores::Collection().Add({{"gameId", m_gameId}, {"studentId", m_child->Id_joueur}});
-    if (!added) {
-        qCWarning(logQuiz) << "Cannot add the score record:" << added.error();
-        co_return added.error();
-    }
-    m_id = added->Id();
+
+    // Made through a stand-in, so that a record made elsewhere meanwhile is the one written, and the writes
+    // that cannot wait for it wait behind it.
+    const QString id = known && known->isStandIn ? known->id : Scores::Collection().Document().Id();
+    StandIn(id);
+    Task<> added = m_document->Set(Identity(), SetOptions::MergeAll);
+    if (stored)
+        m_adding = Added(id, std::move(added));
     co_return {};
+}
+
+Task<> ScoreRecord::Added(QString id, Task<> added)
+{
+    if (const auto made = co_await added; !made) {
+        qCWarning(logQuiz) << "Cannot add the score record:" << made.error();
+        co_return made;
+    }
+    // Writes made straight to the record could overtake those made through the stand-in, in this run or the
+    // next, so those keep to it.
+    if (m_isStandInWritten)
+        m_id = id;
+    else
+        Use(id);
+    co_return {};
+}
+
+DocumentReference ScoreRecord::Document()
+{
+    m_isStandInWritten = m_isStandInWritten || m_id.isEmpty();
+    return *m_document;
+}
+
+void ScoreRecord::Use(const QString& id)
+{
+    m_id = id;
+    m_document = Scores::Collection().Document(id);
+    KnownScores::Learn(m_gameId, m_child->Id_joueur, {id});
+}
+
+void ScoreRecord::StandIn(const QString& id)
+{
+    m_document = Scores::Of(m_gameId, m_child->Id_joueur).FirstFoundOr(id);
+    KnownScores::Learn(m_gameId, m_child->Id_joueur, {id, true});
+}
+
+Fields ScoreRecord::Identity() const
+{
+    return {{"gameId", m_gameId}, {"studentId", m_child->Id_joueur}};
 }

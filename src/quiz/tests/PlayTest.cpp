@@ -2,6 +2,7 @@
 #include "accounts/gate/ParentalGate.h"
 #include "localisation/Constants.h"
 #include "localisation/LanguageManager.h"
+#include "quiz/content/KnownScores.h"
 #include "quiz/questions/AnswerButton.h"
 #include "quiz/questions/QuestionClassicHandler.h"
 #include "quiz/states/Explanation_State.h"
@@ -174,16 +175,65 @@ TEST_F(Playing, WritesWaitForTheRunsOwnScoreRecord)
     }
 }
 
-TEST_F(Playing, AFailedLookupIsMadeAgainAndTheCoinsAreMadeGood)
+TEST_F(Playing, ARunWhoseLookupFailsIsWhatTheLobbyShowedAndWritesToTheRecordFoundAsItWrites)
 {
-    cloud.FailRequest(1, 403);
-    const auto record = std::make_shared<ScoreRecord>("quiz", Session::player.Get());
-    ASSERT_TRUE(Await(record->Pay(2)));
-    EXPECT_EQ(StoredMoney(), 2);
+    struct Case {
+        QString game;
+        std::optional<KnownScores::Known> shown; ///< By the lobby.
+        QString storedId; ///< Of the record that was there, or made elsewhere meanwhile.
+        int multiplicator;
+    };
+    const Case cases[] = {
+        {"none-shown", KnownScores::Known{}, {}, 10},
+        {"none-shown-made-since", KnownScores::Known{}, "since", 10},
+        {"shown", KnownScores::Known{"shown-id"}, "shown-id", 1},
+        {"unknown", std::nullopt, {}, 1},
+    };
+    int money = 0;
+    for (const auto& [game, shown, storedId, multiplicator] : cases) {
+        SCOPED_TRACE(game.toStdString());
+        if (shown)
+            KnownScores::Learn(game, "lea", *shown);
+        if (!storedId.isEmpty())
+            cloud.Put("StudentAnswers/" + storedId, {{"gameId", game}, {"studentId", "lea"}});
+        cloud.FailRequest(1, 403);
+        const auto record = std::make_shared<ScoreRecord>(game, Session::player.Get());
+        const Task<> writes[] = {record->Pay(2), record->FileAnswer("q", {}), record->SetPoint(2)};
+        for (const auto& write : writes)
+            ASSERT_TRUE(Await(write));
 
-    ASSERT_TRUE(Await(record->Pay(5)));
-    EXPECT_EQ(StoredMoney(), 50);
-    EXPECT_EQ(cloud.List("StudentAnswers").size(), 1);
+        EXPECT_EQ(record->Multiplicator(), multiplicator);
+        EXPECT_EQ(StoredMoney(), money += 2 * multiplicator);
+        QStringList records;
+        for (const auto& score : cloud.List("StudentAnswers")) {
+            if (score["gameId"] == game)
+                records << QString("%1 %2")
+                               .arg(score["point"].ToInt())
+                               .arg(cloud.List("StudentAnswers/" + score.id + "/Answers").size());
+        }
+        EXPECT_THAT(records, testing::ElementsAre("2 1"));
+        if (!storedId.isEmpty())
+            EXPECT_EQ(cloud.Read("StudentAnswers/" + storedId)["point"], 2);
+    }
+}
+
+TEST_F(Playing, WritesMadeWhileANewRecordIsBeingMadeAreKeptAtOnce)
+{
+    // The lookup finds none; the write that makes the record gets no answer, and the app closes meanwhile.
+    cloud.FailFrom(2, local::Faults::dropRequest);
+    const auto record = std::make_shared<ScoreRecord>("quiz", Session::player.Get());
+    ASSERT_TRUE(WaitFor([&] { return record->Multiplicator() != 0; }));
+    (void)record->FileAnswer("q", {});
+    (void)record->SetPoint(3);
+    Step(0.1);
+
+    Restart();
+    cloud.Reset();
+    cloud.SignIn();
+    const auto stored = Await(FirebaseSetup::db->Collection("StudentAnswers").Get()).value_or({});
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0]["point"], 3);
+    EXPECT_EQ(cloud.List("StudentAnswers/" + stored[0].id + "/Answers").size(), 1);
 }
 
 TEST_F(Playing, AFeedbackShowsATextWithOneMediumAndLetsTheChildChooseAmongThree)
