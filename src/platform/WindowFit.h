@@ -3,9 +3,9 @@
 #include <QMargins>
 #include <QRect>
 
-/// Where the window lies on its screen. One that the screen's available area holds, in size, stays where it
-/// is and as large as it is; one too large for it is made the largest that the area holds, of a shape between
-/// 4:3 and 20:9, for which the canvas is laid out, and centred in it.
+/// Where the window lies on its screen. One that lies within the screen's available area stays as it is; one
+/// that the area holds in size is moved into it; one too large for it is made the largest that the area
+/// holds, of a shape between 4:3 and 20:9, for which the canvas is laid out, and centred in it.
 struct WindowFit {
     static constexpr double narrowest = 4.0 / 3;
     static constexpr double widest = 20.0 / 9;

@@ -34,6 +34,12 @@ TEST(WindowFit, LiesWithinTheAvailableAreaAtAShapeTheCanvasIsLaidOutFor)
         {"a strip: the width gives way", opening, {0, 0, 1920, 500}, {}, {404, 0, 1111, 500}},
         {"onto a smaller screen", {320, 140, 1280, 800}, {1920, 0, 1024, 768}, {}, {1920, 0, 1024, 768}},
         {"onto one that holds it", {2000, 100, 900, 600}, {1920, 0, 1024, 768}, {}, {2000, 100, 900, 600}},
+        {"left beyond an unplugged screen",
+         {2500, 100, 1000, 700},
+         {0, 0, 1366, 768},
+         {},
+         {366, 68, 1000, 700}},
+        {"under a panel", {0, 0, 1000, 700}, {0, 32, 1366, 736}, {0, 30, 0, 0}, {0, 62, 1000, 700}},
     };
     for (const auto& [what, window, available, frame, expected] : cases) {
         const QRect placed = WindowFit::OnScreen(window, available, frame);
