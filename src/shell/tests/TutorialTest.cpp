@@ -653,6 +653,11 @@ Item {
     EXPECT_DOUBLE_EQ(card->scale(), 1);
     See("tuto_next");
     Shots("tutorial-overlay-button");
+    // Among the screen's other controls, the field counts as its whole box, not as the bounds of its text.
+    QQuickItem* field = Find("name");
+    QQuickItem* screen = field->parentItem();
+    EXPECT_TRUE(tutorial->ControlsIn(screen, Find("send"), screen)
+                    .contains(QRectF(field->position(), field->size())));
     for (const QString part : {"tutorialPointer", "tutorialText"})
         EXPECT_FALSE(covers("send", part)) << part.toStdString();
     Tap("tuto_next");
