@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/sound/AudioSource.h"
-#include "ui/ItemTree.h"
 #include "ui/effects/UIPopupEffect.h"
 
 /// One step of a tutorial: what it says, where, what it shows and points at, and how it moves on.
@@ -37,26 +36,13 @@ public:
     /// The control the step speaks of: the pointer shows it, and neither the pointer nor the text covers it.
     QQuickItem* target = nullptr;
     /// What else the step's text speaks of, for the child to read or look at while the step shows: the
-    /// statement and the answers of a question, the fields it names. The text keeps clear of them as of the
-    /// targets of the steps to come. An item that paints nothing of its own, a row of tiles say, stands for
-    /// its shown children.
+    /// statement and the answers of a question, the fields it names. The text keeps clear of them where it
+    /// can, after the targets of the steps to come and before the screen's other controls. An item that
+    /// paints nothing of its own, a row of tiles say, stands for its shown children.
     QList<QQuickItem*> about;
     QQmlListProperty<QQuickItem> About() { return {this, &about}; }
     /// The shown items that `about` stands for.
-    QList<QQuickItem*> Content() const
-    {
-        QList<QQuickItem*> items;
-        for (QQuickItem* item : about) {
-            if (!item || !item->isVisible())
-                continue;
-            const auto children = ItemTree::ShownChildren(item);
-            if (!item->flags().testFlag(QQuickItem::ItemHasContents) && !children.isEmpty())
-                items << children;
-            else
-                items << item;
-        }
-        return items;
-    }
+    QList<QQuickItem*> Content() const;
     TextPosition textPosition = Bottom;
     /// The text when the tutorial does not translate.
     QString text;
