@@ -75,6 +75,27 @@ bool Journey::DrawnAbove(const QQuickItem* upper, const QQuickItem* lower)
     return siblings.indexOf(mine) > siblings.indexOf(theirs);
 }
 
+bool Journey::RoomFor(const QList<QRectF>& shape, const QList<QRectF>& avoided, QSizeF screen)
+{
+    const double margin = 4;
+    QRectF bounds;
+    for (const QRectF& part : shape)
+        bounds |= part;
+    const QRectF inside = QRectF(QPointF(), screen).adjusted(margin, margin, -margin, -margin);
+    for (double top = inside.top() - bounds.top(); top + bounds.bottom() <= inside.bottom(); top += 4)
+        for (double left = inside.left() - bounds.left(); left + bounds.right() <= inside.right();
+             left += 4) {
+            const auto clear = [&](const QRectF& part) {
+                const QRectF placed = part.translated(left, top).adjusted(-margin, -margin, margin, margin);
+                return std::ranges::none_of(avoided,
+                                            [&](const QRectF& rect) { return rect.intersects(placed); });
+            };
+            if (std::ranges::all_of(shape, clear))
+                return true;
+        }
+    return false;
+}
+
 void Journey::ExpectTutorialCardClear()
 {
     const auto rectOf = [](const QQuickItem* item) {
@@ -100,20 +121,57 @@ void Journey::ExpectTutorialCardClear()
                                       .arg(screen.width())
                                       .arg(screen.height());
             const QRectF card = rectOf(See("tutorialText"));
+            QList<QRectF> avoided;
             for (qsizetype index = shown; index < steps.size(); ++index) {
                 const QQuickItem* target = steps[index]->target;
-                if (target && target->isVisible() && target->width() > 0 && card.intersects(rectOf(target)))
+                if (!target || !target->isVisible() || target->width() <= 0)
+                    continue;
+                avoided << rectOf(target);
+                if (card.intersects(rectOf(target)))
                     ADD_FAILURE() << where.toStdString() << ": the card covers the control of step " << index;
             }
-            // The card holds its whole text, or whole pages of it, and a hint stands whole on screen, off the
-            // text.
+            // What the step speaks of beside its target stays in view wherever the screen leaves the card, in
+            // any of its shapes and with its end button, a place clear of it all; elsewhere the card covers
+            // little of it.
+            QList<QRectF> content;
+            for (const QQuickItem* item : steps[shown]->Content())
+                content << rectOf(item);
+            avoided << content;
+            const QRectF end = rectOf(See("tutorialEnd"));
+            double covered = 0;
+            double whole = 0;
+            for (const QRectF& rect : std::as_const(content)) {
+                covered += (rect & card).width() * (rect & card).height() +
+                           (rect & end).width() * (rect & end).height();
+                whole += rect.width() * rect.height();
+            }
+            if (covered > 0) {
+                const double scale = card.width() / See("tutorialText")->width();
+                const bool endOnLeft = end.center().x() < card.center().x();
+                bool room = false;
+                for (const char* shape : {"across", "narrow", "column"}) {
+                    const QSizeF size = See("tutorial")->property(shape).toSizeF() * scale;
+                    QRectF button = end.translated(-card.topLeft());
+                    if (!endOnLeft)
+                        button.translate(size.width() - card.width(), 0);
+                    room = room || RoomFor({QRectF(QPointF(), size), button}, avoided, QSizeF(screen));
+                }
+                if (room || covered > whole / 10)
+                    ADD_FAILURE() << where.toStdString() << ": the card covers "
+                                  << std::lround(100 * covered / whole) << "% of what its step speaks of "
+                                  << QDebug::toString(QList{card, end} + content).toStdString();
+            }
+            // The card holds its whole text, or whole pages of it (a Hebrew font stands a pixel out of its
+            // lines), and a hint stands whole on screen, off the text.
             const QQuickItem* words = See("tutorialWords");
             const QRectF page = rectOf(words->parentItem());
             const QRectF text = rectOf(words) & page;
             const QRectF screenRect{QPointF(), QSizeF(screen)};
             if (!card.adjusted(2, 2, -2, -2).contains(text) ||
-                (tutorial->PageCount() == 1 && !page.contains(rectOf(words))))
-                ADD_FAILURE() << where.toStdString() << ": the card cuts its text";
+                (tutorial->PageCount() == 1 && !page.adjusted(-2, -2, 2, 2).contains(rectOf(words))))
+                ADD_FAILURE() << where.toStdString() << ": the card cuts its text "
+                              << QDebug::toString(QList{card, text, page, rectOf(words)}).toStdString()
+                              << tutorial->PageCount();
             if (const QQuickItem* hint = Find("tutorialHint");
                 hint && (!screenRect.contains(rectOf(hint)) || rectOf(hint).intersects(text)))
                 ADD_FAILURE()

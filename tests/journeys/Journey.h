@@ -57,9 +57,12 @@ protected:
     /// Whether a tutorial's voice speaks now, over silenced music.
     bool TutorialSpeaks() const;
     /// Checks on screens of 4:3, 16:10 and 20:9 that the card of the tutorial on screen covers neither the
-    /// control that its step speaks of nor those that its later steps speak of, and that the hand points at
-    /// that control.
+    /// control that its step speaks of nor those that its later steps speak of, nor, where there is room,
+    /// what else its step speaks of, and that the hand points at that control.
     void ExpectTutorialCardClear();
+    /// Whether a shape, a card with its end button say, finds a place on the screen where it comes no nearer
+    /// than a margin to its edges or to any of `avoided`.
+    static bool RoomFor(const QList<QRectF>& shape, const QList<QRectF>& avoided, QSizeF screen);
 
     /// Whether the first item is painted over the second, by their places among their parents and their z.
     static bool DrawnAbove(const QQuickItem* upper, const QQuickItem* lower);

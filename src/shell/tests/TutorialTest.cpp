@@ -457,8 +457,8 @@ TEST_F(TutorialTest, TheTextTakesThePlaceThatCoversTheFewestControlsAndNeverTheT
          400},
     };
     for (const auto& example : cases) {
-        const auto text = TutorialPlacement::TextAt(wide, example.target, box, example.wanted, example.keep,
-                                                    example.controls);
+        const auto text = TutorialPlacement::TextAt(wide, example.target, box, example.wanted,
+                                                    {.keep = example.keep, .controls = example.controls});
         EXPECT_EQ(text.side, example.side) << example.name;
         EXPECT_EQ(text.left, example.left) << example.name;
         EXPECT_FALSE(text.beside) << example.name;
@@ -494,11 +494,11 @@ TEST_F(TutorialTest, BesideAFormThatFillsTheMiddleTheTextTakesAColumnWhereItIsFr
         {"a button by the right corner", create, form + QList<QRectF>{{1755, 140, 20, 40}}, false, left},
         {"a button by the right corner, mirrored", create, form + QList<QRectF>{{1755, 140, 20, 40}}, true,
          1778 - 28 - 300},
-        {"a form on the right, its tabs pointed at", tabs, {{790, 180, 540, 400}}, false, right},
+        {"a form on the right, its tabs pointed at", tabs, {{790, 180, 540, 450}}, false, right},
     };
     for (const auto& example : cases) {
-        const auto text = TutorialPlacement::TextAt(wide, example.target, box, TutorialStep::Top, {},
-                                                    example.controls, column, example.mirrored);
+        const auto text = TutorialPlacement::TextAt(wide, example.target, box, TutorialStep::Top,
+                                                    {.controls = example.controls}, column, example.mirrored);
         EXPECT_TRUE(text.beside) << example.name;
         EXPECT_EQ(text.left, example.left) << example.name;
         EXPECT_EQ(text.top, (800 - 470) / 2) << example.name;
@@ -507,20 +507,92 @@ TEST_F(TutorialTest, BesideAFormThatFillsTheMiddleTheTextTakesAColumnWhereItIsFr
     const QSizeF square{1280, 960};
     const QList<QRectF> narrowForm{{120, 200, 1040, 520}, {300, 760, 200, 60}};
     const auto text =
-        TutorialPlacement::TextAt(square, {}, box, TutorialStep::Bottom, {}, narrowForm, column);
+        TutorialPlacement::TextAt(square, {}, box, TutorialStep::Bottom, {.controls = narrowForm}, column);
     EXPECT_FALSE(text.beside);
     EXPECT_EQ(text.side, TutorialStep::Bottom);
     // With no column to offer, as before.
-    EXPECT_FALSE(TutorialPlacement::TextAt(wide, create, box, TutorialStep::Top, {}, form).beside);
+    EXPECT_FALSE(TutorialPlacement::TextAt(wide, create, box, TutorialStep::Top, {.controls = form}).beside);
     // The brand's title across the middle of the free side: the column goes below it, against the bottom.
     const QSizeF standard{1280, 800};
     const QRectF card{540, 120, 680, 560};
     const QRectF brand{100, 250, 400, 120};
-    const auto below = TutorialPlacement::TextAt(standard, {560, 140, 640, 55}, box, TutorialStep::Bottom, {},
-                                                 {card, brand}, {300, 300});
+    const auto below = TutorialPlacement::TextAt(standard, {560, 140, 640, 55}, box, TutorialStep::Bottom,
+                                                 {.controls = {card, brand}}, {300, 300});
     EXPECT_TRUE(below.beside);
     EXPECT_EQ(below.left, 28);
     EXPECT_EQ(below.top, 800 - 30 - 300);
+}
+
+// A question at 16:10: its statement along the top, three answer tiles below it, and the submit button in the
+// corner; then a sign-up form beside the brand and the language list.
+TEST_F(TutorialTest, TheTextCoversWhatItsStepSpeaksOfOnlyWhereNoRoomIsLeft)
+{
+    const QSizeF screen{1280, 800};
+    const QSizeF box{800, 150};
+    const QSizeF narrow{560, 150};
+    const QRectF statement{28, 140, 1224, 104};
+    const QList<QRectF> tiles{{118, 272, 330, 360}, {475, 272, 330, 360}, {832, 272, 330, 360}};
+    QList<QRectF> tallTiles = tiles;
+    for (QRectF& tile : tallTiles)
+        tile.setBottom(660);
+    const QRectF submit{1130, 645, 120, 120};
+    const struct {
+        const char* name;
+        QRectF target;
+        QList<QRectF> keep;
+        QList<QRectF> content;
+        double left;
+        double top;
+        bool narrow;
+    } cases[] = {
+        {"nothing spoken of: as asked", {}, {}, {}, 240, 124, false},
+        // Against the right edge, where the end button stands out over no tile.
+        {"room below the answers: there, off the statement",
+         {},
+         {},
+         QList{statement} + tiles,
+         432,
+         638,
+         false},
+        {"no room: the narrower card, which covers the least of the answers",
+         {},
+         {},
+         QList{statement} + tallTiles,
+         1280 - 48 - 560,
+         638,
+         true},
+        {"the narrower card passes between the target and a later step's",
+         tiles[0],
+         {submit},
+         QList{statement, tiles[1], tiles[2]},
+         460,
+         638,
+         true},
+    };
+    for (const auto& example : cases) {
+        const auto text =
+            TutorialPlacement::TextAt(screen, example.target, box, TutorialStep::Top,
+                                      {.keep = example.keep, .content = example.content}, {}, false, narrow);
+        EXPECT_EQ(text.left, example.left) << example.name;
+        EXPECT_EQ(text.top, example.top) << example.name;
+        EXPECT_EQ(text.narrow, example.narrow) << example.name;
+        const QRectF rect{{text.left, text.top}, text.narrow ? narrow : box};
+        EXPECT_FALSE(rect.intersects(example.target)) << example.name;
+        EXPECT_TRUE(example.content.isEmpty() || !rect.intersects(statement)) << example.name;
+    }
+
+    // At 4:3 the column that the form leaves holds the text above the language list, over the brand and as
+    // high as the end button allows, which covers the least of it.
+    const QSizeF square{1024, 768};
+    const QRectF tabs{463, 160, 497, 47};
+    const QRectF languages{120, 425, 190, 45};
+    const auto welcome = TutorialPlacement::TextAt(
+        square, tabs, box, TutorialStep::Bottom,
+        {.keep = {{463, 222, 497, 390}}, .content = {languages}, .controls = {{150, 115, 210, 285}}},
+        {300, 310});
+    EXPECT_TRUE(welcome.beside);
+    EXPECT_EQ(welcome.left, 28);
+    EXPECT_EQ(welcome.top, 48);
 }
 
 } // namespace
@@ -581,6 +653,11 @@ Item {
     EXPECT_DOUBLE_EQ(card->scale(), 1);
     See("tuto_next");
     Shots("tutorial-overlay-button");
+    // Among the screen's other controls, the field counts as its whole box, not as the bounds of its text.
+    QQuickItem* field = Find("name");
+    QQuickItem* screen = field->parentItem();
+    EXPECT_TRUE(tutorial->ControlsIn(screen, Find("send"), screen)
+                    .contains(QRectF(field->position(), field->size())));
     for (const QString part : {"tutorialPointer", "tutorialText"})
         EXPECT_FALSE(covers("send", part)) << part.toStdString();
     Tap("tuto_next");

@@ -395,8 +395,9 @@ void CollectControls(QQuickItem* item, QQuickItem* target, QQuickItem* view, QVa
     const bool input =
         ItemTree::IsButton(item) || item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
     if ((text || input) && item->width() > 0 && item->height() > 0 && !item->isAncestorOf(target)) {
-        const QRectF rect = item->mapRectToItem(view, item->boundingRect());
-        const QRectF held = target->mapRectToItem(view, target->boundingRect());
+        // A field's whole box, not the bounds of the text typed into it.
+        const QRectF rect = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        const QRectF held = target->mapRectToItem(view, QRectF(0, 0, target->width(), target->height()));
         if (!rect.contains(held)) {
             found << rect;
             return;
@@ -408,19 +409,25 @@ void CollectControls(QQuickItem* item, QQuickItem* target, QQuickItem* view, QVa
 
 } // namespace
 
-QVariantMap Tutorial::TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF column, int wanted,
-                                   const QVariantList& keep, const QVariantList& controls,
-                                   bool mirrored) const
+QVariantMap Tutorial::TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF narrow, QSizeF column,
+                                   int wanted, const QVariantList& keep, const QVariantList& content,
+                                   const QVariantList& controls, bool mirrored) const
 {
-    const auto text = TutorialPlacement::TextAt(area, target, box, TutorialStep::TextPosition(wanted),
-                                                Rects(keep), Rects(controls), column, mirrored);
-    return {{"side", text.side}, {"left", text.left}, {"top", text.top}, {"beside", text.beside}};
+    const auto text =
+        TutorialPlacement::TextAt(area, target, box, TutorialStep::TextPosition(wanted),
+                                  {Rects(keep), Rects(content), Rects(controls)}, column, mirrored, narrow);
+    return {{"side", text.side},
+            {"left", text.left},
+            {"top", text.top},
+            {"beside", text.beside},
+            {"narrow", text.narrow}};
 }
 
 QVariantMap Tutorial::PointerFor(QRectF target, QSizeF area, QRectF text, double size,
-                                 const QVariantList& controls) const
+                                 const QVariantList& content, const QVariantList& controls) const
 {
-    const auto pointer = TutorialPlacement::PointerAt(area, target, text, size, Rects(controls));
+    const auto pointer =
+        TutorialPlacement::PointerAt(area, target, text, size, Rects(content) + Rects(controls));
     return {{"x", pointer.rect.x()}, {"y", pointer.rect.y()}, {"rotation", pointer.rotation}};
 }
 
@@ -431,11 +438,21 @@ QVariantList Tutorial::KeptClear(const QVariantList& items, QQuickItem* view) co
         kept << qobject_cast<QQuickItem*>(item.value<QObject*>());
     for (qsizetype later = m_currentIndex + 1; later < m_steps.size(); ++later)
         kept << m_steps[later]->target;
+    return RectsIn(kept, view);
+}
 
+QVariantList Tutorial::ContentRects(QQuickItem* view) const
+{
+    const TutorialStep* step = CurrentTutorialStep();
+    return step ? RectsIn(step->Content(), view) : QVariantList();
+}
+
+QVariantList Tutorial::RectsIn(const QList<QQuickItem*>& items, QQuickItem* view) const
+{
     const TutorialStep* step = CurrentTutorialStep();
     const QQuickItem* target = step ? step->target : nullptr;
     QVariantList rects;
-    for (const QQuickItem* item : std::as_const(kept)) {
+    for (const QQuickItem* item : items) {
         if (view && item && item != target && item->isVisible() && item->width() > 0)
             rects << item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
     }

@@ -62,20 +62,27 @@ public:
     Q_INVOKABLE void TurnPageLeft();
 
     /// For the view: the text area's `side`, `left` and `top` edges, and whether it stands `beside` the
-    /// screen's form in the narrower `column` box rather than across `box`, from the side that the step
-    /// wants; and the pointer's place and turn (`x`, `y`, `rotation`), all in the view's coordinates.
-    /// `controls` are the other controls and texts of the screen, which both keep off where they can.
-    Q_INVOKABLE QVariantMap TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF column, int wanted,
-                                         const QVariantList& keep, const QVariantList& controls,
-                                         bool mirrored) const;
+    /// screen's form in the narrower `column` box, or in the `narrow` box along an edge, rather than across
+    /// `box`, from the side that the step wants; and the pointer's place and turn (`x`, `y`, `rotation`), all
+    /// in the view's coordinates. The text keeps off `keep` first, then `content`, what the step speaks of,
+    /// then `controls`, the other controls and texts of the screen, which the pointer keeps off too where it
+    /// can.
+    Q_INVOKABLE QVariantMap TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF narrow, QSizeF column,
+                                         int wanted, const QVariantList& keep, const QVariantList& content,
+                                         const QVariantList& controls, bool mirrored) const;
+    /// The pointer keeps off `content` as it keeps off `controls`: a yellow hand vanishes over a yellow
+    /// statement, say.
     Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size,
-                                       const QVariantList& controls) const;
+                                       const QVariantList& content, const QVariantList& controls) const;
     /// The controls and texts shown in `screen`, in `view`'s coordinates, but for the target and what holds
     /// it: a background or a layer that blocks input, say.
     Q_INVOKABLE QVariantList ControlsIn(QQuickItem* screen, QQuickItem* target, QQuickItem* view) const;
-    /// What the text keeps clear of, in `view`'s coordinates: the shown `items` and the targets of the steps
-    /// to come, for the child to find them uncovered; never the present step's target.
+    /// What the text keeps clear of first, in `view`'s coordinates: the shown `items` and the targets of the
+    /// steps to come, for the child to find them uncovered; never the present step's target.
     Q_INVOKABLE QVariantList KeptClear(const QVariantList& items, QQuickItem* view) const;
+    /// What the present step speaks of beside its target, in `view`'s coordinates, for the child to read
+    /// while it shows.
+    Q_INVOKABLE QVariantList ContentRects(QQuickItem* view) const;
 
     /// Whether `StartTutorial` may start anything in this run. Tests that are not about tutorials turn it
     /// off.
@@ -132,6 +139,8 @@ protected:
 
 private:
     bool IsFirstLaunchTutorial() const;
+    /// The places of the shown `items` in `view`, but for the present step's target.
+    QVariantList RectsIn(const QList<QQuickItem*>& items, QQuickItem* view) const;
     /// Takes the steps and the overlay away; false when there was nothing to end.
     bool Finish();
     QString StepText() const;

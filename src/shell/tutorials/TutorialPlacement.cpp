@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -66,38 +68,45 @@ double TutorialPlacement::ColumnTop(QSizeF area, QSizeF column)
 }
 
 TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QSizeF box,
-                                                  TutorialStep::TextPosition wanted,
-                                                  const QList<QRectF>& keep, const QList<QRectF>& controls,
-                                                  QSizeF column, bool mirrored)
+                                                  TutorialStep::TextPosition wanted, const Around& around,
+                                                  QSizeF column, bool mirrored, QSizeF narrow)
 {
     const auto side = TextSide(area, target, box, wanted);
     const QRectF firstBox = TextBox(area, box, side);
-    const Text first{side, TextLeft(area, firstBox, target, keep), firstBox.top()};
-    const QRectF around = target.isEmpty() ? QRectF() : target.adjusted(-gap, -gap, gap, gap);
-    // With the end button, which stands out over a top corner.
-    const auto withEnd = [&](const Text& place) {
-        const QRectF rect{{place.left, place.top}, place.beside ? column : box};
-        return mirrored ? rect.adjusted(-sideMargin, -sideMargin, 0, 0)
-                        : rect.adjusted(0, -sideMargin, sideMargin, 0);
+    const Text first{side, TextLeft(area, firstBox, target, around.keep), firstBox.top()};
+    const QRectF spared = target.isEmpty() ? QRectF() : target.adjusted(-gap, -gap, gap, gap);
+    const auto rectOf = [&](const Text& place) {
+        return QRectF({place.left, place.top}, place.beside ? column : place.narrow ? narrow : box);
+    };
+    // What a place covers of `rects`, with the end button where it stands out over the top corner.
+    const auto covered = [&](const Text& place, const QList<QRectF>& rects) {
+        const QRectF rect = rectOf(place);
+        const double centre = mirrored ? rect.left() + endInset : rect.right() - endInset;
+        const double out = endSize / 2 - endInset;
+        const QRectF above{centre - endSize / 2, rect.top() - out, endSize, out};
+        const QRectF beside{mirrored ? rect.left() - out : rect.right(), rect.top(), out, endSize - out};
+        return Covered(rect, rects) + Covered(above, rects) + Covered(beside, rects);
     };
     const auto clearsTarget = [&](const Text& place) {
-        return around.isEmpty() ||
-               !QRectF({place.left, place.top}, place.beside ? column : box).intersects(around);
+        return spared.isEmpty() || !rectOf(place).intersects(spared);
     };
-    if (controls.isEmpty() && clearsTarget(first) && Covered(withEnd(first), keep) == 0)
+    if (around.controls.isEmpty() && clearsTarget(first) && covered(first, around.keep) == 0 &&
+        covered(first, around.content) == 0)
         return first;
+    const auto other = side == TutorialStep::Top ? TutorialStep::Bottom : TutorialStep::Top;
     std::vector places{first};
-    for (const auto each : {side, side == TutorialStep::Top ? TutorialStep::Bottom : TutorialStep::Top})
-        for (const double left :
-             {(area.width() - box.width()) / 2, sideMargin, area.width() - sideMargin - box.width()})
+    const std::array acrossLefts{(area.width() - box.width()) / 2, sideMargin,
+                                 area.width() - sideMargin - box.width()};
+    for (const auto each : {side, other})
+        for (const double left : acrossLefts)
             places.push_back({each, left, TextBox(area, box, each).top()});
+    // The side nearer the target first, so that the text stands by what it speaks of.
+    // Nearer the edge on the side where the end button does not stand out.
+    std::array columnLefts{mirrored ? sideMargin : edgeMargin,
+                           area.width() - (mirrored ? edgeMargin : sideMargin) - column.width()};
+    if (!target.isEmpty() && target.center().x() > area.width() / 2)
+        std::ranges::reverse(columnLefts);
     if (!column.isEmpty()) {
-        // The side nearer the target first, so that the text stands by what it speaks of.
-        // Nearer the edge on the side where the end button does not stand out.
-        std::array lefts{mirrored ? sideMargin : edgeMargin,
-                         area.width() - (mirrored ? edgeMargin : sideMargin) - column.width()};
-        if (!target.isEmpty() && target.center().x() > area.width() / 2)
-            std::ranges::reverse(lefts);
         // Centred from top to bottom, else just below or just above the target, where a form leaves no room,
         // else against the bottom or the top, below or above a title beside the form.
         const double highest = topOffset;
@@ -110,20 +119,61 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
         tops.push_back(lowest);
         tops.push_back(highest);
         for (const double top : tops)
-            for (const double left : lefts)
+            for (const double left : columnLefts)
                 places.push_back({TutorialStep::Top, left, top, true});
     }
-    // Never over the target; then as little as can be of what is kept clear, and of the other controls.
+    // Just below or above what the step speaks of, else against the top or the bottom, nearer the edges than
+    // the places above: over the top row, say, with the end button still on screen.
+    const auto nextTo = [&](QSizeF size) {
+        const double highest = endSize / 2 - endInset + gap;
+        const double lowest = std::max(highest, area.height() - gap - size.height());
+        std::vector<double> tops;
+        if (!around.content.isEmpty())
+            tops = {highest, lowest};
+        for (const QRectF& part : around.content) {
+            tops.push_back(std::clamp(part.bottom() + gap, highest, lowest));
+            tops.push_back(std::clamp(part.top() - gap - size.height(), highest, lowest));
+        }
+        return tops;
+    };
+    const auto sideOf = [&](double top, QSizeF size) {
+        return top + size.height() / 2 < area.height() / 2 ? TutorialStep::Top : TutorialStep::Bottom;
+    };
+    for (const double top : nextTo(box))
+        for (const double left : acrossLefts)
+            places.push_back({sideOf(top, box), left, top});
+    if (!column.isEmpty())
+        for (const double top : nextTo(column))
+            for (const double left : columnLefts)
+                places.push_back({TutorialStep::Top, left, top, true});
+    // Last, the narrower box along the top or the bottom, which may pass between the target and what is kept
+    // clear: across the middle, against either side, or just beside the target.
+    if (!narrow.isEmpty()) {
+        std::vector tops{TextBox(area, narrow, side).top(), TextBox(area, narrow, other).top()};
+        std::ranges::copy(nextTo(narrow), std::back_inserter(tops));
+        std::vector lefts{(area.width() - narrow.width()) / 2, sideMargin,
+                          area.width() - sideMargin - narrow.width()};
+        if (!target.isEmpty()) {
+            const double rightmost = std::max(sideMargin, area.width() - sideMargin - narrow.width());
+            lefts.push_back(std::clamp(target.right() + gap, sideMargin, rightmost));
+            lefts.push_back(std::clamp(target.left() - gap - narrow.width(), sideMargin, rightmost));
+        }
+        for (const double top : tops)
+            for (const double left : lefts)
+                places.push_back({sideOf(top, narrow), left, top, false, true});
+    }
+    // Never over the target; then as little as can be of what is kept clear, of what the step speaks of, and
+    // of the other controls.
     const Text* best = nullptr;
-    std::pair<double, double> least;
+    std::tuple<double, double, double> least;
     for (const auto& place : places) {
         if (!clearsTarget(place))
             continue;
-        const QRectF rect = withEnd(place);
-        const std::pair covered{Covered(rect, keep), Covered(rect, controls)};
-        if (!best || covered < least) {
+        const std::tuple score{covered(place, around.keep), covered(place, around.content),
+                               covered(place, around.controls)};
+        if (!best || score < least) {
             best = &place;
-            least = covered;
+            least = score;
         }
     }
     return best ? *best : first;

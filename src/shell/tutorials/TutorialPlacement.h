@@ -15,6 +15,9 @@ struct TutorialPlacement {
     static constexpr double sideMargin = 48;
     /// From the screen's edge on the card's other side.
     static constexpr double edgeMargin = 28;
+    /// The end button, as the overlay draws it: this big, its centre this far inside the card's top corner.
+    static constexpr double endSize = 88;
+    static constexpr double endInset = 8;
 
     /// Where the text area stands on that side, across the middle.
     static QRectF TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side);
@@ -32,18 +35,30 @@ struct TutorialPlacement {
         double top = 0;
         /// In a column against the left or right edge, `column` wide, rather than along the top or bottom.
         bool beside = false;
+        /// Along the top or the bottom in the `narrow` box.
+        bool narrow = false;
+    };
+    /// What lies around the target, from what the text keeps clear of first to what it keeps clear of last.
+    struct Around {
+        /// The controls that later steps speak of, or a notice.
+        QList<QRectF> keep;
+        /// What the step speaks of beside its target: a question's statement and answers, say.
+        QList<QRectF> content;
+        /// The other controls and texts of the screen.
+        QList<QRectF> controls;
     };
     /// The place of the text area. Among the places on either side, across the middle or against an edge,
     /// and, given a `column`, the places in that narrower box beside a form, against the left or right edge,
-    /// centred from top to bottom, just below or above the target, or against the bottom or the top: of
-    /// those that clear the target, the one that covers the least of `keep` (the controls that later steps
-    /// speak of, say), and then of `controls`, the other controls and texts of the screen. The earlier wins
-    /// a tie, which starts with the place that `TextSide` and `TextLeft` give, so a column is taken only
-    /// where it covers less, and then on the target's side of the screen first.
+    /// centred from top to bottom, just below or above the target, or against the bottom or the top; and
+    /// then, in either box, the places just below or above each part of `content`, nearer the edge than the
+    /// sides leave it; and last, given a `narrow` box, its places along the top or the bottom, also just
+    /// beside the target. Of those that clear the target, the one that covers the least of `keep`, then of
+    /// `content`, then of `controls`. The earlier wins a tie, which starts with the place that `TextSide`
+    /// and `TextLeft` give, so a column or the narrower box is taken only where it covers less, and a column
+    /// on the target's side of the screen first.
     /// The end button stands out over the top corner on the right, on the left when `mirrored`.
     static Text TextAt(QSizeF area, QRectF target, QSizeF box, TutorialStep::TextPosition wanted,
-                       const QList<QRectF>& keep, const QList<QRectF>& controls, QSizeF column = {},
-                       bool mirrored = false);
+                       const Around& around, QSizeF column = {}, bool mirrored = false, QSizeF narrow = {});
     /// Where a text area `column` tall stands in a column beside a form: centred, and below the top row.
     static double ColumnTop(QSizeF area, QSizeF column);
 

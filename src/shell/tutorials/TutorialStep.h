@@ -12,6 +12,7 @@ class TutorialStep : public QObject
     Q_PROPERTY(UIPopupEffect* popup MEMBER popup)
     Q_PROPERTY(QQuickItem* button MEMBER button)
     Q_PROPERTY(QQuickItem* target MEMBER target NOTIFY targetChanged)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> about READ About)
     Q_PROPERTY(TextPosition textPosition MEMBER textPosition)
     Q_PROPERTY(QString text MEMBER text)
     Q_PROPERTY(AudioSource* audio MEMBER audio)
@@ -34,6 +35,14 @@ public:
     QQuickItem* button = nullptr;
     /// The control the step speaks of: the pointer shows it, and neither the pointer nor the text covers it.
     QQuickItem* target = nullptr;
+    /// What else the step's text speaks of, for the child to read or look at while the step shows: the
+    /// statement and the answers of a question, the fields it names. The text keeps clear of them where it
+    /// can, after the targets of the steps to come and before the screen's other controls. An item that
+    /// paints nothing of its own, a row of tiles say, stands for its shown children.
+    QList<QQuickItem*> about;
+    QQmlListProperty<QQuickItem> About() { return {this, &about}; }
+    /// The shown items that `about` stands for.
+    QList<QQuickItem*> Content() const;
     TextPosition textPosition = Bottom;
     /// The text when the tutorial does not translate.
     QString text;

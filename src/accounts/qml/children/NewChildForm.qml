@@ -9,6 +9,7 @@ Dialog {
     required property PlayerCreator creator
     readonly property alias firstName: firstName
     readonly property alias familyName: familyName
+    readonly property alias genders: genders
     readonly property DatePicker birthday: datePicker.picker
     readonly property alias afterSunset: afterSunset
     readonly property alias datePicker: datePicker
@@ -60,6 +61,8 @@ Dialog {
             }
 
             Row {
+                id: genders
+
                 spacing: Theme.gap
 
                 GenderTile {

@@ -12,6 +12,7 @@ StackPanel {
     readonly property alias signIn: signIn
     readonly property alias signUp: signUp
     readonly property alias tabs: tabs
+    readonly property alias languages: languages
     // Also when an account was made, but the sign-in that follows failed.
     readonly property bool signInFailed: controller.loginError
 
@@ -37,6 +38,8 @@ StackPanel {
             }
 
             LanguageDropDown {
+                id: languages
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 240
             }

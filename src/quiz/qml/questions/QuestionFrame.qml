@@ -24,6 +24,9 @@ Item {
     // Whether the submit button shows, greyed, while it cannot be used.
     property bool submitAlwaysShown: false
     readonly property alias showAnswersButton: showAnswers
+    // The statement as it is first read, and as it stays above the answers.
+    readonly property alias statementSheet: sheet
+    readonly property alias statementStrip: strip
     readonly property alias submitButton: submit
 
     anchors.fill: parent

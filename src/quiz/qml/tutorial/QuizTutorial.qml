@@ -79,12 +79,14 @@ Item {
             TutorialStep {
                 desc: "Open the answers"
                 target: root.classic.showAnswersButton
+                about: [root.classic.statementSheet]
                 textPosition: TutorialStep.Top
                 delayBeforeShowing: 0.5
             },
             TutorialStep {
                 desc: "A tap on the first answer, to show how"
                 target: tuto.selectedButton
+                about: [root.classic.statementStrip, root.classic.answersContainer]
                 delayBeforeShowing: 1.5
                 duration: 4
                 onAdditionalAction: {
@@ -94,6 +96,7 @@ Item {
             },
             TutorialStep {
                 desc: "The child's own choice; the demo's tap is undone first"
+                about: [root.classic.statementStrip, root.classic.answersContainer]
                 textPosition: TutorialStep.Top
                 delayBeforeShowing: 0.3
                 onAdditionalAction: tuto.UndoTutoAnswer()

@@ -125,6 +125,8 @@ Item {
                 delayBeforeShowing: 0.5
                 button: createAccount.nextButton
                 target: tutorials.accountPanel?.tabs ?? null
+                // The language can be changed before anything is written.
+                about: tutorials.accountPanel ? [tutorials.accountPanel.languages] : []
             },
             TutorialStep {
                 desc: "E-mail, on until it is left with an address in it"
@@ -206,6 +208,7 @@ Item {
                 desc: "Birthday and picture"
                 button: createPlayer.nextButton
                 target: tutorials.childForm?.datePicker ?? null
+                about: tutorials.childForm ? [tutorials.childForm.genders] : []
                 delayBeforeShowing: 0.3
             },
             TutorialStep {

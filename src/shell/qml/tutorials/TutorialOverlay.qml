@@ -65,6 +65,8 @@ Item {
         property rect targetRect: Qt.rect(0, 0, 0, 0)
         property var keptRects: []
         property string keptKey
+        property var contentRects: []
+        property string contentKey
         property var controlRects: []
         property string controlsKey
         readonly property real lineHeight: (Theme.bodySize + 2) * 1.25
@@ -75,20 +77,27 @@ Item {
         // Across the top or the bottom: the owl, three lines and the next button in a row. Whether the text
         // turns pages there is measured apart from the card, which may stand in a column at the moment.
         readonly property real acrossWidth: 800
-        readonly property size across: Qt.size(acrossWidth, acrossWords.contentHeight - 1 > 3 * lineHeight
-            ? (150 + 3 * lineHeight) / 2 + Theme.smallGap + pagesHeight + Theme.gap + hintRoom : 150 + hintRoom)
+        readonly property size across: acrossSize(acrossWidth, acrossWords.lineCount)
+        // The same, narrower, to pass between what the card keeps clear of.
+        readonly property real narrowWidth: 560
+        readonly property size narrow: acrossSize(narrowWidth, narrowWords.lineCount)
         // In a column beside a form, where a wide screen leaves room at its sides: the owl and the next button
         // above at most seven lines, as tall as the text there, which is measured apart from the card too.
         readonly property real columnWidth: 300
         readonly property int columnLines: Math.max(1, Math.round(columnWords.contentHeight / lineHeight))
         readonly property size column: Qt.size(columnWidth, 3 * Theme.gap + 96 + Math.min(7, columnLines) * lineHeight
             + (columnLines > 7 ? Theme.smallGap + pagesHeight + Theme.gap : 0) + hintRoom)
-        readonly property var place: tutorial.TextPlaceFor(targetRect, Qt.size(width, height), across, column,
-            tutorial.textPosition, keptRects, controlRects, LayoutMirroring.enabled)
+        readonly property var place: tutorial.TextPlaceFor(targetRect, Qt.size(width, height), across, narrow, column,
+            tutorial.textPosition, keptRects, contentRects, controlRects, LayoutMirroring.enabled)
         readonly property int side: place.side
         readonly property bool beside: place.beside
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
-            Qt.rect(textArea.x, textArea.y, textArea.width, textArea.height), hand.width, controlRects)
+            Qt.rect(textArea.x, textArea.y, textArea.width, textArea.height), hand.width, contentRects, controlRects)
+
+        function acrossSize(width: real, lines: int): size {
+            return Qt.size(width, lines > 3
+                ? (150 + 3 * lineHeight) / 2 + Theme.smallGap + pagesHeight + Theme.gap + hintRoom : 150 + hintRoom);
+        }
 
         function keyOf(rects) {
             return rects.map(rect => [rect.x, rect.y, rect.width, rect.height].join(",")).join(";");
@@ -99,12 +108,18 @@ Item {
             targetRect = target && target.visible
                 ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
             const kept = tutorial.KeptClear(Array.from(overlay.keepClear), panel);
+            const content = tutorial.stepShown ? tutorial.ContentRects(panel) : [];
             const controls = target && target.visible ? tutorial.ControlsIn(overlay.around, target, panel) : [];
             // Set only on a change, which would otherwise lay the text out again each frame.
             const key = keyOf(kept);
             if (key !== keptKey) {
                 keptKey = key;
                 keptRects = kept;
+            }
+            const contentAt = keyOf(content);
+            if (contentAt !== contentKey) {
+                contentKey = contentAt;
+                contentRects = content;
             }
             const controlsAt = keyOf(controls);
             if (controlsAt !== controlsKey) {
@@ -119,8 +134,17 @@ Item {
         onTargetChanged: locate()
 
         Connections {
+            target: tutorial
+
+            function onStepShownChanged() {
+                panel.locate();
+            }
+        }
+
+        Connections {
             target: panel.Window.window
-            enabled: panel.target !== null
+            // Also for a step without a target, what it speaks of may move.
+            enabled: tutorial.stepShown
 
             function onAfterAnimating() {
                 panel.locate();
@@ -133,8 +157,8 @@ Item {
 
             objectName: "tutorialText"
             x: panel.place.left
-            y: panel.beside || panel.side === TutorialStep.Top ? panel.place.top : panel.height - 30 - height
-            width: panel.beside ? panel.column.width : panel.across.width
+            y: panel.place.top
+            width: panel.beside ? panel.column.width : panel.place.narrow ? panel.narrow.width : panel.across.width
             // Taller while the pages turn, so that the arrows sit below the text and keep off it.
             // In a column, as tall as its text.
             height: panel.hintRoom + (tutorial.arrowsShown ? pages.y + pages.height + Theme.gap
@@ -301,12 +325,25 @@ Item {
                     font: words.font
                 }
 
-                // The text as it breaks across the top or the bottom, where the card is 800 wide.
+                // The text as it breaks across the top or the bottom, where the card is 800 wide, or narrower.
                 Text {
                     id: acrossWords
 
                     visible: false
                     width: panel.acrossWidth - 4 * Theme.gap - owl.width - next.width
+                    text: words.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: pager.lineHeight
+                    font: words.font
+                }
+
+                Text {
+                    id: narrowWords
+
+                    visible: false
+                    width: panel.narrowWidth - 4 * Theme.gap - owl.width - next.width
                     text: words.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
