@@ -199,6 +199,21 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
     }
 }
 
+TEST_F(BadNetwork, AWriteThroughAStandInThatKeepsFailingHoldsBackNoOtherRecord)
+{
+    cloud.Put("StudentAnswers/noas", {{"studentId", "noa"}});
+    cloud.SetDown(true);
+    EXPECT_FALSE(Await(FirebaseSetup::db->Collection("StudentAnswers")
+                           .WhereEqualTo("gameId", "g")
+                           .WhereEqualTo("studentId", "noa")
+                           .FirstFoundOr("g-here")
+                           .Set({{"point", 1}}, SetOptions::MergeAll)));
+    cloud.SetDown(false);
+    for (int nth = 1; nth <= 4; ++nth)
+        cloud.FailRequest(nth);
+    EXPECT_TRUE(Await(NoasAnswers().Get()));
+}
+
 TEST_F(BadNetwork, WritesKeptUnderTheFormerFolderNameArriveFirst)
 {
     cloud.SetDown(true);
