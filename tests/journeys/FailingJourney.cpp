@@ -256,7 +256,8 @@ TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
         Tap("next");
     } else {
         Quit();
-        EXPECT_THAT(StoredAnswers(), testing::SizeIs(outage.madeElsewhere || outage.isAfterFirstAnswer ? 1 : 0));
+        EXPECT_THAT(StoredAnswers(),
+                    testing::SizeIs(outage.madeElsewhere || outage.isAfterFirstAnswer ? 1 : 0));
         cloud.SetDown(false);
         Restart();
         ReachScene("Menu");

@@ -38,7 +38,8 @@ QJsonObject Moved(QJsonObject write, const QString& from, const QString& to)
 /// The full name of the document `path` in the database that `write` goes to.
 QString NameIn(const QJsonObject& write, const QString& path)
 {
-    const QString name = write["update"].isObject() ? write["update"]["name"].toString() : write["delete"].toString();
+    const QString name =
+        write["update"].isObject() ? write["update"]["name"].toString() : write["delete"].toString();
     const QString root = "/documents/";
     return name.left(name.indexOf(root) + root.size()) + path;
 }
@@ -179,18 +180,20 @@ QString WriteQueue::KeepUnconfirmed(const Lane& lane, const Entry& entry)
     return written ? file : QString();
 }
 
-// The writes through stand-ins for one document go in one line, whatever their ids, so that the first makes it
-// and the others find it; the lane is read as the first one's.
+// The writes through the stand-ins of one query go in one line, whatever their ids, so that the first to find
+// none makes the document and the others find it. Reads are held back as by the first one's document.
 WriteQueue::Lane& WriteQueue::LaneOf(const QString& owner, const Request& request)
 {
-    const QString standInPath = request.standIn["path"].toString();
-    const QString key = request.standIn.isEmpty()
-                            ? request.path
-                            : standInPath.section('/', 0, -2) + '?' +
-                                  QJsonDocument(request.standIn["lookup"].toObject()).toJson(QJsonDocument::Compact);
+    QString key = request.path;
+    QString path = request.path;
+    if (!request.standIn.isEmpty()) {
+        path = request.standIn["path"].toString();
+        const QJsonDocument lookup(request.standIn["lookup"].toObject());
+        key = path.section('/', 0, -2) + '?' + lookup.toJson(QJsonDocument::Compact);
+    }
     auto& lane = m_lanes[{owner, key}];
     if (!lane)
-        lane.reset(new Lane{owner, request.standIn.isEmpty() ? request.path : standInPath});
+        lane.reset(new Lane{owner, path});
     return *lane;
 }
 
@@ -262,13 +265,14 @@ Task<QString> WriteQueue::Send(Request request)
             path = written + path.mid(standInPath.size());
             write = Moved(write, found->section('/', 0, -2) + '/' + standInPath.section('/', -1), *found);
         } else {
-            // Whichever of its writes goes first makes the document, findable: those that may not make it
-            // find it made.
+            // The write that finds none makes the document with what the query asks for, so that the others
+            // find it whichever of them went before and was refused or given up: a write of the document
+            // itself with those fields too, one under it after a commit that makes it.
             written = standInPath;
             const QString name = NameIn(write, standInPath);
             const QJsonObject identity = IdentityOf(standIn["lookup"].toObject());
             write = WithIdentity(write, name, identity);
-            if (path != standInPath && !write.contains("delete")) {
+            if (path != standInPath && write.contains("update")) {
                 const QJsonObject made = WithIdentity(
                     {{"update", QJsonObject{{"name", name}}}, {"updateMask", QJsonObject{}}}, name, identity);
                 if (const auto answer = co_await Commit(made); !answer)

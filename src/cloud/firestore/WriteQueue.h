@@ -37,9 +37,9 @@ public:
     /// Gives the path that the write went to: through a stand-in, that of the document found, or of the
     /// stand-in itself.
     Task<QString> Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup = {},
-                const QJsonObject& standIn = {});
-    /// Sends all that the signed-in adult has waiting. Fails when a write to this document or collection, to a
-    /// document of it, or to what holds it, is left, since reading it would give outdated values.
+                       const QJsonObject& standIn = {});
+    /// Sends all that the signed-in adult has waiting. Fails when a write to this document or collection, to
+    /// a document of it, or to what holds it, is left, since reading it would give outdated values.
     Task<> Flush(QString path);
 
 private:

@@ -168,9 +168,8 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
     };
     for (const auto& [game, nth, fault, expected] : cases) {
         SCOPED_TRACE(game.toStdString());
-        const auto record = scores.WhereEqualTo("gameId", game)
-                                .WhereEqualTo("studentId", "noa")
-                                .FirstFoundOr(game + "-here");
+        const auto record =
+            scores.WhereEqualTo("gameId", game).WhereEqualTo("studentId", "noa").FirstFoundOr(game + "-here");
         cloud.SetDown(true);
         (void)record.Set({{"gameId", game}, {"studentId", "noa"}}, SetOptions::MergeAll);
         (void)record.Set({{"point", 1}}, SetOptions::MergeAll);
