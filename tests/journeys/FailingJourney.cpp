@@ -202,6 +202,7 @@ struct Outage {
     bool madeElsewhere; ///< Meanwhile another device makes Léa's record of the quiz, with her first answer.
     bool
         backWhileOpen; ///< The database comes back after the first answer, and the quiz is played to its end.
+    bool isAfterFirstAnswer = false; ///< It stops answering only once the first answer has arrived.
 };
 
 void PrintTo(const Outage& outage, std::ostream* out)
@@ -223,7 +224,7 @@ TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
     ChooseChild("Léa");
     GoToPlace("school");
     OpenTiles({"Classe Arc-en-ciel", "Les animaux", "À la ferme"});
-    cloud.SetDown(true);
+    cloud.SetDown(!outage.isAfterFirstAnswer);
     if (outage.madeElsewhere) {
         cloud.Put("StudentAnswers/elsewhere",
                   {{"gameId", "animaux-ferme"}, {"studentId", "lea"}, {"point", 2}});
@@ -236,6 +237,10 @@ TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
         ChooseAnswers(answers);
         Tap("quiz_submit");
         See("explanation");
+        if (outage.isAfterFirstAnswer && &answers == &steps[0]) {
+            EXPECT_TRUE(WaitFor([&] { return StoredAnswers().size() == 1; }));
+            cloud.SetDown(true);
+        }
         if (&answers != &steps[2])
             Tap("next");
         if (outage.backWhileOpen)
@@ -251,7 +256,8 @@ TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
         Tap("next");
     } else {
         Quit();
-        EXPECT_THAT(StoredAnswers(), testing::SizeIs(outage.madeElsewhere ? 1 : 0));
+        EXPECT_THAT(StoredAnswers(),
+                    testing::SizeIs(outage.madeElsewhere || outage.isAfterFirstAnswer ? 1 : 0));
         cloud.SetDown(false);
         Restart();
         ReachScene("Menu");
@@ -280,7 +286,8 @@ TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
 
 INSTANTIATE_TEST_SUITE_P(Outages, BegunOffline,
                          testing::Values(Outage{"closed", false, false}, Outage{"madeElsewhere", true, false},
-                                         Outage{"backWhileOpen", false, true}),
+                                         Outage{"backWhileOpen", false, true},
+                                         Outage{"afterFirstAnswer", false, false, true}),
                          [](const auto& outage) { return std::string(outage.param.name); });
 
 /// Every request of the journey, each in the four ways, in a long run; otherwise a few from each of its

@@ -91,9 +91,9 @@ Task<QuerySnapshot> Firestore::Search(QStringList collection, QJsonObject query)
     co_return found;
 }
 
-Task<> Firestore::Write(QStringList path, QJsonObject write, QJsonObject lookup, QJsonObject standIn)
+Task<QString> Firestore::Write(QStringList path, QJsonObject write, QJsonObject lookup, QJsonObject standIn)
 {
     if (const auto valid = Check(path); !valid)
-        co_return valid;
+        co_return valid.error();
     co_return co_await m_writes.Push(path.join('/'), write, lookup, standIn);
 }

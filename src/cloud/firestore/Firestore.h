@@ -27,7 +27,8 @@ private:
     Task<DocumentSnapshot> Read(QStringList path);
     Task<QuerySnapshot> Search(QStringList collection, QJsonObject query);
     /// See `WriteQueue::Push`.
-    Task<> Write(QStringList path, QJsonObject write, QJsonObject lookup = {}, QJsonObject standIn = {});
+    Task<QString> Write(QStringList path, QJsonObject write, QJsonObject lookup = {},
+                        QJsonObject standIn = {});
 
     FirebaseAuth& m_auth;
     QString m_origin;

@@ -54,11 +54,26 @@ QJsonObject Filter(const QString& field, const QString& operation, const FieldVa
                                         {"value", value.ToWire()}}}};
 }
 
+Task<> Confirmed(Task<QString> write)
+{
+    if (const auto written = co_await write; !written)
+        co_return written.error();
+    co_return {};
+}
+
 Task<DocumentReference> Added(DocumentReference document, Task<> write)
 {
     if (const auto written = co_await write; !written)
         co_return written.error();
     co_return document;
+}
+
+Task<QString> IdOf(Task<QString> write)
+{
+    const auto written = co_await write;
+    if (!written)
+        co_return written.error();
+    co_return written->section('/', -1);
 }
 
 } // namespace
@@ -80,10 +95,15 @@ Task<DocumentSnapshot> DocumentReference::Get() const
 
 Task<> DocumentReference::Set(const Fields& fields, SetOptions options) const
 {
+    return Confirmed(SetAndGetId(fields, options));
+}
+
+Task<QString> DocumentReference::SetAndGetId(const Fields& fields, SetOptions options) const
+{
     QJsonObject write = WriteOf(fields);
     if (options == SetOptions::MergeAll)
         write["updateMask"] = Mask(LeafPaths(fields));
-    return Write(write);
+    return IdOf(Write(write));
 }
 
 Task<> DocumentReference::Update(const Fields& fields) const
@@ -101,7 +121,7 @@ Task<> DocumentReference::RemoveField(const QStringList& keys, const Fields& alo
 
 Task<> DocumentReference::Delete() const
 {
-    return Write({{"delete", Name()}});
+    return Confirmed(Write({{"delete", Name()}}));
 }
 
 QJsonObject DocumentReference::WriteOf(const Fields& fields) const
@@ -110,7 +130,7 @@ QJsonObject DocumentReference::WriteOf(const Fields& fields) const
              QJsonObject{{"name", Name()}, {"fields", FieldValue::FieldsToWire(WithoutDeletions(fields))}}}};
 }
 
-Task<> DocumentReference::Write(const QJsonObject& write) const
+Task<QString> DocumentReference::Write(const QJsonObject& write) const
 {
     return m_db->Write(m_path, write, {}, m_standIn);
 }
@@ -120,7 +140,7 @@ Task<> DocumentReference::UpdateExisting(const Fields& fields, const QStringList
     QJsonObject write = WriteOf(fields);
     write["updateMask"] = Mask(mask);
     write["currentDocument"] = QJsonObject{{"exists", true}};
-    return Write(write);
+    return Confirmed(Write(write));
 }
 
 Query Query::WhereEqualTo(const QString& field, const FieldValue& value) const
@@ -170,7 +190,7 @@ Task<> Query::UpdateFirstOrAdd(const Fields& fields) const
     const DocumentReference added = CollectionReference(m_db, m_path).Document();
     QJsonObject write = added.WriteOf(fields);
     write["updateMask"] = Mask(TopPaths(fields));
-    return m_db->Write(m_path, write, Structured(m_equalities), m_standIn);
+    return Confirmed(m_db->Write(m_path, write, Structured(m_equalities), m_standIn));
 }
 
 DocumentReference Query::FirstFoundOr(const QString& standInId) const

@@ -14,7 +14,8 @@ enum class SetOptions { Overwrite, MergeAll };
 /// A write is the database client's from the call on: dropping its task only gives up hearing how it ended.
 ///
 /// One made by `Query::FirstFoundOr` stands for a document that is looked up as each write to it, or to a
-/// document under it, is sent. Reads see the stand-in itself.
+/// document under it, is sent, and made with the query's equalities by the first while none is found. Reads
+/// see the stand-in itself.
 class DocumentReference
 {
 public:
@@ -29,6 +30,8 @@ public:
     Task<DocumentSnapshot> Get() const;
     /// Makes the document if need be. With `MergeAll`, other fields stay and nested maps merge key by key.
     Task<> Set(const Fields& fields, SetOptions options = SetOptions::Overwrite) const;
+    /// As `Set`, and gives the id of the document written: for a stand-in, that of the one found, or its own.
+    Task<QString> SetAndGetId(const Fields& fields, SetOptions options = SetOptions::Overwrite) const;
     /// Replaces the given fields whole and keeps the others. Fails when the document does not exist.
     Task<> Update(const Fields& fields) const;
     /// Removes one field of an existing document: `RemoveField({"students", childId})`, and in the same write
@@ -45,7 +48,7 @@ private:
     }
 
     QJsonObject WriteOf(const Fields& fields) const;
-    Task<> Write(const QJsonObject& write) const;
+    Task<QString> Write(const QJsonObject& write) const;
     Task<> UpdateExisting(const Fields& fields, const QStringList& mask) const;
 
     Firestore* m_db;
@@ -68,9 +71,9 @@ public:
     /// restart, and a repeat adds no second document.
     Task<> UpdateFirstOrAdd(const Fields& fields) const;
     /// The first document found as each write to it is sent, or, while the query finds none, the document
-    /// `standInId` of the collection, which a write makes. Writes to it or under it arrive in the order they
-    /// were made, so that the first makes the document and the others find it, even when it was made
-    /// elsewhere meanwhile. Without `WhereIn`.
+    /// `standInId` of the collection, which whichever write is sent first makes, with the fields that
+    /// the equalities ask for. Writes to it or under it arrive in the order they were made, and the others
+    /// find it, or one made elsewhere meanwhile. Without `WhereIn`.
     DocumentReference FirstFoundOr(const QString& standInId) const;
 
 protected:

@@ -1,6 +1,7 @@
 #include "cloud/firestore/WriteQueue.h"
 
 #include "cloud/Log.h"
+#include "cloud/firestore/FieldPath.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -34,6 +35,52 @@ QJsonObject Moved(QJsonObject write, const QString& from, const QString& to)
     return write;
 }
 
+/// The full name of the document `path` in the database that `write` goes to.
+QString NameIn(const QJsonObject& write, const QString& path)
+{
+    const QString name =
+        write["update"].isObject() ? write["update"]["name"].toString() : write["delete"].toString();
+    const QString root = "/documents/";
+    return name.left(name.indexOf(root) + root.size()) + path;
+}
+
+/// The fields that the equalities of `lookup` ask for, so that a document made with them is found.
+QJsonObject IdentityOf(const QJsonObject& lookup)
+{
+    const QJsonObject where = lookup["where"].toObject();
+    const QJsonArray filters =
+        where["fieldFilter"].isObject() ? QJsonArray{where} : where["compositeFilter"]["filters"].toArray();
+    QJsonObject identity;
+    for (const QJsonValue& filter : filters) {
+        const QJsonObject condition = filter["fieldFilter"].toObject();
+        const QStringList keys = FieldPath::Split(condition["field"]["fieldPath"].toString());
+        if (condition["op"] == "EQUAL" && keys.size() == 1 && keys[0] != FieldPath::documentId)
+            identity[keys[0]] = condition["value"];
+    }
+    return identity;
+}
+
+/// `write` of the document `name` with the fields of `identity` too, when it may make the document.
+QJsonObject WithIdentity(QJsonObject write, const QString& name, const QJsonObject& identity)
+{
+    QJsonObject update = write["update"].toObject();
+    if (update.isEmpty() || update["name"] != name || write.contains("currentDocument"))
+        return write;
+    QJsonObject fields = update["fields"].toObject();
+    QJsonArray mask = write["updateMask"].toObject()["fieldPaths"].toArray();
+    for (const QString& key : identity.keys()) {
+        if (fields.contains(key))
+            continue;
+        fields[key] = identity[key];
+        mask.append(FieldPath::Join({key}));
+    }
+    update["fields"] = fields;
+    write["update"] = update;
+    if (write["updateMask"].isObject())
+        write["updateMask"] = QJsonObject{{"fieldPaths", mask}};
+    return write;
+}
+
 } // namespace
 
 /// Whether sending `later` leaves nothing of what sending `earlier` first would have done: both set the same
@@ -54,17 +101,17 @@ WriteQueue::WriteQueue(FirebaseAuth& auth, UrlOf urlOf, QString folder, QString 
     QDir().rmdir(formerFolder);
 }
 
-Task<> WriteQueue::Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup,
-                        const QJsonObject& standIn)
+Task<QString> WriteQueue::Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup,
+                               const QJsonObject& standIn)
 {
-    const Promise<> outcome;
+    const Promise<QString> outcome;
     if (CurrentOwner().isEmpty()) {
         outcome.Finish(Error{"Nobody is signed in"});
         return outcome.GetTask();
     }
 
     Entry entry{.request = {path, write, lookup, standIn}, .outcome = outcome};
-    Lane& lane = LaneOf(CurrentOwner(), LanePathOf(entry.request));
+    Lane& lane = LaneOf(CurrentOwner(), entry.request);
     entry.file = KeepUnconfirmed(lane, entry);
     // A long time offline must not pile up: a write takes the place of those that it covers, once they were
     // put off.
@@ -113,7 +160,7 @@ void WriteQueue::ReadUnconfirmed(const QString& folder)
         }
         const Request request{saved["path"].toString(), saved["write"].toObject(), saved["lookup"].toObject(),
                               saved["standIn"].toObject()};
-        LaneOf(saved["owner"].toString(), LanePathOf(request))
+        LaneOf(saved["owner"].toString(), request)
             .entries.push_back({.request = request, .file = file.filePath(), .isDue = false});
     }
 }
@@ -133,14 +180,18 @@ QString WriteQueue::KeepUnconfirmed(const Lane& lane, const Entry& entry)
     return written ? file : QString();
 }
 
-QString WriteQueue::LanePathOf(const Request& request)
+// The writes through the stand-ins of one query go in one line, whatever their ids, so that the first to find
+// none makes the document and the others find it. Reads are held back as by the first one's document.
+WriteQueue::Lane& WriteQueue::LaneOf(const QString& owner, const Request& request)
 {
-    return request.standIn.isEmpty() ? request.path : request.standIn["path"].toString().section('/', 0, -2);
-}
-
-WriteQueue::Lane& WriteQueue::LaneOf(const QString& owner, const QString& path)
-{
-    auto& lane = m_lanes[{owner, path}];
+    QString key = request.path;
+    QString path = request.path;
+    if (!request.standIn.isEmpty()) {
+        path = request.standIn["path"].toString();
+        const QJsonDocument lookup(request.standIn["lookup"].toObject());
+        key = path.section('/', 0, -2) + '?' + lookup.toJson(QJsonDocument::Compact);
+    }
+    auto& lane = m_lanes[{owner, key}];
     if (!lane)
         lane.reset(new Lane{owner, path});
     return *lane;
@@ -162,7 +213,7 @@ void WriteQueue::Wake(Lane& lane)
 // Whoever hears an outcome runs inside this loop, and may add to the lane.
 Task<> WriteQueue::Drain(Lane& lane)
 {
-    Result<> sent;
+    Result<QString> sent = QString();
     while (!lane.entries.empty() && lane.entries.front().isDue) {
         const Request next = lane.entries.front().request;
         sent = co_await Deliver(lane.owner, next);
@@ -179,26 +230,29 @@ Task<> WriteQueue::Drain(Lane& lane)
             QFile::remove(ended.file);
         ended.outcome.Finish(sent);
     }
-    co_return lane.entries.empty() ? Result<>() : sent;
+    if (!lane.entries.empty())
+        co_return sent.error();
+    co_return {};
 }
 
-Task<> WriteQueue::Deliver(QString owner, Request request)
+Task<QString> WriteQueue::Deliver(QString owner, Request request)
 {
     for (size_t retries = 0;; ++retries) {
         if (CurrentOwner() != owner)
             co_return Error{"Its author is no longer signed in", Error::Kind::Failed, unauthorised};
         const auto sent = co_await Send(request);
         if (sent)
-            co_return {};
+            co_return sent;
         if (!JsonCall::IsTransient(sent.error()) || retries == retryDelays.size())
             co_return sent.error();
         (void)co_await Clock::Get().After(retryDelays[retries], Clock::Base::Real);
     }
 }
 
-Task<> WriteQueue::Send(Request request)
+Task<QString> WriteQueue::Send(Request request)
 {
     auto& [path, write, lookup, standIn] = request;
+    QString written = path;
     // Both are looked up at each try, so that a document made by a try whose answer was lost is found.
     if (!standIn.isEmpty()) {
         const QString standInPath = standIn["path"].toString();
@@ -207,8 +261,23 @@ Task<> WriteQueue::Send(Request request)
         if (!found)
             co_return found.error();
         if (!found->isEmpty()) {
-            path = collection + '/' + found->section('/', -1) + path.mid(standInPath.size());
+            written = collection + '/' + found->section('/', -1);
+            path = written + path.mid(standInPath.size());
             write = Moved(write, found->section('/', 0, -2) + '/' + standInPath.section('/', -1), *found);
+        } else {
+            // The write that finds none makes the document with what the query asks for, so that the others
+            // find it whichever of them went before and was refused or given up: a write of the document
+            // itself with those fields too, one under it after a commit that makes it.
+            written = standInPath;
+            const QString name = NameIn(write, standInPath);
+            const QJsonObject identity = IdentityOf(standIn["lookup"].toObject());
+            write = WithIdentity(write, name, identity);
+            if (path != standInPath && write.contains("update")) {
+                const QJsonObject made = WithIdentity(
+                    {{"update", QJsonObject{{"name", name}}}, {"updateMask", QJsonObject{}}}, name, identity);
+                if (const auto answer = co_await Commit(made); !answer)
+                    co_return answer.error();
+            }
         }
     }
     if (!lookup.isEmpty()) {
@@ -221,6 +290,13 @@ Task<> WriteQueue::Send(Request request)
             write["update"] = update;
         }
     }
+    if (const auto answer = co_await Commit(write); !answer)
+        co_return answer.error();
+    co_return written;
+}
+
+Task<> WriteQueue::Commit(QJsonObject write)
+{
     const auto answer =
         co_await m_auth.SendSigned(JsonCall::Post(m_urlOf({}) + ":commit", {{"writes", QJsonArray{write}}}));
     if (!answer)
@@ -248,13 +324,13 @@ Task<QString> WriteQueue::FirstFound(QString collection, QJsonObject lookup)
 /// Nothing may overtake the write that failed, so all behind it share its lot.
 void WriteQueue::PutOff(Lane& lane, const Error& failure)
 {
-    std::vector<Promise<>> outcomes;
+    std::vector<Promise<QString>> outcomes;
     for (Entry& entry : lane.entries) {
         entry.isDue = false;
         outcomes.push_back(entry.outcome);
     }
     // What could not be kept on disk is given up.
     std::erase_if(lane.entries, [](const Entry& entry) { return entry.file.isEmpty(); });
-    for (const Promise<>& outcome : outcomes)
+    for (const Promise<QString>& outcome : outcomes)
         outcome.Finish(failure);
 }

@@ -30,12 +30,16 @@ public:
     ///
     /// With a `standIn`, {`path`: a document's path, `lookup`: a structured query of its collection}, that
     /// document, which `path` is or lies under, stands for the first that the query finds when the write is
-    /// sent, and is written itself only while the query finds none. The writes through one collection's
-    /// stand-ins go in one line, so the one that makes the document goes before those that find it.
-    Task<> Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup = {},
-                const QJsonObject& standIn = {});
-    /// Sends all that the signed-in adult has waiting. Fails when a write to this document or collection, or
-    /// through a stand-in to what holds it, is left, since reading it would give outdated values.
+    /// sent, and is written itself only while the query finds none. Whichever write through it is sent first
+    /// then makes it with the fields that the query's equalities ask for, so that the others find it. The
+    /// writes through the stand-ins of one query go in one line.
+    ///
+    /// Gives the path that the write went to: through a stand-in, that of the document found, or of the
+    /// stand-in itself.
+    Task<QString> Push(const QString& path, const QJsonObject& write, const QJsonObject& lookup = {},
+                       const QJsonObject& standIn = {});
+    /// Sends all that the signed-in adult has waiting. Fails when a write to this document or collection, to
+    /// a document of it, or to what holds it, is left, since reading it would give outdated values.
     Task<> Flush(QString path);
 
 private:
@@ -49,10 +53,11 @@ private:
     struct Entry {
         Request request;
         QString file; ///< Empty when it could not be kept.
-        Promise<> outcome;
+        Promise<QString> outcome;
         bool isDue = true; ///< False once its tries are spent.
     };
-    /// One adult's writes to one document, or to one collection through lookups or stand-ins.
+    /// One adult's writes to one document, to one collection through lookups, or through the stand-ins of one
+    /// query.
     struct Lane {
         QString owner;
         QString path;
@@ -60,16 +65,16 @@ private:
         Task<> sender;
     };
 
-    static QString LanePathOf(const Request& request);
     static bool Covers(const Request& later, const Request& earlier);
     void ReadUnconfirmed(const QString& folder);
     QString KeepUnconfirmed(const Lane& lane, const Entry& entry);
-    Lane& LaneOf(const QString& owner, const QString& path);
+    Lane& LaneOf(const QString& owner, const Request& request);
     QString CurrentOwner() const;
     void Wake(Lane& lane);
     Task<> Drain(Lane& lane);
-    Task<> Deliver(QString owner, Request request);
-    Task<> Send(Request request);
+    Task<QString> Deliver(QString owner, Request request);
+    Task<QString> Send(Request request);
+    Task<> Commit(QJsonObject write);
     Task<QString> FirstFound(QString collection, QJsonObject lookup);
     static void PutOff(Lane& lane, const Error& failure);
 

@@ -153,37 +153,64 @@ TEST_F(BadNetwork, EveryWriteLeftUnsentAtQuitArrivesOnceAtTheSameAdultsNextStart
 TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMakeItOnce)
 {
     const auto scores = FirebaseSetup::db->Collection("StudentAnswers");
-    const auto record = [&](const QString& game) {
-        return scores.WhereEqualTo("gameId", game)
-            .WhereEqualTo("studentId", "noa")
-            .FirstFoundOr(game + "-here");
+    struct Case {
+        QString game;
+        int nth = 0; ///< Of the request that fails once they are sent.
+        int fault = 0;
+        QString expected;
     };
-    cloud.SetDown(true);
-    for (const QString game : {"made-here", "made-elsewhere"}) {
-        (void)record(game).Set({{"gameId", game}, {"studentId", "noa"}}, SetOptions::MergeAll);
-        (void)record(game).Set({{"point", 1}}, SetOptions::MergeAll);
-        (void)record(game)
-            .Collection("Answers")
+    const Case cases[] = {
+        // The write that makes the record is made, but its answer is lost: the next try finds it.
+        {"made-here", 2, local::Faults::dropAnswer, "made-here-here 2 b"},
+        // It is refused: the next write makes the record.
+        {"refused", 2, 403, "refused-here 2 b"},
+        {"made-elsewhere", 0, 0, "theirs 2 b"},
+    };
+    for (const auto& [game, nth, fault, expected] : cases) {
+        SCOPED_TRACE(game.toStdString());
+        const auto record =
+            scores.WhereEqualTo("gameId", game).WhereEqualTo("studentId", "noa").FirstFoundOr(game + "-here");
+        cloud.SetDown(true);
+        (void)record.Set({{"gameId", game}, {"studentId", "noa"}}, SetOptions::MergeAll);
+        (void)record.Set({{"point", 1}}, SetOptions::MergeAll);
+        (void)record.Collection("Answers")
             .WhereEqualTo("questionId", "q")
             .UpdateFirstOrAdd({{"questionId", "q"}, {"text", "b"}});
-        (void)record(game).Set({{"point", 2}}, SetOptions::MergeAll);
-    }
-    Step(0.5);
-    cloud.Put("StudentAnswers/theirs", {{"gameId", "made-elsewhere"}, {"studentId", "noa"}});
-    cloud.Put("StudentAnswers/theirs/Answers/first", {{"questionId", "q"}, {"text", "a"}});
+        (void)record.Set({{"point", 2}}, SetOptions::MergeAll);
+        Step(0.5);
+        if (game == "made-elsewhere") {
+            cloud.Put("StudentAnswers/theirs", {{"gameId", game}, {"studentId", "noa"}});
+            cloud.Put("StudentAnswers/theirs/Answers/first", {{"questionId", "q"}, {"text", "a"}});
+        }
 
-    Restart();
-    cloud.SetDown(false);
-    cloud.SignIn();
-    // The first record is made, but the answer is lost: the next try finds it.
-    cloud.FailRequest(2, local::Faults::dropAnswer);
-    QStringList stored;
-    for (const auto& score : Await(scores.WhereEqualTo("studentId", "noa").Get()).value_or({})) {
-        stored << score.id + ' ' + score["point"].ToText();
-        for (const auto& answer : cloud.List("StudentAnswers/" + score.id + "/Answers"))
-            stored.last() += ' ' + answer["text"].ToText();
+        Restart();
+        cloud.SetDown(false);
+        cloud.SignIn();
+        if (nth != 0)
+            cloud.FailRequest(nth, fault);
+        QStringList stored;
+        for (const auto& score : Await(scores.WhereEqualTo("gameId", game).Get()).value_or({})) {
+            stored << score.id + ' ' + score["point"].ToText();
+            for (const auto& answer : cloud.List("StudentAnswers/" + score.id + "/Answers"))
+                stored.last() += ' ' + answer["text"].ToText();
+        }
+        EXPECT_THAT(stored, testing::ElementsAre(expected));
     }
-    EXPECT_THAT(stored, testing::UnorderedElementsAre("made-here-here 2 b", "theirs 2 b"));
+}
+
+TEST_F(BadNetwork, AWriteThroughAStandInThatKeepsFailingHoldsBackNoOtherRecord)
+{
+    cloud.Put("StudentAnswers/noas", {{"studentId", "noa"}});
+    cloud.SetDown(true);
+    EXPECT_FALSE(Await(FirebaseSetup::db->Collection("StudentAnswers")
+                           .WhereEqualTo("gameId", "g")
+                           .WhereEqualTo("studentId", "noa")
+                           .FirstFoundOr("g-here")
+                           .Set({{"point", 1}}, SetOptions::MergeAll)));
+    cloud.SetDown(false);
+    for (int nth = 1; nth <= 4; ++nth)
+        cloud.FailRequest(nth);
+    EXPECT_TRUE(Await(NoasAnswers().Get()));
 }
 
 TEST_F(BadNetwork, WritesKeptUnderTheFormerFolderNameArriveFirst)

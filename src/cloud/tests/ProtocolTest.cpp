@@ -190,13 +190,12 @@ protected:
         EXPECT_EQ(Read(score), (Fields{{"gameId", "g"}, {"studentId", child.Id()}, {"point", 4}}));
         EXPECT_THAT(Ids(Db("StudentAnswers").WhereIn("gameId", {"g"})), ElementsAre(score.Id()));
 
-        // A stand-in's writes reach the record that is found as they are sent, or make it.
+        // A stand-in's writes reach the record that is found as they are sent, or the first makes it.
         for (const QString game : {"g", "h"}) {
             const DocumentReference record = Db("StudentAnswers")
                                                  .WhereEqualTo("gameId", game)
                                                  .WhereEqualTo("studentId", child.Id())
                                                  .FirstFoundOr(game + "-new");
-            (void)record.Set({{"gameId", game}, {"studentId", child.Id()}}, SetOptions::MergeAll);
             (void)record.Collection("Answers")
                 .WhereEqualTo("questionId", "r")
                 .UpdateFirstOrAdd({{"questionId", "r"}});
@@ -204,6 +203,8 @@ protected:
         }
         EXPECT_THAT(Ids(Db("StudentAnswers").WhereEqualTo("studentId", child.Id())),
                     testing::UnorderedElementsAre(score.Id(), "h-new"));
+        EXPECT_EQ(Read(Db("StudentAnswers").Document("h-new")),
+                  (Fields{{"gameId", "h"}, {"studentId", child.Id()}, {"point", 5}}));
         EXPECT_EQ(Read(score)["point"], 5);
         EXPECT_EQ(Await(answers.Get()).value_or({}).size(), 2);
         EXPECT_EQ(

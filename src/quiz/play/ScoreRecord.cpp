@@ -14,7 +14,7 @@ ScoreRecord::ScoreRecord(QString gameId, std::shared_ptr<Child> child)
 Task<> ScoreRecord::Pay(int realPoints)
 {
     const auto self = shared_from_this();
-    (void)co_await m_lookup;
+    (void)co_await Settled();
     const int due = Scoring::Clamped(double(realPoints) * m_multiplicator);
     m_child->Money = Scoring::Clamped(double(m_child->Money) + due - std::exchange(m_coinsPaid, due));
     emit changed();
@@ -25,7 +25,7 @@ Task<> ScoreRecord::Pay(int realPoints)
 Task<> ScoreRecord::SetPoint(int realPoints)
 {
     const auto self = shared_from_this();
-    (void)co_await m_lookup;
+    (void)co_await Settled();
     co_return co_await Document().Set({{"point", realPoints}}, SetOptions::MergeAll);
 }
 
@@ -34,7 +34,7 @@ Task<> ScoreRecord::FileAnswer(QString questionId, Fields fields)
     const auto self = shared_from_this();
     fields["questionId"] = questionId;
     fields["createdAt"] = Clock::Get().Now();
-    (void)co_await m_lookup;
+    (void)co_await Settled();
     co_return co_await Document()
         .Collection("Answers")
         .WhereEqualTo("questionId", questionId)
@@ -49,6 +49,7 @@ Task<> ScoreRecord::FindOrAdd()
         qCWarning(logQuiz) << "Cannot look up the score record:" << stored.error();
     // Without an answer, the run is what the lobby last showed: a first run when it showed no record.
     const auto known = KnownScores::Of(m_gameId, m_child->Id_joueur);
+    m_isSettled = stored || known;
     const bool isFirstRun = known && known->id.isEmpty();
     m_multiplicator = isFirstRun ? Scoring::firstRunMultiplicator : Scoring::replayMultiplicator;
     emit changed();
@@ -61,24 +62,54 @@ Task<> ScoreRecord::FindOrAdd()
     // that cannot wait for it wait behind it.
     const QString id = known && known->isStandIn ? known->id : Scores::Collection().Document().Id();
     StandIn(id);
-    Task<> added = m_document->Set(Identity(), SetOptions::MergeAll);
+    Task<QString> added = m_document->SetAndGetId(Identity(), SetOptions::MergeAll);
     if (stored)
-        m_adding = Added(id, std::move(added));
+        m_adding = Added(std::move(added));
     co_return {};
 }
 
-Task<> ScoreRecord::Added(QString id, Task<> added)
+Task<> ScoreRecord::Settled()
 {
-    if (const auto made = co_await added; !made) {
-        qCWarning(logQuiz) << "Cannot add the score record:" << made.error();
-        co_return made;
+    if (m_lookup.IsDone() && !m_isSettled)
+        m_lookup = LookUpAgain();
+    co_return co_await m_lookup;
+}
+
+// The writes made so far through the stand-in have arrived once the lookup answers, so the record found is
+// this run's own when it has the stand-in's id.
+Task<> ScoreRecord::LookUpAgain()
+{
+    const auto stored = co_await KnownScores::Read(m_gameId, m_child->Id_joueur);
+    if (!stored) {
+        qCWarning(logQuiz) << "Cannot look up the score record:" << stored.error();
+        co_return {};
     }
-    // Writes made straight to the record could overtake those made through the stand-in, in this run or the
-    // next, so those keep to it.
-    if (m_isStandInWritten)
-        m_id = id;
+    m_isSettled = true;
+    const QString standInId = m_document->Id();
+    const bool isFirstRun = stored->isEmpty() || stored->first().id == standInId;
+    m_multiplicator = isFirstRun ? Scoring::firstRunMultiplicator : Scoring::replayMultiplicator;
+    emit changed();
+    if (stored->isEmpty())
+        KnownScores::Learn(m_gameId, m_child->Id_joueur, {standInId, true});
     else
-        Use(id);
+        Use(stored->first().id);
+    co_return {};
+}
+
+Task<> ScoreRecord::Added(Task<QString> added)
+{
+    const auto made = co_await added;
+    if (!made) {
+        qCWarning(logQuiz) << "Cannot add the score record:" << made.error();
+        co_return made.error();
+    }
+    // The stand-in's write reached the record that it found, if one was made elsewhere meanwhile. Writes
+    // made straight to the record could overtake those made through the stand-in, in this run or the next,
+    // so those keep to it.
+    if (m_isStandInWritten)
+        m_id = *made;
+    else
+        Use(*made);
     co_return {};
 }
 

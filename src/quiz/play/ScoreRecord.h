@@ -11,7 +11,8 @@
 /// Every write waits for the document to be looked up, and keeps the record alive meanwhile, so it reaches
 /// this run's document whatever is being played by then. A document still to be made, or one that could not
 /// be looked up, is found or made by the writes themselves as they are sent, in this run or at a later
-/// start. A run whose lookup failed pays as the lobby last showed the quiz.
+/// start. A run whose lookup failed pays as the lobby last showed the quiz; when the lobby never learnt it,
+/// as a replay until a later write's lookup answers, and the coins are then made good.
 class ScoreRecord : public QObject, public std::enable_shared_from_this<ScoreRecord>
 {
     Q_OBJECT
@@ -37,7 +38,10 @@ signals:
 
 private:
     Task<> FindOrAdd();
-    Task<> Added(QString id, Task<> added);
+    Task<> Added(Task<QString> added);
+    /// The lookup, made again by the next write while neither it nor the lobby has answered.
+    Task<> Settled();
+    Task<> LookUpAgain();
     /// Where the next write goes.
     DocumentReference Document();
     void Use(const QString& id);
@@ -50,6 +54,7 @@ private:
     QString m_id;
     std::optional<DocumentReference> m_document;
     bool m_isStandInWritten = false;
+    bool m_isSettled = false;
     int m_multiplicator = 0;
     int m_coinsPaid = 0;
     Task<> m_adding;

@@ -187,7 +187,8 @@ TEST_F(Playing, ARunWhoseLookupFailsIsWhatTheLobbyShowedAndWritesToTheRecordFoun
         {"none-shown", KnownScores::Known{}, {}, 10},
         {"none-shown-made-since", KnownScores::Known{}, "since", 10},
         {"shown", KnownScores::Known{"shown-id"}, "shown-id", 1},
-        {"unknown", std::nullopt, {}, 1},
+        // The lobby never learnt it: the next write looks it up again, and the coins are made good.
+        {"unknown", std::nullopt, {}, 10},
     };
     int money = 0;
     for (const auto& [game, shown, storedId, multiplicator] : cases) {
@@ -201,6 +202,7 @@ TEST_F(Playing, ARunWhoseLookupFailsIsWhatTheLobbyShowedAndWritesToTheRecordFoun
         const Task<> writes[] = {record->Pay(2), record->FileAnswer("q", {}), record->SetPoint(2)};
         for (const auto& write : writes)
             ASSERT_TRUE(Await(write));
+        ASSERT_TRUE(Await(record->Pay(2)));
 
         EXPECT_EQ(record->Multiplicator(), multiplicator);
         EXPECT_EQ(StoredMoney(), money += 2 * multiplicator);
@@ -219,21 +221,43 @@ TEST_F(Playing, ARunWhoseLookupFailsIsWhatTheLobbyShowedAndWritesToTheRecordFoun
 
 TEST_F(Playing, WritesMadeWhileANewRecordIsBeingMadeAreKeptAtOnce)
 {
-    // The lookup finds none; the write that makes the record gets no answer, and the app closes meanwhile.
+    // The lookup finds none; the write that makes the record gets no answer, the quiz is played again, and
+    // the app closes meanwhile.
     cloud.FailFrom(2, local::Faults::dropRequest);
-    const auto record = std::make_shared<ScoreRecord>("quiz", Session::player.Get());
-    ASSERT_TRUE(WaitFor([&] { return record->Multiplicator() != 0; }));
-    (void)record->FileAnswer("q", {});
-    (void)record->SetPoint(3);
-    Step(0.1);
+    for (const QString question : {"q", "r"}) {
+        const auto record = std::make_shared<ScoreRecord>("quiz", Session::player.Get());
+        ASSERT_TRUE(WaitFor([&] { return record->Multiplicator() != 0; }));
+        EXPECT_EQ(record->Multiplicator(), question == "q" ? 10 : 1);
+        (void)record->FileAnswer(question, {});
+        (void)record->SetPoint(question == "q" ? 3 : 1);
+        Step(0.1);
+    }
 
     Restart();
     cloud.Reset();
     cloud.SignIn();
     const auto stored = Await(FirebaseSetup::db->Collection("StudentAnswers").Get()).value_or({});
     ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(stored[0]["point"], 3);
-    EXPECT_EQ(cloud.List("StudentAnswers/" + stored[0].id + "/Answers").size(), 1);
+    EXPECT_EQ(stored[0]["point"], 1);
+    EXPECT_EQ(cloud.List("StudentAnswers/" + stored[0].id + "/Answers").size(), 2);
+}
+
+TEST_F(Playing, WritesAfterTheRecordIsMadeGoToTheOneItsWriteReached)
+{
+    // The lookup finds none; another device makes the record before the write that makes it here is tried
+    // again, and that write updates theirs.
+    cloud.FailRequest(2);
+    const auto record = std::make_shared<ScoreRecord>("quiz", Session::player.Get());
+    ASSERT_TRUE(WaitFor([&] { return record->Multiplicator() != 0; }));
+    cloud.Put("StudentAnswers/theirs", {{"gameId", "quiz"}, {"studentId", "lea"}});
+    ASSERT_TRUE(WaitFor([&] { return !record->Id().isEmpty(); }));
+    ASSERT_TRUE(Await(record->FileAnswer("q", {})));
+    ASSERT_TRUE(Await(record->SetPoint(3)));
+
+    EXPECT_EQ(record->Id(), "theirs");
+    EXPECT_EQ(cloud.List("StudentAnswers").size(), 1);
+    EXPECT_EQ(cloud.Read("StudentAnswers/theirs")["point"], 3);
+    EXPECT_EQ(cloud.List("StudentAnswers/theirs/Answers").size(), 1);
 }
 
 TEST_F(Playing, AFeedbackShowsATextWithOneMediumAndLetsTheChildChooseAmongThree)
