@@ -195,7 +195,7 @@ public:
     {
         m_pool = std::make_unique<httplib::ThreadPool>(Workers());
         m_doorway = std::make_unique<Doorway>(
-            svr_sock_,
+            svr_sock_, maxUploadBytes,
             [this](const QByteArray& head) -> std::optional<Reply> {
                 if (auto refusal = Admission(m_key, head))
                     return refusal;
