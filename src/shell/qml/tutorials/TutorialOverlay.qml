@@ -446,8 +446,10 @@ Item {
                 Sway {
                     id: bounce
 
+                    // Only the rest stops it.
                     swaying: !overlay.resting
                     period: 2 * Theme.slow
+                    settling: Theme.slow
                 }
             }
         }
