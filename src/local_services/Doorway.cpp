@@ -220,8 +220,10 @@ void Doorway::Run()
                     // A client may look for its answer only once it has sent its whole body, and would meet
                     // a reset connection: a body that the server could take is let come, and dropped.
                     if (peer.missing > 0 && length <= m_maxBodyBytes) {
-                        draining.push_back({peer.connection, now + BodyPatience(length), {}, {}, peer.missing,
-                                            Framed(*refusal)});
+                        draining.push_back({.connection = peer.connection,
+                                            .deadline = now + BodyPatience(length),
+                                            .missing = peer.missing,
+                                            .refusal = Framed(*refusal)});
                         if (draining.size() > maxWaiting)
                             CloseOldest(draining);
                     } else {
@@ -256,7 +258,8 @@ void Doorway::Run()
                     ++peer;
                     continue;
                 }
-                answer(peer->connection, Framed(WebServer::ReplyOf(Refusal(408, "The body came too slowly"))));
+                answer(peer->connection,
+                       Framed(WebServer::ReplyOf(Refusal(408, "The body came too slowly"))));
                 leave(peer->connection, now);
                 peer = peers->erase(peer);
             }

@@ -77,8 +77,8 @@ public:
     }
     socket_t socket() const override { return m_socket.socket(); }
 
-    /// The body that the doorway read, handed over rather than copied, once the library has read all that came
-    /// before it; else empty.
+    /// The body that the doorway read, handed over rather than copied, once the library has read all that
+    /// came before it; else empty.
     QByteArray TakeBody(qsizetype length)
     {
         if (m_offset != 0 || m_received.size() != 1 || m_received.first().size() < length)
@@ -179,9 +179,8 @@ public:
             QByteArray body = ReadStream::current ? ReadStream::current->TakeBody(length) : QByteArray();
             if (body.size() != length)
                 body.reserve(length);
-            if (body.size() == length || read([&](const char* data, size_t size) {
-                    return body.append(data, qsizetype(size)), true;
-                }))
+            if (body.size() == length ||
+                read([&](const char* data, size_t size) { return body.append(data, qsizetype(size)), true; }))
                 Answer(CallOf(request, std::move(body)), response);
             else
                 response.status = 400;

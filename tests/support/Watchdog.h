@@ -8,8 +8,8 @@
 #include <thread>
 
 /// Ends the test binary with a failure if what runs while it lives does not return: a loop that never ends
-/// on the main thread would otherwise hold the run until its outer time limit. It gives up after half a minute
-/// of real time, as `WaitFor` does.
+/// on the main thread would otherwise hold the run until its outer time limit. It gives up after half a
+/// minute of real time, as `WaitFor` does.
 class Watchdog
 {
 public:

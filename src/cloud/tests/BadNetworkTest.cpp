@@ -254,8 +254,8 @@ TEST_F(BadNetwork, AnUploadForAnAccountThatHasGoneFailsAsRefused)
             {"POST", "v1/accounts:delete", {}, "application/json", {}, R"({"idToken":")" + token + R"("})"}));
         if (outdated)
             cloud.services().accounts().ExpireIdTokens();
-        const auto stored =
-            Await(FirebaseSetup::storage->GetReference("Images/gone/image").PutBytes(QByteArray(4 << 20, 'p')));
+        const auto stored = Await(
+            FirebaseSetup::storage->GetReference("Images/gone/image").PutBytes(QByteArray(4 << 20, 'p')));
         ASSERT_FALSE(stored);
         EXPECT_EQ(stored.error().status, 401) << stored.error().message.toStdString();
         EXPECT_TRUE(cloud.UploadedFiles().isEmpty());
