@@ -82,7 +82,8 @@ Routine MovingBanner::Cross()
             currentTime += delta * pace;
             normalizedValue = currentTime / timeOfTravel;
             Place(startPos + (endPos - startPos) * float(std::clamp(normalizedValue, 0.0, 1.0)));
-            // Each turn waits, even one that took no time, as the first frame after a rest does.
+            // Each turn ends in a wait, so that a frame that took no time cannot hold the ribbon here; come
+            // to a stop at rest, it waits for the first frame after the rest.
             if (pace == 0 && m_resting)
                 co_await EndOfRest();
             else
