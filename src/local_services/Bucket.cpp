@@ -11,7 +11,7 @@ namespace {
 
 struct Part {
     QByteArray contentType;
-    QByteArray content;
+    QByteArray content; ///< A view of the call's body, which an upload of 100 MiB would not want copied.
 };
 
 /// Of a multipart/related body.
@@ -20,17 +20,22 @@ QList<Part> PartsOf(const Call& call)
     static const QRegularExpression boundaryParameter(R"(boundary="?([^";\s]+))");
     static const QRegularExpression typeHeader(R"(Content-Type: *([\w.+\-]+/[\w.+\-]+))",
                                                QRegularExpression::CaseInsensitiveOption);
-    const QByteArray boundary = "\r\n--" + boundaryParameter.match(call.contentType).captured(1).toUtf8();
-    const QByteArray body = "\r\n" + call.body;
+    const QByteArray delimiter = "--" + boundaryParameter.match(call.contentType).captured(1).toUtf8();
+    const QByteArray& body = call.body;
+    // A delimiter starts a line: the body's first, or one after a line break, which belongs to it.
+    const auto delimiterAfter = [&](qsizetype from) {
+        const qsizetype found = body.indexOf("\r\n" + delimiter, from);
+        return found < 0 ? found : found + 2;
+    };
 
     QList<Part> parts;
-    for (qsizetype start = body.indexOf(boundary); start >= 0;) {
-        const qsizetype end = body.indexOf(boundary, start + boundary.size());
+    for (qsizetype start = body.startsWith(delimiter) ? 0 : delimiterAfter(0); start >= 0;) {
+        const qsizetype end = delimiterAfter(start + delimiter.size());
         const qsizetype blankLine = body.indexOf("\r\n\r\n", start);
-        if (blankLine < 0 || end < blankLine + 4)
+        if (end < 0 || blankLine < 0 || end - 2 < blankLine + 4)
             break;
         parts.append({typeHeader.match(body.sliced(start, blankLine - start)).captured(1).toLatin1(),
-                      body.sliced(blankLine + 4, end - blankLine - 4)});
+                      QByteArray::fromRawData(body.constData() + blankLine + 4, end - 2 - blankLine - 4)});
         start = end;
     }
     return parts;

@@ -1,5 +1,7 @@
 #include "local_services/Doorway.h"
 
+#include "local_services/WebServer.h"
+
 #include <array>
 #include <deque>
 #include <fcntl.h>
@@ -21,10 +23,11 @@ struct Peer {
     QByteArray head; ///< Until it is whole, with what came with its end.
     QByteArray body; ///< Room for all of it, from the end of the head.
     qint64 missing = 0;
+    QByteArray refusal; ///< For one that is turned down, once its body has come.
 };
 
-/// Peers in the order of their arrival. For each kind but those that wait for their body, whose time
-/// depends on its length, it is that of their deadlines.
+/// Peers in the order of their arrival. For each kind but those whose body is on its way, whose time depends
+/// on its length, it is that of their deadlines.
 using Peers = std::deque<Peer>;
 
 void CloseOldest(Peers& peers)
@@ -60,8 +63,8 @@ QByteArray ReasonOf(int status)
 
 } // namespace
 
-Doorway::Doorway(int socket, Check check, Enter enter)
-    : m_socket(socket), m_check(std::move(check)), m_enter(std::move(enter))
+Doorway::Doorway(int socket, qint64 maxBodyBytes, Check check, Enter enter)
+    : m_socket(socket), m_maxBodyBytes(maxBodyBytes), m_check(std::move(check)), m_enter(std::move(enter))
 {
     // Accepting goes on until there is nothing left to accept, which a blocking socket would not say.
     if (::fcntl(m_socket, F_SETFL, ::fcntl(m_socket, F_GETFL) | O_NONBLOCK) != 0 ||
@@ -102,16 +105,18 @@ QByteArray Doorway::HeaderOf(const QByteArray& head, const QByteArray& name)
 
 void Doorway::Run()
 {
-    Peers waiting; // For their head.
-    Peers filling; // For their body.
-    Peers leaving; // Answered, and turned down.
-    const std::array<Peers*, 3> everyone{&waiting, &filling, &leaving};
+    Peers waiting;  // For their head.
+    Peers filling;  // For their body.
+    Peers draining; // Turned down, for the body they announced, which is dropped.
+    Peers leaving;  // Answered, and turned down.
+    const std::array<Peers*, 4> everyone{&waiting, &filling, &draining, &leaving};
     std::vector<pollfd> watched;
     std::array<char, 65536> chunk;
 
-    const auto turnDown = [&](int connection, const Reply& reply, Moment now) {
-        const QByteArray answer = Framed(reply);
-        (void)::send(connection, answer.constData(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    const auto answer = [](int connection, const QByteArray& whole) {
+        (void)::send(connection, whole.constData(), whole.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    };
+    const auto leave = [&](int connection, Moment now) {
         ::shutdown(connection, SHUT_WR);
         leaving.push_back({connection, now + refusalLinger, {}, {}, 0});
         if (leaving.size() > maxWaiting)
@@ -144,7 +149,8 @@ void Doorway::Run()
         // Backwards, so that the indexes of those still to see stay as they are. Those who move on to
         // another kind join it after it has been seen.
         const size_t firstFilling = 2 + waiting.size();
-        const size_t firstLeaving = firstFilling + filling.size();
+        const size_t firstDraining = firstFilling + filling.size();
+        const size_t firstLeaving = firstDraining + draining.size();
         for (size_t index = leaving.size(); index-- > 0;) {
             if (watched[firstLeaving + index].revents == 0)
                 continue;
@@ -153,6 +159,24 @@ void Doorway::Run()
                 continue;
             ::close(leaving[index].connection);
             leaving.erase(leaving.begin() + qsizetype(index));
+        }
+        for (size_t index = draining.size(); index-- > 0;) {
+            if (watched[firstDraining + index].revents == 0)
+                continue;
+            Peer& peer = draining[index];
+            const ssize_t read = ::recv(peer.connection, chunk.data(),
+                                        size_t(std::min<qint64>(peer.missing, chunk.size())), MSG_DONTWAIT);
+            if (read < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (read > 0 && (peer.missing -= read) > 0)
+                continue;
+            if (read > 0) {
+                answer(peer.connection, peer.refusal);
+                leave(peer.connection, now);
+            } else {
+                ::close(peer.connection);
+            }
+            draining.erase(draining.begin() + qsizetype(index));
         }
         for (size_t index = filling.size(); index-- > 0;) {
             if (watched[firstFilling + index].revents == 0)
@@ -193,7 +217,19 @@ void Doorway::Run()
                 peer.head.truncate(end + 4);
                 peer.missing = length - peer.body.size();
                 if (const auto refusal = m_check(head)) {
-                    turnDown(peer.connection, *refusal, now);
+                    // A client may look for its answer only once it has sent its whole body, and would meet
+                    // a reset connection: a body that the server could take is let come, and dropped.
+                    if (peer.missing > 0 && length <= m_maxBodyBytes) {
+                        draining.push_back({.connection = peer.connection,
+                                            .deadline = now + BodyPatience(length),
+                                            .missing = peer.missing,
+                                            .refusal = Framed(*refusal)});
+                        if (draining.size() > maxWaiting)
+                            CloseOldest(draining);
+                    } else {
+                        answer(peer.connection, Framed(*refusal));
+                        leave(peer.connection, now);
+                    }
                 } else if (peer.missing <= 0) {
                     enter(peer);
                 } else {
@@ -216,13 +252,17 @@ void Doorway::Run()
                 CloseOldest(*peers);
         }
         // A body that has not come in time is told so.
-        for (auto peer = filling.begin(); peer != filling.end();) {
-            if (peer->deadline > now) {
-                ++peer;
-                continue;
+        for (Peers* peers : {&filling, &draining}) {
+            for (auto peer = peers->begin(); peer != peers->end();) {
+                if (peer->deadline > now) {
+                    ++peer;
+                    continue;
+                }
+                answer(peer->connection,
+                       Framed(WebServer::ReplyOf(Refusal(408, "The body came too slowly"))));
+                leave(peer->connection, now);
+                peer = peers->erase(peer);
             }
-            turnDown(peer->connection, Reply{408, "text/plain", "The body came too slowly", {}}, now);
-            peer = filling.erase(peer);
         }
 
         for (;;) {
@@ -234,6 +274,8 @@ void Doorway::Run()
                     CloseOldest(leaving);
                 else if (!waiting.empty())
                     CloseOldest(waiting);
+                else if (!draining.empty())
+                    CloseOldest(draining);
                 else if (!filling.empty())
                     CloseOldest(filling);
                 else

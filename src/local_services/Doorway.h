@@ -13,9 +13,12 @@ namespace local {
 /// Takes the connections of a listening socket, and lets in those whose request head has come whole, in
 /// time, and passes the check, once their body has come whole too, in time. It waits for all of them on one
 /// thread, so a peer that sends its head or its body a byte at a time, or not at all, holds no thread that a
-/// request could use, and is closed once its time is up. One that the check turns down has its answer there
-/// and then, before its body comes, and what it still sends is read and dropped for a moment, on that thread
-/// too, so that it reads the answer rather than a reset connection.
+/// request could use, and is closed once its time is up. One that the check turns down from its head holds no
+/// more than a small room: the body it announced, if no larger than any that the check lets in, is let come
+/// in its time, a piece at a time, and dropped, and only then does it have its answer, for a client may look
+/// for one only once it has sent all; without such a body, it has its answer there and then. What it sends
+/// after its answer is dropped for a moment, on that thread too, so that it reads the answer rather than a
+/// reset connection.
 class Doorway
 {
 public:
@@ -28,8 +31,8 @@ public:
     static constexpr std::chrono::milliseconds headPatience{3000};
     static constexpr std::chrono::milliseconds refusalLinger{250};
     static constexpr qsizetype maxHeadBytes = 64 << 10;
-    /// Of those waiting for their head, for their body, and of those turned down: past that, the oldest is
-    /// closed.
+    /// Of those waiting for their head, for their body, for the body of their refusal, and of those turned
+    /// down: past that, the oldest is closed.
     static constexpr int maxWaiting = 128;
 
     /// The time a body of that many bytes has, from the end of its head, to come whole: that of a head, and
@@ -40,8 +43,9 @@ public:
         return headPatience + std::chrono::milliseconds(bytes * 1000 / slowestBytesPerSecond);
     }
 
-    /// Listens on `socket`, which stays the caller's.
-    Doorway(int socket, Check check, Enter enter);
+    /// Listens on `socket`, which stays the caller's. A refused request's body of up to `maxBodyBytes`, the
+    /// most that the check lets in, is let come and dropped.
+    Doorway(int socket, qint64 maxBodyBytes, Check check, Enter enter);
     /// Closes the connections still waiting. `Enter` is not called after it.
     ~Doorway();
 
@@ -54,6 +58,7 @@ private:
     void Run();
 
     int m_socket;
+    qint64 m_maxBodyBytes;
     Check m_check;
     Enter m_enter;
     int m_wake[2] = {-1, -1};

@@ -56,8 +56,9 @@ GetServer::GetServer(QByteArray key, WebServer::Handler handler)
             }
         });
     }
+    // A GET has no body, and the body of any other request is not waited for.
     m_doorway = std::make_unique<Doorway>(
-        m_socket, [this](const QByteArray& head) { return WebServer::Admission(m_key, head); },
+        m_socket, 0, [this](const QByteArray& head) { return WebServer::Admission(m_key, head); },
         [this](int connection, QList<QByteArray> received) {
             const std::scoped_lock lock(m_mutex);
             // Its head is all that a GET needs.

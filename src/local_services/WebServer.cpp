@@ -42,6 +42,9 @@ bool CarriesKey(const QByteArray& key, const QByteArray& header, const QUrlQuery
 class ReadStream : public httplib::Stream
 {
 public:
+    /// The stream of the request that this thread answers, if any.
+    static inline thread_local ReadStream* current = nullptr;
+
     ReadStream(int connection, QList<QByteArray> received, time_t readSeconds, time_t writeSeconds)
         : m_socket(connection, readSeconds, 0, writeSeconds, 0), m_received(std::move(received))
     {
@@ -73,6 +76,17 @@ public:
         m_socket.get_local_ip_and_port(ip, port);
     }
     socket_t socket() const override { return m_socket.socket(); }
+
+    /// The body that the doorway read, handed over rather than copied, once the library has read all that
+    /// came before it; else empty.
+    QByteArray TakeBody(qsizetype length)
+    {
+        if (m_offset != 0 || m_received.size() != 1 || m_received.first().size() < length)
+            return {};
+        QByteArray body = m_received.takeFirst();
+        body.truncate(length);
+        return body;
+    }
 
 private:
     httplib::detail::SocketStream m_socket;
@@ -155,15 +169,19 @@ public:
         // Read here, because the library turns down a form of more than 8 KB.
         const HandlerWithContentReader withBody = [this](const auto& request, auto& response,
                                                          const auto& read) {
-            QByteArray body;
-            // The doorway has let in no more than the server takes.
-            body.reserve(qsizetype(request.template get_header_value<uint64_t>("Content-Length")));
-            if (request.is_multipart_form_data())
+            if (request.is_multipart_form_data()) {
                 response.status = 415;
-            else if (read([&](const char* data, size_t size) {
-                         return body.append(data, qsizetype(size)), true;
-                     }))
-                Answer(CallOf(request, body), response);
+                return;
+            }
+            // The doorway has let in no more than the server takes, and has read all of it: a large upload is
+            // held once.
+            const auto length = qsizetype(request.template get_header_value<uint64_t>("Content-Length"));
+            QByteArray body = ReadStream::current ? ReadStream::current->TakeBody(length) : QByteArray();
+            if (body.size() != length)
+                body.reserve(length);
+            if (body.size() == length ||
+                read([&](const char* data, size_t size) { return body.append(data, qsizetype(size)), true; }))
+                Answer(CallOf(request, std::move(body)), response);
             else
                 response.status = 400;
         };
@@ -195,7 +213,7 @@ public:
     {
         m_pool = std::make_unique<httplib::ThreadPool>(Workers());
         m_doorway = std::make_unique<Doorway>(
-            svr_sock_,
+            svr_sock_, maxUploadBytes,
             [this](const QByteArray& head) -> std::optional<Reply> {
                 if (auto refusal = Admission(m_key, head))
                     return refusal;
@@ -219,7 +237,9 @@ private:
         {
             ReadStream stream(connection, std::move(received), read_timeout_sec_, write_timeout_sec_);
             bool isClosed = false;
+            ReadStream::current = &stream;
             process_request(stream, true, isClosed, nullptr);
+            ReadStream::current = nullptr;
         }
         ::shutdown(connection, SHUT_RDWR);
         ::close(connection);

@@ -121,7 +121,10 @@ TEST_F(Journey, ABirthdayIsGreetedAndItsPictureKept)
 
 TEST_F(Journey, TheMenuLeftAloneComesToRestAndATouchWakesItWhereItStood)
 {
+    // As a child first reaches it, with the tutorial's bubble and its bouncing hand over it.
+    tutorials = true;
     StartPlaying();
+    See("tutorialPointer");
     const auto* rest = Get<RestWatch>();
     const QQuickItem* sign = Get<QQuickItem>("sign:home");
     const QQuickItem* clouds = Get<QQuickItem>("clouds");

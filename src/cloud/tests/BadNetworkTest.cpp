@@ -254,6 +254,41 @@ TEST_F(BadNetwork, AnOutdatedTokenIsRenewedOnceForAll)
     EXPECT_EQ(cloud.Requests().filter("/token").size(), 1);
 }
 
+TEST_F(BadNetwork, AnUploadWithAnOutdatedTokenArrivesAfterOneRenewal)
+{
+    // Large enough that the services turn it down while it is still on its way, for a while at the tests'
+    // pace.
+    for (const qsizetype mebibytes : {4, 12}) {
+        SCOPED_TRACE(mebibytes);
+        const QByteArray bytes(mebibytes << 20, 'p');
+        const QString path = QString("Images/%1/image").arg(mebibytes);
+        cloud.services().accounts().ExpireIdTokens();
+        cloud.Reset();
+        const auto stored = Await(FirebaseSetup::storage->GetReference(path).PutBytes(bytes, "image/png"));
+        ASSERT_TRUE(stored) << stored.error().message.toStdString();
+        EXPECT_EQ(cloud.Requests().filter("/token").size(), 1);
+        EXPECT_TRUE(cloud.ReadFile(path) == bytes);
+    }
+}
+
+TEST_F(BadNetwork, AnUploadForAnAccountThatHasGoneFailsAsRefused)
+{
+    for (const bool outdated : {false, true}) {
+        SCOPED_TRACE(outdated ? "outdated" : "valid");
+        cloud.SignIn();
+        const QByteArray token = Await(FirebaseSetup::auth->IdToken()).value_or({}).toUtf8();
+        ASSERT_TRUE(cloud.services().accounts().Answer(
+            {"POST", "v1/accounts:delete", {}, "application/json", {}, R"({"idToken":")" + token + R"("})"}));
+        if (outdated)
+            cloud.services().accounts().ExpireIdTokens();
+        const auto stored = Await(
+            FirebaseSetup::storage->GetReference("Images/gone/image").PutBytes(QByteArray(4 << 20, 'p')));
+        ASSERT_FALSE(stored);
+        EXPECT_EQ(stored.error().status, 401) << stored.error().message.toStdString();
+        EXPECT_TRUE(cloud.UploadedFiles().isEmpty());
+    }
+}
+
 TEST_F(BadNetwork, FilesLookedUpAheadCostNoSecondRequestUnlessTheyFailed)
 {
     const QStringList paths{"Images/a/image", "Images/b/image", "Images/late/image"};

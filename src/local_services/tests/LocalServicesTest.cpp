@@ -360,7 +360,7 @@ TEST_F(LocalServicesTest, OnlyRequestsThatCarryTheRunsKeyComeIn)
         EXPECT_FALSE(Files::Read(files.next())->contains(key));
 }
 
-TEST_F(LocalServicesTest, ABodyOverTheLimitOrWithoutASignInIsRefusedBeforeItComes)
+TEST_F(LocalServicesTest, ABodyOverTheLimitOrWithoutASignInIsRefusedFromItsHead)
 {
     const QByteArray key = cloud.services().Key();
     const QString database = "/database/v1/projects/pavira-local/databases/(default)/documents:commit";
@@ -380,15 +380,21 @@ TEST_F(LocalServicesTest, ABodyOverTheLimitOrWithoutASignInIsRefusedBeforeItCome
     };
     for (const auto& [path, length, withKey, authorization, status] : cases) {
         RawPeer peer(cloud.services().Origin());
+        const QByteArray piece(1 << 20, 'x');
         ASSERT_TRUE(peer.Say("POST " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
                              (withKey ? ServiceKey::header + QByteArray(": ") + key + "\r\n" : "") +
                              (authorization.isEmpty() ? "" : "Authorization: " + authorization + "\r\n") +
                              "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" +
                              QByteArray(1000, 'x')));
-        // The answer comes although the body has not, and the connection ends.
+        // A client may look for its answer only once it has sent its whole body: one no larger than any that
+        // the server takes may come, and is dropped. A larger one is not waited for.
+        if (length <= local::WebServer::maxUploadBytes) {
+            for (qint64 left = length - 1000; left > 0; left -= piece.size())
+                ASSERT_TRUE(peer.Say(piece.left(std::min<qint64>(left, piece.size()))));
+        }
         EXPECT_THAT(peer.Hear().left(12).toStdString(), HasSubstr(status.toStdString()))
             << path.toStdString();
-        EXPECT_TRUE(peer.IsClosed());
+        EXPECT_TRUE(peer.IsClosed()) << "the connection ends after the answer";
     }
     EXPECT_THAT(cloud.Requests(), testing::IsEmpty());
 
@@ -454,8 +460,10 @@ TEST_F(LocalServicesTest, SlowAndIdlePeersHoldUpNoOne)
     EXPECT_TRUE(servedWhileTheyWait);
     EXPECT_EQ(closed, int(peers.size()));
     for (const Slow& slow : peers) {
-        if (slow.kind == SlowBody)
+        if (slow.kind == SlowBody) {
             EXPECT_THAT(slow.heard.left(12).toStdString(), HasSubstr("408")) << "a body too slow is told so";
+            EXPECT_THAT(slow.heard.toStdString(), HasSubstr(R"("message":"The body came too slowly")"));
+        }
     }
 }
 

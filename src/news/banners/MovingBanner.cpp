@@ -56,8 +56,12 @@ void MovingBanner::Move()
 
 Routine MovingBanner::EndOfRest()
 {
+    if (!m_resting)
+        co_return;
     while (m_resting)
         (void)co_await WaitForSignal(this, &MovingBanner::restingChanged);
+    // The wake comes from a touch, between frames, and the time of the last frame is not that of the next.
+    co_await NextFrame();
 }
 
 Routine MovingBanner::Cross()
@@ -75,14 +79,15 @@ Routine MovingBanner::Cross()
             // over; from there it picks up its pace again.
             const double delta = Clock::Get().DeltaTime();
             pace = std::clamp(pace + (m_resting ? -delta : delta) / settleTime, 0.0, 1.0);
-            if (pace == 0) {
-                co_await EndOfRest();
-                continue;
-            }
             currentTime += delta * pace;
             normalizedValue = currentTime / timeOfTravel;
             Place(startPos + (endPos - startPos) * float(std::clamp(normalizedValue, 0.0, 1.0)));
-            co_await NextFrame();
+            // Each turn ends in a wait, so that a frame that took no time cannot hold the ribbon here; come
+            // to a stop at rest, it waits for the first frame after the rest.
+            if (pace == 0 && m_resting)
+                co_await EndOfRest();
+            else
+                co_await NextFrame();
         }
         m_underWay = false;
         // What was asked for meanwhile stands in for the end of this crossing.

@@ -66,7 +66,7 @@ private:
     /// Follows the canvas's width, which a turned or resized screen changes.
     void Measure();
     Routine Cross();
-    /// Returns once the rest, if any, is over.
+    /// Returns at once when there is no rest, else on the first frame after it.
     Routine EndOfRest();
     void Place(const QVector3D& position);
     /// Puts the item's centre where it was placed last.

@@ -9,6 +9,7 @@
 #include "support/MediaServer.h"
 #include "support/OpenedLinks.h"
 #include "support/UiTest.h"
+#include "support/Watchdog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -392,6 +393,26 @@ TEST_F(MovingBanners, WhileRestingStopWhereTheyStandAndGoOnFromThere)
     mover->setProperty("resting", false);
     Step();
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MovingBanners, WokenBetweenFramesGoOnWithTheNextFrame)
+{
+    auto* mover = Show("timeOfTravel: 4");
+    Step(2);
+    mover->setProperty("resting", true);
+    Step(MovingBanner::settleTime + 0.1);
+    const double stood = mover->AnchoredX();
+    // A wake-up during the rest, as for the end of a pause elsewhere, is a frame that takes no time.
+    Clock::Get().Step(0);
+    {
+        const Watchdog watchdog("a touch at rest never returned");
+        mover->setProperty("resting", false);
+    }
+    EXPECT_EQ(mover->AnchoredX(), stood) << "the touch itself takes no step";
+    Step();
+    EXPECT_LT(mover->AnchoredX(), stood);
+    Step(1);
+    EXPECT_LT(mover->AnchoredX(), stood - 100);
 }
 
 TEST_F(MovingBanners, WithoutAutomaticCrossingsWaitForMoveAndStayAtTheEnd)

@@ -130,6 +130,27 @@ TEST_F(MainMenus, ADragCrossesTheLandscapeAndATapWalksToAPlaceAndLoadsItsQuizzes
     EXPECT_EQ(Settings::Get().GetString("quiz_location"), "synagogue");
 }
 
+TEST_F(MainMenus, ASignComesUprightInItsOwnTimeWhenItsPlaceStopsAndAtOnceWhenTheMenuRests)
+{
+    Choose();
+    Step(2);
+    const QQuickItem* sign = Find("sign:home");
+    ASSERT_TRUE(sign);
+    menu->PlayMenuQuizButtonAnimation(false);
+    Step(1);
+    EXPECT_NE(sign->rotation(), 0) << "it dies away over a swing or two";
+    Step(3);
+    EXPECT_EQ(sign->rotation(), 0);
+
+    menu->PlayMenuQuizButtonAnimation(true);
+    Step(4);
+    EXPECT_NE(sign->rotation(), 0);
+    menu->SetResting(true);
+    Step(0.6);
+    EXPECT_EQ(sign->rotation(), 0) << "a resting screen is still a moment after";
+    menu->SetResting(false);
+}
+
 TEST_F(MainMenus, FavouritesLoadTheHomeQuizzesAtOnce)
 {
     Choose();

@@ -113,6 +113,7 @@ Item {
             id: school
 
             shown: landscape.shown
+            resting: landscape.menu.resting
             name: "school"
             roofTop: 60
             movement: "walkToSchool"
@@ -130,6 +131,7 @@ Item {
             id: home
 
             shown: landscape.shown
+            resting: landscape.menu.resting
             name: "home"
             roofTop: 120
             movement: "walkToHome"
@@ -147,6 +149,7 @@ Item {
             id: youthMovement
 
             shown: landscape.shown
+            resting: landscape.menu.resting
             name: "youthMovement"
             roofTop: 100
             movement: "walkToYouthMovement"
@@ -164,6 +167,7 @@ Item {
             id: synagogue
 
             shown: landscape.shown
+            resting: landscape.menu.resting
             name: "synagogue"
             roofTop: 80
             movement: "walkToSynagogue"
@@ -181,6 +185,7 @@ Item {
             id: house
 
             shown: landscape.shown
+            resting: landscape.menu.resting
             name: "house"
             picture: "treehouse"
             pictureHeight: 540

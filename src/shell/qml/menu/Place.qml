@@ -28,6 +28,8 @@ Pressable {
     property real clearLeft: 0
     property real clearRight: 0
     readonly property alias button: button
+    // The menu rests. It says so before it stops the buttons.
+    property bool resting: false
 
     signal chosen
 
@@ -114,11 +116,12 @@ Pressable {
 
         rotation: 2.5 * sway.value
 
-        // It comes upright when the buttons stop, as when the menu rests.
+        // It comes upright when the buttons stop, and soon when it is the menu's rest that stops them.
         Sway {
             id: sway
 
             swaying: button.animating
+            resting: place.resting
             period: 2 * sign.swing
         }
 

@@ -64,8 +64,10 @@ Rectangle {
         Sway {
             id: bob
 
+            // Only the rest stops it.
             swaying: !sky.resting
             period: 8000
+            settling: Theme.slow
         }
     }
 

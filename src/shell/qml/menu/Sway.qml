@@ -8,11 +8,13 @@ Item {
     id: sway
 
     property bool swaying: true
+    // The screen rests: what stops it then dies away within a moment, so that a screen left alone is still soon
+    // after its rest begins. Set it before `swaying` changes.
+    property bool resting: false
     // Milliseconds of one whole to-and-fro.
     required property real period
-    // Milliseconds in which it builds up or dies away: short, so that a screen left alone is still a moment
-    // after its rest begins.
-    property real settling: Theme.slow
+    // Milliseconds in which it builds up or dies away.
+    property real settling: period
     readonly property real value: strength * Math.sin(phase)
     property real strength: swaying ? 1 : 0
     property real phase
@@ -20,7 +22,7 @@ Item {
     Behavior on strength {
         enabled: sway.visible
 
-        NumberAnimation { duration: sway.settling; easing.type: Easing.InOutSine }
+        NumberAnimation { duration: sway.resting ? Theme.slow : sway.settling; easing.type: Easing.InOutSine }
     }
 
     NumberAnimation on phase {

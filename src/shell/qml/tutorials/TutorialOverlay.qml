@@ -236,8 +236,9 @@ Item {
                     size: parent.width
                     transformOrigin: Item.Bottom
 
+                    // It rocks as it speaks, but not over a resting screen, even for a long voice.
                     SequentialAnimation on rotation {
-                        running: voice.isPlaying
+                        running: voice.isPlaying && !overlay.resting
                         loops: Animation.Infinite
                         onRunningChanged: if (!running) owlPicture.rotation = 0
 
@@ -483,8 +484,10 @@ Item {
                 Sway {
                     id: bounce
 
+                    // Only the rest stops it.
                     swaying: !overlay.resting
                     period: 2 * Theme.slow
+                    settling: Theme.slow
                 }
             }
         }
