@@ -218,8 +218,10 @@ void Doorway::Run()
                 peer.missing = length - peer.body.size();
                 if (const auto refusal = m_check(head)) {
                     // A client may look for its answer only once it has sent its whole body, and would meet
-                    // a reset connection: a body that the server could take is let come, and dropped.
-                    if (peer.missing > 0 && length <= m_maxBodyBytes) {
+                    // a reset connection. The app's own client, whose sign-in has ended, must read its 401 to
+                    // sign in again: such a body, if the server could take it, is let come, and dropped. Any
+                    // other refusal, such as one without the run's key, is answered before its body is read.
+                    if (refusal->status == 401 && peer.missing > 0 && length <= m_maxBodyBytes) {
                         draining.push_back({.connection = peer.connection,
                                             .deadline = now + BodyPatience(length),
                                             .missing = peer.missing,

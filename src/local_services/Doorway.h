@@ -14,9 +14,10 @@ namespace local {
 /// time, and passes the check, once their body has come whole too, in time. It waits for all of them on one
 /// thread, so a peer that sends its head or its body a byte at a time, or not at all, holds no thread that a
 /// request could use, and is closed once its time is up. One that the check turns down from its head holds no
-/// more than a small room: the body it announced, if no larger than any that the check lets in, is let come
-/// in its time, a piece at a time, and dropped, and only then does it have its answer, for a client may look
-/// for one only once it has sent all; without such a body, it has its answer there and then. What it sends
+/// more than a small room. A 401, whose client signs in again and retries, lets the body it announced, if no
+/// larger than any that the check lets in, come in its time, a piece at a time, to be dropped, and only then
+/// has its answer, for a client may look for one only once it has sent all; any other refusal has its answer
+/// there and then, before its body is read. What it sends
 /// after its answer is dropped for a moment, on that thread too, so that it reads the answer rather than a
 /// reset connection.
 class Doorway

@@ -375,6 +375,7 @@ TEST_F(LocalServicesTest, ABodyOverTheLimitOrWithoutASignInIsRefusedFromItsHead)
         {database, local::WebServer::maxBodyBytes, true, forged, "401"},
         {upload, local::WebServer::maxUploadBytes + 1, true, {}, "413"},
         {upload, 150 << 20, false, {}, "403"},
+        {upload, large, false, {}, "403"},
         {upload, large, true, {}, "401"},
         {upload, large, true, forged, "401"},
     };
@@ -386,9 +387,9 @@ TEST_F(LocalServicesTest, ABodyOverTheLimitOrWithoutASignInIsRefusedFromItsHead)
                              (authorization.isEmpty() ? "" : "Authorization: " + authorization + "\r\n") +
                              "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" +
                              QByteArray(1000, 'x')));
-        // A client may look for its answer only once it has sent its whole body: one no larger than any that
-        // the server takes may come, and is dropped. A larger one is not waited for.
-        if (length <= local::WebServer::maxUploadBytes) {
+        // The app's client, whose sign-in has ended, looks for its 401 only once it has sent its whole body,
+        // which may come, and is dropped. Every other refusal comes before the body.
+        if (status == "401") {
             for (qint64 left = length - 1000; left > 0; left -= piece.size())
                 ASSERT_TRUE(peer.Say(piece.left(std::min<qint64>(left, piece.size()))));
         }
