@@ -19,6 +19,15 @@ bool IsRefusal(const Error& error)
     return !JsonCall::IsTransient(error) && !error.IsCancelled() && error.status != unauthorised;
 }
 
+/// A lookup that got no answer, such as one whose rows end in an error, leaves the write to be tried again
+/// like a lost connection: only the database can refuse the write itself.
+Error Unanswered(Error error)
+{
+    if (error.status == 0 && !error.IsCancelled())
+        error.kind = Error::Kind::Connection;
+    return error;
+}
+
 /// `write` with the document `from`, or the one under it that it names, moved to `to`; both are full names.
 QJsonObject Moved(QJsonObject write, const QString& from, const QString& to)
 {
@@ -230,7 +239,7 @@ Task<> WriteQueue::Drain(Lane& lane)
             QFile::remove(ended.file);
         ended.outcome.Finish(sent);
     }
-    if (!lane.entries.empty())
+    if (!lane.entries.empty() && !sent)
         co_return sent.error();
     co_return {};
 }
@@ -259,7 +268,7 @@ Task<QString> WriteQueue::Send(Request request)
         const QString collection = standInPath.section('/', 0, -2);
         const auto found = co_await FirstFound(collection, standIn["lookup"].toObject());
         if (!found)
-            co_return found.error();
+            co_return Unanswered(found.error());
         if (!found->isEmpty()) {
             written = collection + '/' + found->section('/', -1);
             path = written + path.mid(standInPath.size());
@@ -283,7 +292,7 @@ Task<QString> WriteQueue::Send(Request request)
     if (!lookup.isEmpty()) {
         const auto found = co_await FirstFound(path, lookup);
         if (!found)
-            co_return found.error();
+            co_return Unanswered(found.error());
         if (!found->isEmpty()) {
             QJsonObject update = write["update"].toObject();
             update["name"] = *found;

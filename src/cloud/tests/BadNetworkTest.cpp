@@ -165,6 +165,8 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
         // It is refused: the next write makes the record.
         {"refused", 2, 403, "refused-here 2 b"},
         {"made-elsewhere", 0, 0, "theirs 2 b"},
+        // The lookup of the answer's write is answered, but its rows end in an error: it is tried again.
+        {"error-row", 5, local::Faults::errorRow, "error-row-here 2 b"},
     };
     for (const auto& [game, nth, fault, expected] : cases) {
         SCOPED_TRACE(game.toStdString());
