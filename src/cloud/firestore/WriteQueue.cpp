@@ -202,7 +202,7 @@ WriteQueue::Lane& WriteQueue::LaneOf(const QString& owner, const Request& reques
     }
     auto& lane = m_lanes[{owner, key}];
     if (!lane)
-        lane.reset(new Lane{owner, path});
+        lane.reset(new Lane{.owner = owner, .path = path, .isThroughStandIn = !request.standIn.isEmpty()});
     return *lane;
 }
 
@@ -225,6 +225,15 @@ Task<> WriteQueue::Drain(Lane& lane)
     Result<QString> sent = QString();
     while (!lane.entries.empty() && lane.entries.front().isDue) {
         const Request next = lane.entries.front().request;
+        if (!next.standIn.isEmpty()) {
+            const QString collection = next.standIn["path"].toString().section('/', 0, -2);
+            if (const auto before = co_await DirectWritesSent(lane.owner, collection); !before) {
+                sent = before.error();
+                qCWarning(logCloud).noquote() << "Cannot write" << next.path + ':' << before.error();
+                PutOff(lane, before.error());
+                continue;
+            }
+        }
         sent = co_await Deliver(lane.owner, next);
         if (!sent && !sent.error().IsCancelled())
             qCWarning(logCloud).noquote() << "Cannot write" << next.path + ':' << sent.error();
@@ -241,6 +250,25 @@ Task<> WriteQueue::Drain(Lane& lane)
     }
     if (!lane.entries.empty() && !sent)
         co_return sent.error();
+    co_return {};
+}
+
+// The document that a stand-in finds may also be written straight, by a run that knew it or by writes kept
+// from before: those go first, so that an older write never lands last.
+Task<> WriteQueue::DirectWritesSent(QString owner, QString collection)
+{
+    std::vector<std::shared_ptr<Lane>> lanes;
+    for (const auto& [key, lane] : m_lanes) {
+        if (key.first == owner && !lane->isThroughStandIn && lane->path.startsWith(collection + '/'))
+            lanes.push_back(lane);
+    }
+    for (const auto& lane : lanes) {
+        Wake(*lane);
+        (void)co_await lane->sender;
+        if (!lane->entries.empty())
+            co_return Error{"A write before it to the same collection is still to be sent",
+                            Error::Kind::Connection};
+    }
     co_return {};
 }
 

@@ -200,6 +200,28 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
     }
 }
 
+TEST_F(BadNetwork, WritesStraightToARecordGoBeforeThoseThroughAStandInThatFindsIt)
+{
+    cloud.Put("StudentAnswers/known", {{"gameId", "g"}, {"studentId", "noa"}});
+    const auto scores = FirebaseSetup::db->Collection("StudentAnswers");
+    cloud.SetDown(true);
+    (void)scores.Document("known").Set({{"point", 1}}, SetOptions::MergeAll);
+    (void)scores.WhereEqualTo("gameId", "g")
+        .WhereEqualTo("studentId", "noa")
+        .FirstFoundOr("g-here")
+        .Set({{"point", 2}}, SetOptions::MergeAll);
+    Step(0.5);
+
+    Restart();
+    cloud.SetDown(false);
+    cloud.SignIn();
+    // The straight write is tried again, and is slower than the other.
+    cloud.FailRequest(1);
+    ASSERT_TRUE(Await(scores.Get()));
+    EXPECT_EQ(cloud.Read("StudentAnswers/known")["point"], 2);
+    EXPECT_EQ(cloud.List("StudentAnswers").size(), 1);
+}
+
 TEST_F(BadNetwork, AWriteThroughAStandInThatKeepsFailingHoldsBackNoOtherRecord)
 {
     cloud.Put("StudentAnswers/noas", {{"studentId", "noa"}});

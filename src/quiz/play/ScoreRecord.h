@@ -2,8 +2,8 @@
 
 #include "accounts/Child.h"
 #include "cloud/firestore/References.h"
-#include "quiz/content/KnownScores.h"
 #include "platform/Task.h"
+#include "quiz/content/KnownScores.h"
 
 #include <QObject>
 
