@@ -14,6 +14,8 @@ public:
     /// In place of a status: the connection breaks before, or after, the request is carried out.
     static constexpr int dropRequest = -1;
     static constexpr int dropAnswer = -2;
+    /// A query is answered with a success status, and rows that end in an error.
+    static constexpr int errorRow = -3;
 
     void SetLatency(int milliseconds);
     /// The nth request from now, counted from 1, ends with this status.

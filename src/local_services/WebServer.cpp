@@ -250,6 +250,11 @@ private:
         const int fault =
             m_faults ? m_faults->Meet(call.method + ' ' + call.path + ' ' + call.body.left(recordedBodyBytes))
                      : 0;
+        if (fault == Faults::errorRow) {
+            const QJsonObject failure{{"code", 4}, {"message", "A simulated failure"}};
+            Write(Reply::JsonArray({QJsonObject{{"error", failure}}}), response);
+            return;
+        }
         const bool isCarriedOut = fault == 0 || fault == Faults::dropAnswer;
         const Reply reply = ReplyOf(isCarriedOut ? Handle(call) : Refusal(fault, "A simulated failure"));
         if (fault < 0) {

@@ -19,6 +19,15 @@ bool IsRefusal(const Error& error)
     return !JsonCall::IsTransient(error) && !error.IsCancelled() && error.status != unauthorised;
 }
 
+/// A lookup that got no answer, such as one whose rows end in an error, leaves the write to be tried again
+/// like a lost connection: only the database can refuse the write itself.
+Error Unanswered(Error error)
+{
+    if (error.status == 0 && !error.IsCancelled())
+        error.kind = Error::Kind::Connection;
+    return error;
+}
+
 /// `write` with the document `from`, or the one under it that it names, moved to `to`; both are full names.
 QJsonObject Moved(QJsonObject write, const QString& from, const QString& to)
 {
@@ -193,7 +202,7 @@ WriteQueue::Lane& WriteQueue::LaneOf(const QString& owner, const Request& reques
     }
     auto& lane = m_lanes[{owner, key}];
     if (!lane)
-        lane.reset(new Lane{owner, path});
+        lane.reset(new Lane{.owner = owner, .path = path, .isThroughStandIn = !request.standIn.isEmpty()});
     return *lane;
 }
 
@@ -216,6 +225,15 @@ Task<> WriteQueue::Drain(Lane& lane)
     Result<QString> sent = QString();
     while (!lane.entries.empty() && lane.entries.front().isDue) {
         const Request next = lane.entries.front().request;
+        if (!next.standIn.isEmpty()) {
+            const QString collection = next.standIn["path"].toString().section('/', 0, -2);
+            if (const auto before = co_await DirectWritesSent(lane.owner, collection); !before) {
+                sent = before.error();
+                qCWarning(logCloud).noquote() << "Cannot write" << next.path + ':' << before.error();
+                PutOff(lane, before.error());
+                continue;
+            }
+        }
         sent = co_await Deliver(lane.owner, next);
         if (!sent && !sent.error().IsCancelled())
             qCWarning(logCloud).noquote() << "Cannot write" << next.path + ':' << sent.error();
@@ -230,8 +248,27 @@ Task<> WriteQueue::Drain(Lane& lane)
             QFile::remove(ended.file);
         ended.outcome.Finish(sent);
     }
-    if (!lane.entries.empty())
+    if (!lane.entries.empty() && !sent)
         co_return sent.error();
+    co_return {};
+}
+
+// The document that a stand-in finds may also be written straight, by a run that knew it or by writes kept
+// from before: those go first, so that an older write never lands last.
+Task<> WriteQueue::DirectWritesSent(QString owner, QString collection)
+{
+    std::vector<std::shared_ptr<Lane>> lanes;
+    for (const auto& [key, lane] : m_lanes) {
+        if (key.first == owner && !lane->isThroughStandIn && lane->path.startsWith(collection + '/'))
+            lanes.push_back(lane);
+    }
+    for (const auto& lane : lanes) {
+        Wake(*lane);
+        (void)co_await lane->sender;
+        if (!lane->entries.empty())
+            co_return Error{"A write before it to the same collection is still to be sent",
+                            Error::Kind::Connection};
+    }
     co_return {};
 }
 
@@ -259,7 +296,7 @@ Task<QString> WriteQueue::Send(Request request)
         const QString collection = standInPath.section('/', 0, -2);
         const auto found = co_await FirstFound(collection, standIn["lookup"].toObject());
         if (!found)
-            co_return found.error();
+            co_return Unanswered(found.error());
         if (!found->isEmpty()) {
             written = collection + '/' + found->section('/', -1);
             path = written + path.mid(standInPath.size());
@@ -283,7 +320,7 @@ Task<QString> WriteQueue::Send(Request request)
     if (!lookup.isEmpty()) {
         const auto found = co_await FirstFound(path, lookup);
         if (!found)
-            co_return found.error();
+            co_return Unanswered(found.error());
         if (!found->isEmpty()) {
             QJsonObject update = write["update"].toObject();
             update["name"] = *found;

@@ -32,7 +32,8 @@ public:
     /// document, which `path` is or lies under, stands for the first that the query finds when the write is
     /// sent, and is written itself only while the query finds none. Whichever write through it is sent first
     /// then makes it with the fields that the query's equalities ask for, so that the others find it. The
-    /// writes through the stand-ins of one query go in one line.
+    /// writes through the stand-ins of one query go in one line, each once the writes straight to documents
+    /// of the collection, or under them, have been sent.
     ///
     /// Gives the path that the write went to: through a stand-in, that of the document found, or of the
     /// stand-in itself.
@@ -61,6 +62,7 @@ private:
     struct Lane {
         QString owner;
         QString path;
+        bool isThroughStandIn = false;
         std::deque<Entry> entries;
         Task<> sender;
     };
@@ -72,6 +74,9 @@ private:
     QString CurrentOwner() const;
     void Wake(Lane& lane);
     Task<> Drain(Lane& lane);
+    /// Sends the writes straight to the documents of `collection`, or under them, that are waiting. Fails
+    /// when some are left.
+    Task<> DirectWritesSent(QString owner, QString collection);
     Task<QString> Deliver(QString owner, Request request);
     Task<QString> Send(Request request);
     Task<> Commit(QJsonObject write);

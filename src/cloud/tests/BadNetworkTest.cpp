@@ -165,6 +165,8 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
         // It is refused: the next write makes the record.
         {"refused", 2, 403, "refused-here 2 b"},
         {"made-elsewhere", 0, 0, "theirs 2 b"},
+        // The lookup of the answer's write is answered, but its rows end in an error: it is tried again.
+        {"error-row", 5, local::Faults::errorRow, "error-row-here 2 b"},
     };
     for (const auto& [game, nth, fault, expected] : cases) {
         SCOPED_TRACE(game.toStdString());
@@ -196,6 +198,28 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
         }
         EXPECT_THAT(stored, testing::ElementsAre(expected));
     }
+}
+
+TEST_F(BadNetwork, WritesStraightToARecordGoBeforeThoseThroughAStandInThatFindsIt)
+{
+    cloud.Put("StudentAnswers/known", {{"gameId", "g"}, {"studentId", "noa"}});
+    const auto scores = FirebaseSetup::db->Collection("StudentAnswers");
+    cloud.SetDown(true);
+    (void)scores.Document("known").Set({{"point", 1}}, SetOptions::MergeAll);
+    (void)scores.WhereEqualTo("gameId", "g")
+        .WhereEqualTo("studentId", "noa")
+        .FirstFoundOr("g-here")
+        .Set({{"point", 2}}, SetOptions::MergeAll);
+    Step(0.5);
+
+    Restart();
+    cloud.SetDown(false);
+    cloud.SignIn();
+    // The straight write is tried again, and is slower than the other.
+    cloud.FailRequest(1);
+    ASSERT_TRUE(Await(scores.Get()));
+    EXPECT_EQ(cloud.Read("StudentAnswers/known")["point"], 2);
+    EXPECT_EQ(cloud.List("StudentAnswers").size(), 1);
 }
 
 TEST_F(BadNetwork, AWriteThroughAStandInThatKeepsFailingHoldsBackNoOtherRecord)

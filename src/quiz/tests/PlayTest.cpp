@@ -199,6 +199,7 @@ TEST_F(Playing, ARunWhoseLookupFailsIsWhatTheLobbyShowedAndWritesToTheRecordFoun
             cloud.Put("StudentAnswers/" + storedId, {{"gameId", game}, {"studentId", "lea"}});
         cloud.FailRequest(1, 403);
         const auto record = std::make_shared<ScoreRecord>(game, Session::player.Get());
+        ASSERT_TRUE(WaitFor([&] { return record->Multiplicator() != 0; }));
         const Task<> writes[] = {record->Pay(2), record->FileAnswer("q", {}), record->SetPoint(2)};
         for (const auto& write : writes)
             ASSERT_TRUE(Await(write));
@@ -240,6 +241,30 @@ TEST_F(Playing, WritesMadeWhileANewRecordIsBeingMadeAreKeptAtOnce)
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored[0]["point"], 1);
     EXPECT_EQ(cloud.List("StudentAnswers/" + stored[0].id + "/Answers").size(), 2);
+}
+
+TEST_F(Playing, ARunBegunWithNothingKnownKeepsEveryWriteAtOnce)
+{
+    // The lobby learnt nothing and the database cannot be reached; the app closes before any lookup fails.
+    cloud.SetDown(true);
+    const auto record = std::make_shared<ScoreRecord>("quiz", Session::player.Get());
+    for (const QString question : {"q", "r"})
+        (void)record->FileAnswer(question, {});
+    (void)record->SetPoint(6);
+    (void)record->Pay(6);
+    Step(0.1);
+
+    Restart();
+    cloud.SetDown(false);
+    cloud.SignIn();
+    const auto stored = Await(FirebaseSetup::db->Collection("StudentAnswers").Get()).value_or({});
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0]["gameId"], "quiz");
+    EXPECT_EQ(stored[0]["studentId"], "lea");
+    EXPECT_EQ(stored[0]["point"], 6);
+    EXPECT_EQ(cloud.List("StudentAnswers/" + stored[0].id + "/Answers").size(), 2);
+    // Paid as a replay, since no lookup answered.
+    EXPECT_EQ(StoredMoney(), 6);
 }
 
 TEST_F(Playing, WritesAfterTheRecordIsMadeGoToTheOneItsWriteReached)
