@@ -9,6 +9,7 @@
 #include "support/TestCloud.h"
 #include "support/UiTest.h"
 
+#include <QQmlListReference>
 #include <QSignalSpy>
 
 namespace {
@@ -278,6 +279,33 @@ Item {
     EXPECT_EQ(tutorial->CurrentIndex(), 1);
 }
 
+// A step may name a tile of a question that goes with its question, unannounced, while the steps before it
+// still show: the card then keeps clear of nothing left, rather than of a freed item.
+TEST_F(TutorialTest, AnItemAStepNamesCountsNoMoreOnceDestroyed)
+{
+    QQuickItem* root = LoadQml(R"(import Pavira.Shell
+Item {
+    Rectangle { objectName: "tile"; width: 100; height: 100 }
+    Rectangle { objectName: "statement"; y: 200; width: 300; height: 50 }
+    Tutorial { translate: false; steps: [TutorialStep {}, TutorialStep {}] }
+})");
+    auto* tutorial = Get<Tutorial>();
+    // Set once, as a binding whose source says nothing of the tile's end would leave them.
+    QQmlListReference(tutorial->StepList()[0], "about").append(Find("statement"));
+    tutorial->StepList()[1]->setProperty("target", QVariant::fromValue(Find("tile")));
+    tutorial->StartTutorialButton();
+    Step(1.5);
+    ASSERT_EQ(tutorial->CurrentIndex(), 0);
+    EXPECT_EQ(tutorial->KeptClear({}, root).size(), 1);
+    EXPECT_EQ(tutorial->ContentRects(root).size(), 1);
+
+    delete Find("tile");
+    delete Find("statement");
+    EXPECT_FALSE(tutorial->StepList()[1]->target);
+    EXPECT_TRUE(tutorial->KeptClear({}, root).isEmpty());
+    EXPECT_TRUE(tutorial->ContentRects(root).isEmpty());
+}
+
 TEST_F(TutorialTest, EachMoveSilencesTheVoiceOfTheStepItLeaves)
 {
     LoadQml(R"(import Pavira.Platform
@@ -544,8 +572,18 @@ TEST_F(TutorialTest, TheTextCoversWhatItsStepSpeaksOfOnlyWhereNoRoomIsLeft)
         double left;
         double top;
         bool narrow;
+        QList<QRectF> controls = {};
     } cases[] = {
         {"nothing spoken of: as asked", {}, {}, {}, 240, 124, false},
+        // A full-size card clears all that matters there: the narrower one is not for fewer buttons.
+        {"only buttons in the way: full size, over the fewest",
+         {},
+         {},
+         {},
+         48,
+         124,
+         false,
+         {{250, 124, 80, 150}, {950, 124, 80, 150}, {250, 620, 80, 150}, {950, 620, 80, 150}}},
         // Against the right edge, where the end button stands out over no tile.
         {"room below the answers: there, off the statement",
          {},
@@ -572,7 +610,7 @@ TEST_F(TutorialTest, TheTextCoversWhatItsStepSpeaksOfOnlyWhereNoRoomIsLeft)
     for (const auto& example : cases) {
         const auto text =
             TutorialPlacement::TextAt(screen, example.target, box, TutorialStep::Top,
-                                      {.keep = example.keep, .content = example.content}, {}, false, narrow);
+                                      {example.keep, example.content, example.controls}, {}, false, narrow);
         EXPECT_EQ(text.left, example.left) << example.name;
         EXPECT_EQ(text.top, example.top) << example.name;
         EXPECT_EQ(text.narrow, example.narrow) << example.name;

@@ -147,7 +147,7 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
             for (const double left : columnLefts)
                 places.push_back({TutorialStep::Top, left, top, true});
     // Last, the narrower box along the top or the bottom, which may pass between the target and what is kept
-    // clear: across the middle, against either side, or just beside the target.
+    // clear where nothing else does: across the middle, against either side, or just beside the target.
     if (!narrow.isEmpty()) {
         std::vector tops{TextBox(area, narrow, side).top(), TextBox(area, narrow, other).top()};
         std::ranges::copy(nextTo(narrow), std::back_inserter(tops));
@@ -163,19 +163,25 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
                 places.push_back({sideOf(top, narrow), left, top, false, true});
     }
     // Never over the target; then as little as can be of what is kept clear, of what the step speaks of, and
-    // of the other controls.
-    const Text* best = nullptr;
-    std::tuple<double, double, double> least;
-    for (const auto& place : places) {
-        if (!clearsTarget(place))
-            continue;
-        const std::tuple score{covered(place, around.keep), covered(place, around.content),
-                               covered(place, around.controls)};
-        if (!best || score < least) {
-            best = &place;
-            least = score;
+    // of the other controls. The narrower box only where no place of full size clears the first two.
+    const auto bestOf = [&](bool narrowToo) {
+        const Text* best = nullptr;
+        std::tuple<double, double, double> least;
+        for (const auto& place : places) {
+            if ((place.narrow && !narrowToo) || !clearsTarget(place))
+                continue;
+            const std::tuple score{covered(place, around.keep), covered(place, around.content),
+                                   covered(place, around.controls)};
+            if (!best || score < least) {
+                best = &place;
+                least = score;
+            }
         }
-    }
+        return std::pair{best, least};
+    };
+    auto [best, least] = bestOf(false);
+    if (!best || std::get<0>(least) > 0 || std::get<1>(least) > 0)
+        best = bestOf(true).first;
     return best ? *best : first;
 }
 

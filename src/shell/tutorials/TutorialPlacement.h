@@ -53,7 +53,8 @@ struct TutorialPlacement {
     /// then, in either box, the places just below or above each part of `content`, nearer the edge than the
     /// sides leave it; and last, given a `narrow` box, its places along the top or the bottom, also just
     /// beside the target. Of those that clear the target, the one that covers the least of `keep`, then of
-    /// `content`, then of `controls`. The earlier wins a tie, which starts with the place that `TextSide`
+    /// `content`, then of `controls`; a place in the narrower box only where none of the others clears both
+    /// `keep` and `content`. The earlier wins a tie, which starts with the place that `TextSide`
     /// and `TextLeft` give, so a column or the narrower box is taken only where it covers less, and a column
     /// on the target's side of the screen first.
     /// The end button stands out over the top corner on the right, on the left when `mirrored`.
