@@ -44,6 +44,8 @@ Item {
                 delayBeforeShowing: 2
                 button: mainMenu.nextButton
                 target: tutorials.menu.landscape.places[1].building
+                // Any of them is for the child to touch.
+                about: Array.from(tutorials.menu.landscape.places, place => place.building)
             },
             TutorialStep {
                 desc: "The house"
@@ -104,6 +106,8 @@ Item {
                 delayBeforeShowing: 0.3
                 button: house.nextButton
                 target: tutorials.menu.house.coins
+                // The furniture and what each costs.
+                about: [tutorials.menu.house.tray]
             },
             TutorialStep {
                 desc: "The way out"
