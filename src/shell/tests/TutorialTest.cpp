@@ -696,6 +696,11 @@ Item {
     QQuickItem* screen = field->parentItem();
     EXPECT_TRUE(tutorial->ControlsIn(screen, Find("send"), screen)
                     .contains(QRectF(field->position(), field->size())));
+    // A step that points at nothing still has the screen's controls to keep off, but for the tutorial's own.
+    const QVariantList all = tutorial->ControlsIn(screen, nullptr, Find("tutorial"));
+    EXPECT_TRUE(all.contains(QRectF(field->position(), field->size())));
+    EXPECT_TRUE(all.contains(Find("send")->mapRectToScene(QRectF(QPointF(), Find("send")->size()))));
+    EXPECT_EQ(all.size(), 2);
     for (const QString part : {"tutorialPointer", "tutorialText"})
         EXPECT_FALSE(covers("send", part)) << part.toStdString();
     Tap("tuto_next");

@@ -74,8 +74,8 @@ public:
     /// statement, say.
     Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size,
                                        const QVariantList& content, const QVariantList& controls) const;
-    /// The controls and texts shown in `screen`, in `view`'s coordinates, but for the target and what holds
-    /// it: a background or a layer that blocks input, say.
+    /// The controls and texts shown in `screen`, in `view`'s coordinates, but for `view` itself, the target,
+    /// if there is one, and what holds it: a background or a layer that blocks input, say.
     Q_INVOKABLE QVariantList ControlsIn(QQuickItem* screen, QQuickItem* target, QQuickItem* view) const;
     /// What the text keeps clear of first, in `view`'s coordinates: the shown `items` and the targets of the
     /// steps to come, for the child to find them uncovered; never the present step's target.
