@@ -36,6 +36,8 @@ Item {
         id: mainMenu
 
         tutoID: "main_menu"
+        // The card and the hand keep off the menu's own buttons, those of its top row among them.
+        around: tutorials.menu.controls
         held: tutorials.menu.greeting
         resting: tutorials.menu.resting
         steps: [
@@ -87,6 +89,7 @@ Item {
         id: house
 
         tutoID: "house"
+        around: tutorials.houseScreen
         steps: [
             TutorialStep {
                 desc: "The doors"
