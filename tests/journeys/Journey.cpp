@@ -174,8 +174,9 @@ void Journey::ExpectTutorialCardClear(const QStringList& onScreen)
                     parts = children;
                 for (const QQuickItem* part : std::as_const(parts))
                     if (rectOf(part).intersects(card) || rectOf(part).intersects(end))
-                        ADD_FAILURE() << where.toStdString() << ": the card meets " << name.toStdString() << " "
-                                      << QDebug::toString(QList{card, end, rectOf(part)}).toStdString();
+                        ADD_FAILURE()
+                            << where.toStdString() << ": the card meets " << name.toStdString() << " "
+                            << QDebug::toString(QList{card, end, rectOf(part)}).toStdString();
             }
             // The card holds its whole text, or whole pages of it (a Hebrew font stands a pixel out of its
             // lines), and a hint stands whole on screen, off the text.

@@ -124,8 +124,9 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     for (int step = 0; step < 6; ++step) {
         See("tuto_main_menu_" + QString::number(step));
         // Any place is for the child to touch.
-        ExpectTutorialCardClear(step == 0 ? QStringList{"building:school", "building:home", "building:youthMovement",
-                                                        "building:synagogue", "building:house"}
+        ExpectTutorialCardClear(step == 0 ? QStringList{"building:school", "building:home",
+                                                        "building:youthMovement", "building:synagogue",
+                                                        "building:house"}
                                           : QStringList());
         EXPECT_FALSE(IsShown("News"));
         EXPECT_TRUE(TutorialSpeaks()) << step;

@@ -395,12 +395,14 @@ void CollectControls(QQuickItem* item, QQuickItem* target, QQuickItem* view, QVa
                       !item->property("text").toString().isEmpty();
     const bool input =
         ItemTree::IsButton(item) || item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
-    if ((text || input) && item->width() > 0 && item->height() > 0 && !(target && item->isAncestorOf(target))) {
+    if ((text || input) && item->width() > 0 && item->height() > 0 &&
+        !(target && item->isAncestorOf(target))) {
         // A field's whole box, not the bounds of the text typed into it.
         const QRectF rect = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
         // Without a target, what covers the whole screen is its background.
-        const QRectF held = target ? target->mapRectToItem(view, QRectF(0, 0, target->width(), target->height()))
-                                   : QRectF(0, 0, view->width(), view->height());
+        const QRectF held = target
+                                ? target->mapRectToItem(view, QRectF(0, 0, target->width(), target->height()))
+                                : QRectF(0, 0, view->width(), view->height());
         if (!rect.contains(held)) {
             found << rect;
             return;
