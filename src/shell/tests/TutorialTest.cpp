@@ -14,6 +14,9 @@
 
 namespace {
 
+/// The end button as the overlay draws it.
+constexpr TutorialPlacement::End end{88, 8};
+
 class TutorialTest : public UiTest
 {
 protected:
@@ -486,7 +489,8 @@ TEST_F(TutorialTest, TheTextTakesThePlaceThatCoversTheFewestControlsAndNeverTheT
     };
     for (const auto& example : cases) {
         const auto text = TutorialPlacement::TextAt(wide, example.target, box, example.wanted,
-                                                    {.keep = example.keep, .controls = example.controls});
+                                                    {.keep = example.keep, .controls = example.controls}, {},
+                                                    false, {}, end);
         EXPECT_EQ(text.side, example.side) << example.name;
         EXPECT_EQ(text.left, example.left) << example.name;
         EXPECT_FALSE(text.beside) << example.name;
@@ -525,8 +529,9 @@ TEST_F(TutorialTest, BesideAFormThatFillsTheMiddleTheTextTakesAColumnWhereItIsFr
         {"a form on the right, its tabs pointed at", tabs, {{790, 180, 540, 450}}, false, right},
     };
     for (const auto& example : cases) {
-        const auto text = TutorialPlacement::TextAt(wide, example.target, box, TutorialStep::Top,
-                                                    {.controls = example.controls}, column, example.mirrored);
+        const auto text =
+            TutorialPlacement::TextAt(wide, example.target, box, TutorialStep::Top,
+                                      {.controls = example.controls}, column, example.mirrored, {}, end);
         EXPECT_TRUE(text.beside) << example.name;
         EXPECT_EQ(text.left, example.left) << example.name;
         EXPECT_EQ(text.top, (800 - 470) / 2) << example.name;
@@ -534,18 +539,20 @@ TEST_F(TutorialTest, BesideAFormThatFillsTheMiddleTheTextTakesAColumnWhereItIsFr
     // At 4:3 the sides hold no column: the text stays along an edge, even where it covers a little.
     const QSizeF square{1280, 960};
     const QList<QRectF> narrowForm{{120, 200, 1040, 520}, {300, 760, 200, 60}};
-    const auto text =
-        TutorialPlacement::TextAt(square, {}, box, TutorialStep::Bottom, {.controls = narrowForm}, column);
+    const auto text = TutorialPlacement::TextAt(square, {}, box, TutorialStep::Bottom,
+                                                {.controls = narrowForm}, column, false, {}, end);
     EXPECT_FALSE(text.beside);
     EXPECT_EQ(text.side, TutorialStep::Bottom);
     // With no column to offer, as before.
-    EXPECT_FALSE(TutorialPlacement::TextAt(wide, create, box, TutorialStep::Top, {.controls = form}).beside);
+    EXPECT_FALSE(TutorialPlacement::TextAt(wide, create, box, TutorialStep::Top, {.controls = form}, {},
+                                           false, {}, end)
+                     .beside);
     // The brand's title across the middle of the free side: the column goes below it, against the bottom.
     const QSizeF standard{1280, 800};
     const QRectF card{540, 120, 680, 560};
     const QRectF brand{100, 250, 400, 120};
     const auto below = TutorialPlacement::TextAt(standard, {560, 140, 640, 55}, box, TutorialStep::Bottom,
-                                                 {.controls = {card, brand}}, {300, 300});
+                                                 {.controls = {card, brand}}, {300, 300}, false, {}, end);
     EXPECT_TRUE(below.beside);
     EXPECT_EQ(below.left, 28);
     EXPECT_EQ(below.top, 800 - 30 - 300);
@@ -608,9 +615,9 @@ TEST_F(TutorialTest, TheTextCoversWhatItsStepSpeaksOfOnlyWhereNoRoomIsLeft)
          true},
     };
     for (const auto& example : cases) {
-        const auto text =
-            TutorialPlacement::TextAt(screen, example.target, box, TutorialStep::Top,
-                                      {example.keep, example.content, example.controls}, {}, false, narrow);
+        const auto text = TutorialPlacement::TextAt(screen, example.target, box, TutorialStep::Top,
+                                                    {example.keep, example.content, example.controls}, {},
+                                                    false, narrow, end);
         EXPECT_EQ(text.left, example.left) << example.name;
         EXPECT_EQ(text.top, example.top) << example.name;
         EXPECT_EQ(text.narrow, example.narrow) << example.name;
@@ -627,7 +634,7 @@ TEST_F(TutorialTest, TheTextCoversWhatItsStepSpeaksOfOnlyWhereNoRoomIsLeft)
     const auto welcome = TutorialPlacement::TextAt(
         square, tabs, box, TutorialStep::Bottom,
         {.keep = {{463, 222, 497, 390}}, .content = {languages}, .controls = {{150, 115, 210, 285}}},
-        {300, 310});
+        {300, 310}, false, {}, end);
     EXPECT_TRUE(welcome.beside);
     EXPECT_EQ(welcome.left, 28);
     EXPECT_EQ(welcome.top, 48);

@@ -418,11 +418,12 @@ void CollectControls(QQuickItem* item, QQuickItem* target, QQuickItem* view, QVa
 
 QVariantMap Tutorial::TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF narrow, QSizeF column,
                                    int wanted, const QVariantList& keep, const QVariantList& content,
-                                   const QVariantList& controls, bool mirrored) const
+                                   const QVariantList& controls, bool mirrored, double endSize,
+                                   double endInset) const
 {
-    const auto text =
-        TutorialPlacement::TextAt(area, target, box, TutorialStep::TextPosition(wanted),
-                                  {Rects(keep), Rects(content), Rects(controls)}, column, mirrored, narrow);
+    const auto text = TutorialPlacement::TextAt(area, target, box, TutorialStep::TextPosition(wanted),
+                                                {Rects(keep), Rects(content), Rects(controls)}, column,
+                                                mirrored, narrow, {endSize, endInset});
     return {{"side", text.side},
             {"left", text.left},
             {"top", text.top},

@@ -66,10 +66,12 @@ public:
     /// `box`, from the side that the step wants; and the pointer's place and turn (`x`, `y`, `rotation`), all
     /// in the view's coordinates. The text keeps off `keep` first, then `content`, what the step speaks of,
     /// then `controls`, the other controls and texts of the screen, which the pointer keeps off too where it
-    /// can.
+    /// can. The end button, `endSize` big, stands out over the card's top corner, its centre `endInset`
+    /// inside.
     Q_INVOKABLE QVariantMap TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF narrow, QSizeF column,
                                          int wanted, const QVariantList& keep, const QVariantList& content,
-                                         const QVariantList& controls, bool mirrored) const;
+                                         const QVariantList& controls, bool mirrored, double endSize,
+                                         double endInset) const;
     /// The pointer keeps off `content` as it keeps off `controls`: a yellow hand vanishes over a yellow
     /// statement, say.
     Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size,

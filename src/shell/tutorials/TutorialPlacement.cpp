@@ -69,7 +69,7 @@ double TutorialPlacement::ColumnTop(QSizeF area, QSizeF column)
 
 TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QSizeF box,
                                                   TutorialStep::TextPosition wanted, const Around& around,
-                                                  QSizeF column, bool mirrored, QSizeF narrow)
+                                                  QSizeF column, bool mirrored, QSizeF narrow, End end)
 {
     const auto side = TextSide(area, target, box, wanted);
     const QRectF firstBox = TextBox(area, box, side);
@@ -81,10 +81,10 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
     // What a place covers of `rects`, with the end button where it stands out over the top corner.
     const auto covered = [&](const Text& place, const QList<QRectF>& rects) {
         const QRectF rect = rectOf(place);
-        const double centre = mirrored ? rect.left() + endInset : rect.right() - endInset;
-        const double out = endSize / 2 - endInset;
-        const QRectF above{centre - endSize / 2, rect.top() - out, endSize, out};
-        const QRectF beside{mirrored ? rect.left() - out : rect.right(), rect.top(), out, endSize - out};
+        const double centre = mirrored ? rect.left() + end.inset : rect.right() - end.inset;
+        const double out = end.size / 2 - end.inset;
+        const QRectF above{centre - end.size / 2, rect.top() - out, end.size, out};
+        const QRectF beside{mirrored ? rect.left() - out : rect.right(), rect.top(), out, end.size - out};
         return Covered(rect, rects) + Covered(above, rects) + Covered(beside, rects);
     };
     const auto clearsTarget = [&](const Text& place) {
@@ -125,7 +125,7 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
     // Just below or above what the step speaks of, else against the top or the bottom, nearer the edges than
     // the places above: over the top row, say, with the end button still on screen.
     const auto nextTo = [&](QSizeF size) {
-        const double highest = endSize / 2 - endInset + gap;
+        const double highest = end.size / 2 - end.inset + gap;
         const double lowest = std::max(highest, area.height() - gap - size.height());
         std::vector<double> tops;
         if (!around.content.isEmpty())

@@ -16,8 +16,11 @@ struct TutorialPlacement {
     /// From the screen's edge on the card's other side.
     static constexpr double edgeMargin = 28;
     /// The end button, as the overlay draws it: this big, its centre this far inside the card's top corner.
-    static constexpr double endSize = 88;
-    static constexpr double endInset = 8;
+    /// None by default.
+    struct End {
+        double size;
+        double inset;
+    };
 
     /// Where the text area stands on that side, across the middle.
     static QRectF TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side);
@@ -59,7 +62,8 @@ struct TutorialPlacement {
     /// on the target's side of the screen first.
     /// The end button stands out over the top corner on the right, on the left when `mirrored`.
     static Text TextAt(QSizeF area, QRectF target, QSizeF box, TutorialStep::TextPosition wanted,
-                       const Around& around, QSizeF column = {}, bool mirrored = false, QSizeF narrow = {});
+                       const Around& around, QSizeF column = {}, bool mirrored = false, QSizeF narrow = {},
+                       End end = {});
     /// Where a text area `column` tall stands in a column beside a form: centred, and below the top row.
     static double ColumnTop(QSizeF area, QSizeF column);
 

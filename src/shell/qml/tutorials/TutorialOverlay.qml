@@ -88,7 +88,8 @@ Item {
         readonly property size column: Qt.size(columnWidth, 3 * Theme.gap + 96 + Math.min(7, columnLines) * lineHeight
             + (columnLines > 7 ? Theme.smallGap + pagesHeight + Theme.gap : 0) + hintRoom)
         readonly property var place: tutorial.TextPlaceFor(targetRect, Qt.size(width, height), across, narrow, column,
-            tutorial.textPosition, keptRects, contentRects, controlRects, LayoutMirroring.enabled)
+            tutorial.textPosition, keptRects, contentRects, controlRects, LayoutMirroring.enabled, Theme.childControl,
+            Theme.smallGap)
         readonly property int side: place.side
         readonly property bool beside: place.beside
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
