@@ -8,6 +8,7 @@
 #include "platform/SceneStage.h"
 #include "platform/Settings.h"
 #include "shell/tutorials/Tutorial.h"
+#include "ui/ItemTree.h"
 
 void Journey::Launch()
 {
@@ -96,7 +97,7 @@ bool Journey::RoomFor(const QList<QRectF>& shape, const QList<QRectF>& avoided, 
     return false;
 }
 
-void Journey::ExpectTutorialCardClear()
+void Journey::ExpectTutorialCardClear(const QStringList& onScreen)
 {
     const auto rectOf = [](const QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -160,6 +161,22 @@ void Journey::ExpectTutorialCardClear()
                     ADD_FAILURE() << where.toStdString() << ": the card covers "
                                   << std::lround(100 * covered / whole) << "% of what its step speaks of "
                                   << QDebug::toString(QList{card, end} + content).toStdString();
+            }
+            for (const QString& name : onScreen) {
+                QQuickItem* item = Find(name);
+                if (!item) {
+                    ADD_FAILURE() << where.toStdString() << ": no " << name.toStdString() << " on screen";
+                    continue;
+                }
+                QList parts{item};
+                if (const auto children = ItemTree::ShownChildren(item);
+                    !item->flags().testFlag(QQuickItem::ItemHasContents) && !children.isEmpty())
+                    parts = children;
+                for (const QQuickItem* part : std::as_const(parts))
+                    if (rectOf(part).intersects(card) || rectOf(part).intersects(end))
+                        ADD_FAILURE()
+                            << where.toStdString() << ": the card meets " << name.toStdString() << " "
+                            << QDebug::toString(QList{card, end, rectOf(part)}).toStdString();
             }
             // The card holds its whole text, or whole pages of it (a Hebrew font stands a pixel out of its
             // lines), and a hint stands whole on screen, off the text.

@@ -58,8 +58,10 @@ protected:
     bool TutorialSpeaks() const;
     /// Checks on screens of 4:3, 16:10 and 20:9 that the card of the tutorial on screen covers neither the
     /// control that its step speaks of nor those that its later steps speak of, nor, where there is room,
-    /// what else its step speaks of, and that the hand points at that control.
-    void ExpectTutorialCardClear();
+    /// what else its step speaks of, and that the hand points at that control. Nor does the card or its end
+    /// button meet any of `onScreen`, found on screen by name whatever the step lists: what its text asks the
+    /// child to read or touch. One that paints nothing stands for its shown children.
+    void ExpectTutorialCardClear(const QStringList& onScreen = {});
     /// Whether a shape, a card with its end button say, finds a place on the screen where it comes no nearer
     /// than a margin to its edges or to any of `avoided`.
     static bool RoomFor(const QList<QRectF>& shape, const QList<QRectF>& avoided, QSizeF screen);

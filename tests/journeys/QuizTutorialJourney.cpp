@@ -12,13 +12,13 @@ class QuizTutorialJourney : public Journey
 protected:
     QuizTutorialJourney() { tutorials = true; }
 
-    /// Waits until the tutorial asks for its step `index`.
-    void Asked(int index)
+    /// Waits until the tutorial asks for its step `index`, whose card keeps clear of `shown`.
+    void Asked(int index, const QStringList& shown = {})
     {
         See(QString("tuto_quiz_mode_%1").arg(index));
         EXPECT_TRUE(TutorialSpeaks()) << index;
         Step(0.5);
-        ExpectTutorialCardClear();
+        ExpectTutorialCardClear(shown);
     }
 
     void Answer(const QString& answerId)
@@ -47,7 +47,8 @@ TEST_F(QuizTutorialJourney, FromTheMainMenuToTheEndOfTheDemoQuiz)
     Asked(7);
     Tap("quiz_show_answers");
     Asked(8); // The tutorial shows a tap, then takes it back.
-    Asked(9);
+    // The child answers a question it can read.
+    Asked(9, {"statementStrip", "answers"});
     Shots("quiz-tutorial-demo-question");
     FinishTheQuizTutorial([this](int index) { Asked(index); });
     EXPECT_FALSE(AutoPlay::Get().isTutorialOn);

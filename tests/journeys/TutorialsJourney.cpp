@@ -21,7 +21,7 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
 
     See("tuto_create_account_0");
 
-    ExpectTutorialCardClear();
+    ExpectTutorialCardClear({"language"});
     EXPECT_TRUE(IsShown("tutorialPointer"));
     // The adult's guides are only written; the child's are spoken too.
     EXPECT_FALSE(TutorialSpeaks());
@@ -72,7 +72,7 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     Type("first_name", "Noa");
     Tap("tuto_next");
     See("tuto_create_player_2");
-    ExpectTutorialCardClear();
+    ExpectTutorialCardClear({"child_girl", "child_boy", "first_name"});
     Shots("tutorial-create-player-birthday");
     // A form closed without a child leaves the guide to start again, at the tile that adds one.
     Tap("cancel");
@@ -123,7 +123,11 @@ TEST_F(Journey, EveryTutorialRunsFromTheFirstLaunchOnceAndCanBePlayedAgain)
     Tap("birthday_thanks");
     for (int step = 0; step < 6; ++step) {
         See("tuto_main_menu_" + QString::number(step));
-        ExpectTutorialCardClear();
+        // Any place is for the child to touch.
+        ExpectTutorialCardClear(step == 0 ? QStringList{"building:school", "building:home",
+                                                        "building:youthMovement", "building:synagogue",
+                                                        "building:house"}
+                                          : QStringList());
         EXPECT_FALSE(IsShown("News"));
         EXPECT_TRUE(TutorialSpeaks()) << step;
         if (step == 0 || step == 2)

@@ -30,7 +30,7 @@ shot account-tutorial
 
 step="account tutorial"
 # Its owl explains the sign-up form; an adult who has an account closes it and signs in.
-click 320 385
+click 320 56
 wait_log "Ended the tutorial create_account"
 settle
 click 737 149

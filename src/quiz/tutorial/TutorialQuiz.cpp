@@ -85,8 +85,7 @@ void TutorialQuiz::LeaveTutoClass()
 void TutorialQuiz::InitListButtons()
 {
     buttons.clear();
-    m_selectedButton = nullptr;
-    emit selectedButtonChanged();
+    SetSelectedButton(nullptr);
     if (!classicQuestionAnswersContainer)
         return;
     CollectAnswerTiles(classicQuestionAnswersContainer, buttons);
@@ -107,7 +106,16 @@ void TutorialQuiz::SelectTutoAnswer(int pSelectedIndex)
         return;
     }
     SimulateButtonClick(buttons[pSelectedIndex]);
-    m_selectedButton = buttons[pSelectedIndex];
+    SetSelectedButton(buttons[pSelectedIndex]);
+}
+
+void TutorialQuiz::SetSelectedButton(QQuickItem* button)
+{
+    disconnect(m_selectedGoes);
+    m_selectedButton = button;
+    // The tile goes with its question, and whoever points at it must learn of it.
+    if (button)
+        m_selectedGoes = connect(button, &QObject::destroyed, this, &TutorialQuiz::selectedButtonChanged);
     emit selectedButtonChanged();
 }
 

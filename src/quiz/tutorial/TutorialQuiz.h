@@ -98,6 +98,7 @@ private:
     void Run(Routine routine);
     /// Ends the tutorial, with the reason in the log.
     void GiveUp(const char* missing);
+    void SetSelectedButton(QQuickItem* button);
     /// True once `ready` holds or the hub has shown its next list of that kind; false when the hub's load
     /// fails, or when none runs that could bring it.
     Task<bool> Listed(std::function<bool()> ready, void (QuizGameManager::*listed)());
@@ -117,6 +118,8 @@ private:
     TutoElement* m_courseTutoElement = nullptr;
     TutoElement* m_quizTutoElement = nullptr;
     QPointer<QQuickItem> m_selectedButton;
+    /// Says that the selected tile has gone, with its question.
+    QMetaObject::Connection m_selectedGoes;
     bool m_codeSeen = false;
     RoutineHandle m_selection;
 };

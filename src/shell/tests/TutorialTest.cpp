@@ -9,9 +9,13 @@
 #include "support/TestCloud.h"
 #include "support/UiTest.h"
 
+#include <QQmlListReference>
 #include <QSignalSpy>
 
 namespace {
+
+/// The end button as the overlay draws it.
+constexpr TutorialPlacement::End end{88, 8};
 
 class TutorialTest : public UiTest
 {
@@ -278,6 +282,33 @@ Item {
     EXPECT_EQ(tutorial->CurrentIndex(), 1);
 }
 
+// A step may name a tile of a question that goes with its question, unannounced, while the steps before it
+// still show: the card then keeps clear of nothing left, rather than of a freed item.
+TEST_F(TutorialTest, AnItemAStepNamesCountsNoMoreOnceDestroyed)
+{
+    QQuickItem* root = LoadQml(R"(import Pavira.Shell
+Item {
+    Rectangle { objectName: "tile"; width: 100; height: 100 }
+    Rectangle { objectName: "statement"; y: 200; width: 300; height: 50 }
+    Tutorial { translate: false; steps: [TutorialStep {}, TutorialStep {}] }
+})");
+    auto* tutorial = Get<Tutorial>();
+    // Set once, as a binding whose source says nothing of the tile's end would leave them.
+    QQmlListReference(tutorial->StepList()[0], "about").append(Find("statement"));
+    tutorial->StepList()[1]->setProperty("target", QVariant::fromValue(Find("tile")));
+    tutorial->StartTutorialButton();
+    Step(1.5);
+    ASSERT_EQ(tutorial->CurrentIndex(), 0);
+    EXPECT_EQ(tutorial->KeptClear({}, root).size(), 1);
+    EXPECT_EQ(tutorial->ContentRects(root).size(), 1);
+
+    delete Find("tile");
+    delete Find("statement");
+    EXPECT_FALSE(tutorial->StepList()[1]->target);
+    EXPECT_TRUE(tutorial->KeptClear({}, root).isEmpty());
+    EXPECT_TRUE(tutorial->ContentRects(root).isEmpty());
+}
+
 TEST_F(TutorialTest, EachMoveSilencesTheVoiceOfTheStepItLeaves)
 {
     LoadQml(R"(import Pavira.Platform
@@ -458,7 +489,8 @@ TEST_F(TutorialTest, TheTextTakesThePlaceThatCoversTheFewestControlsAndNeverTheT
     };
     for (const auto& example : cases) {
         const auto text = TutorialPlacement::TextAt(wide, example.target, box, example.wanted,
-                                                    {.keep = example.keep, .controls = example.controls});
+                                                    {.keep = example.keep, .controls = example.controls}, {},
+                                                    false, {}, end);
         EXPECT_EQ(text.side, example.side) << example.name;
         EXPECT_EQ(text.left, example.left) << example.name;
         EXPECT_FALSE(text.beside) << example.name;
@@ -497,8 +529,9 @@ TEST_F(TutorialTest, BesideAFormThatFillsTheMiddleTheTextTakesAColumnWhereItIsFr
         {"a form on the right, its tabs pointed at", tabs, {{790, 180, 540, 450}}, false, right},
     };
     for (const auto& example : cases) {
-        const auto text = TutorialPlacement::TextAt(wide, example.target, box, TutorialStep::Top,
-                                                    {.controls = example.controls}, column, example.mirrored);
+        const auto text =
+            TutorialPlacement::TextAt(wide, example.target, box, TutorialStep::Top,
+                                      {.controls = example.controls}, column, example.mirrored, {}, end);
         EXPECT_TRUE(text.beside) << example.name;
         EXPECT_EQ(text.left, example.left) << example.name;
         EXPECT_EQ(text.top, (800 - 470) / 2) << example.name;
@@ -506,18 +539,20 @@ TEST_F(TutorialTest, BesideAFormThatFillsTheMiddleTheTextTakesAColumnWhereItIsFr
     // At 4:3 the sides hold no column: the text stays along an edge, even where it covers a little.
     const QSizeF square{1280, 960};
     const QList<QRectF> narrowForm{{120, 200, 1040, 520}, {300, 760, 200, 60}};
-    const auto text =
-        TutorialPlacement::TextAt(square, {}, box, TutorialStep::Bottom, {.controls = narrowForm}, column);
+    const auto text = TutorialPlacement::TextAt(square, {}, box, TutorialStep::Bottom,
+                                                {.controls = narrowForm}, column, false, {}, end);
     EXPECT_FALSE(text.beside);
     EXPECT_EQ(text.side, TutorialStep::Bottom);
     // With no column to offer, as before.
-    EXPECT_FALSE(TutorialPlacement::TextAt(wide, create, box, TutorialStep::Top, {.controls = form}).beside);
+    EXPECT_FALSE(TutorialPlacement::TextAt(wide, create, box, TutorialStep::Top, {.controls = form}, {},
+                                           false, {}, end)
+                     .beside);
     // The brand's title across the middle of the free side: the column goes below it, against the bottom.
     const QSizeF standard{1280, 800};
     const QRectF card{540, 120, 680, 560};
     const QRectF brand{100, 250, 400, 120};
     const auto below = TutorialPlacement::TextAt(standard, {560, 140, 640, 55}, box, TutorialStep::Bottom,
-                                                 {.controls = {card, brand}}, {300, 300});
+                                                 {.controls = {card, brand}}, {300, 300}, false, {}, end);
     EXPECT_TRUE(below.beside);
     EXPECT_EQ(below.left, 28);
     EXPECT_EQ(below.top, 800 - 30 - 300);
@@ -544,8 +579,18 @@ TEST_F(TutorialTest, TheTextCoversWhatItsStepSpeaksOfOnlyWhereNoRoomIsLeft)
         double left;
         double top;
         bool narrow;
+        QList<QRectF> controls = {};
     } cases[] = {
         {"nothing spoken of: as asked", {}, {}, {}, 240, 124, false},
+        // A full-size card clears all that matters there: the narrower one is not for fewer buttons.
+        {"only buttons in the way: full size, over the fewest",
+         {},
+         {},
+         {},
+         48,
+         124,
+         false,
+         {{250, 124, 80, 150}, {950, 124, 80, 150}, {250, 620, 80, 150}, {950, 620, 80, 150}}},
         // Against the right edge, where the end button stands out over no tile.
         {"room below the answers: there, off the statement",
          {},
@@ -570,9 +615,9 @@ TEST_F(TutorialTest, TheTextCoversWhatItsStepSpeaksOfOnlyWhereNoRoomIsLeft)
          true},
     };
     for (const auto& example : cases) {
-        const auto text =
-            TutorialPlacement::TextAt(screen, example.target, box, TutorialStep::Top,
-                                      {.keep = example.keep, .content = example.content}, {}, false, narrow);
+        const auto text = TutorialPlacement::TextAt(screen, example.target, box, TutorialStep::Top,
+                                                    {example.keep, example.content, example.controls}, {},
+                                                    false, narrow, end);
         EXPECT_EQ(text.left, example.left) << example.name;
         EXPECT_EQ(text.top, example.top) << example.name;
         EXPECT_EQ(text.narrow, example.narrow) << example.name;
@@ -589,7 +634,7 @@ TEST_F(TutorialTest, TheTextCoversWhatItsStepSpeaksOfOnlyWhereNoRoomIsLeft)
     const auto welcome = TutorialPlacement::TextAt(
         square, tabs, box, TutorialStep::Bottom,
         {.keep = {{463, 222, 497, 390}}, .content = {languages}, .controls = {{150, 115, 210, 285}}},
-        {300, 310});
+        {300, 310}, false, {}, end);
     EXPECT_TRUE(welcome.beside);
     EXPECT_EQ(welcome.left, 28);
     EXPECT_EQ(welcome.top, 48);
@@ -658,6 +703,11 @@ Item {
     QQuickItem* screen = field->parentItem();
     EXPECT_TRUE(tutorial->ControlsIn(screen, Find("send"), screen)
                     .contains(QRectF(field->position(), field->size())));
+    // A step that points at nothing still has the screen's controls to keep off, but for the tutorial's own.
+    const QVariantList all = tutorial->ControlsIn(screen, nullptr, Find("tutorial"));
+    EXPECT_TRUE(all.contains(QRectF(field->position(), field->size())));
+    EXPECT_TRUE(all.contains(Find("send")->mapRectToScene(QRectF(QPointF(), Find("send")->size()))));
+    EXPECT_EQ(all.size(), 2);
     for (const QString part : {"tutorialPointer", "tutorialText"})
         EXPECT_FALSE(covers("send", part)) << part.toStdString();
     Tap("tuto_next");

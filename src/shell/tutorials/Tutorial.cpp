@@ -384,7 +384,8 @@ QList<QRectF> Rects(const QVariantList& list)
     return rects;
 }
 
-// A control or a text stands for all that it holds; what holds the target is its background.
+// A control or a text stands for all that it holds; what holds the target, or fills the screen, is its
+// background.
 void CollectControls(QQuickItem* item, QQuickItem* target, QQuickItem* view, QVariantList& found)
 {
     if (!item->isVisible() || item->opacity() <= 0 || item == target)
@@ -394,28 +395,35 @@ void CollectControls(QQuickItem* item, QQuickItem* target, QQuickItem* view, QVa
                       !item->property("text").toString().isEmpty();
     const bool input =
         ItemTree::IsButton(item) || item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
-    if ((text || input) && item->width() > 0 && item->height() > 0 && !item->isAncestorOf(target)) {
+    if ((text || input) && item->width() > 0 && item->height() > 0 &&
+        !(target && item->isAncestorOf(target))) {
         // A field's whole box, not the bounds of the text typed into it.
         const QRectF rect = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
-        const QRectF held = target->mapRectToItem(view, QRectF(0, 0, target->width(), target->height()));
+        // Without a target, what covers the whole screen is its background.
+        const QRectF held = target
+                                ? target->mapRectToItem(view, QRectF(0, 0, target->width(), target->height()))
+                                : QRectF(0, 0, view->width(), view->height());
         if (!rect.contains(held)) {
             found << rect;
             return;
         }
     }
+    // Nor the tutorial itself, where it lies within the screen.
     for (QQuickItem* child : item->childItems())
-        CollectControls(child, target, view, found);
+        if (child != view)
+            CollectControls(child, target, view, found);
 }
 
 } // namespace
 
 QVariantMap Tutorial::TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF narrow, QSizeF column,
                                    int wanted, const QVariantList& keep, const QVariantList& content,
-                                   const QVariantList& controls, bool mirrored) const
+                                   const QVariantList& controls, bool mirrored, double endSize,
+                                   double endInset) const
 {
-    const auto text =
-        TutorialPlacement::TextAt(area, target, box, TutorialStep::TextPosition(wanted),
-                                  {Rects(keep), Rects(content), Rects(controls)}, column, mirrored, narrow);
+    const auto text = TutorialPlacement::TextAt(area, target, box, TutorialStep::TextPosition(wanted),
+                                                {Rects(keep), Rects(content), Rects(controls)}, column,
+                                                mirrored, narrow, {endSize, endInset});
     return {{"side", text.side},
             {"left", text.left},
             {"top", text.top},
@@ -462,7 +470,7 @@ QVariantList Tutorial::RectsIn(const QList<QQuickItem*>& items, QQuickItem* view
 QVariantList Tutorial::ControlsIn(QQuickItem* screen, QQuickItem* target, QQuickItem* view) const
 {
     QVariantList found;
-    if (screen && target && view)
+    if (screen && view)
         CollectControls(screen, target, view, found);
     return found;
 }

@@ -66,16 +66,18 @@ public:
     /// `box`, from the side that the step wants; and the pointer's place and turn (`x`, `y`, `rotation`), all
     /// in the view's coordinates. The text keeps off `keep` first, then `content`, what the step speaks of,
     /// then `controls`, the other controls and texts of the screen, which the pointer keeps off too where it
-    /// can.
+    /// can. The end button, `endSize` big, stands out over the card's top corner, its centre `endInset`
+    /// inside.
     Q_INVOKABLE QVariantMap TextPlaceFor(QRectF target, QSizeF area, QSizeF box, QSizeF narrow, QSizeF column,
                                          int wanted, const QVariantList& keep, const QVariantList& content,
-                                         const QVariantList& controls, bool mirrored) const;
+                                         const QVariantList& controls, bool mirrored, double endSize,
+                                         double endInset) const;
     /// The pointer keeps off `content` as it keeps off `controls`: a yellow hand vanishes over a yellow
     /// statement, say.
     Q_INVOKABLE QVariantMap PointerFor(QRectF target, QSizeF area, QRectF text, double size,
                                        const QVariantList& content, const QVariantList& controls) const;
-    /// The controls and texts shown in `screen`, in `view`'s coordinates, but for the target and what holds
-    /// it: a background or a layer that blocks input, say.
+    /// The controls and texts shown in `screen`, in `view`'s coordinates, but for `view` itself, the target,
+    /// if there is one, and what holds it: a background or a layer that blocks input, say.
     Q_INVOKABLE QVariantList ControlsIn(QQuickItem* screen, QQuickItem* target, QQuickItem* view) const;
     /// What the text keeps clear of first, in `view`'s coordinates: the shown `items` and the targets of the
     /// steps to come, for the child to find them uncovered; never the present step's target.

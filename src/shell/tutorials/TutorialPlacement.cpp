@@ -69,7 +69,7 @@ double TutorialPlacement::ColumnTop(QSizeF area, QSizeF column)
 
 TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QSizeF box,
                                                   TutorialStep::TextPosition wanted, const Around& around,
-                                                  QSizeF column, bool mirrored, QSizeF narrow)
+                                                  QSizeF column, bool mirrored, QSizeF narrow, End end)
 {
     const auto side = TextSide(area, target, box, wanted);
     const QRectF firstBox = TextBox(area, box, side);
@@ -81,10 +81,10 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
     // What a place covers of `rects`, with the end button where it stands out over the top corner.
     const auto covered = [&](const Text& place, const QList<QRectF>& rects) {
         const QRectF rect = rectOf(place);
-        const double centre = mirrored ? rect.left() + endInset : rect.right() - endInset;
-        const double out = endSize / 2 - endInset;
-        const QRectF above{centre - endSize / 2, rect.top() - out, endSize, out};
-        const QRectF beside{mirrored ? rect.left() - out : rect.right(), rect.top(), out, endSize - out};
+        const double centre = mirrored ? rect.left() + end.inset : rect.right() - end.inset;
+        const double out = end.size / 2 - end.inset;
+        const QRectF above{centre - end.size / 2, rect.top() - out, end.size, out};
+        const QRectF beside{mirrored ? rect.left() - out : rect.right(), rect.top(), out, end.size - out};
         return Covered(rect, rects) + Covered(above, rects) + Covered(beside, rects);
     };
     const auto clearsTarget = [&](const Text& place) {
@@ -125,7 +125,7 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
     // Just below or above what the step speaks of, else against the top or the bottom, nearer the edges than
     // the places above: over the top row, say, with the end button still on screen.
     const auto nextTo = [&](QSizeF size) {
-        const double highest = endSize / 2 - endInset + gap;
+        const double highest = end.size / 2 - end.inset + gap;
         const double lowest = std::max(highest, area.height() - gap - size.height());
         std::vector<double> tops;
         if (!around.content.isEmpty())
@@ -147,7 +147,7 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
             for (const double left : columnLefts)
                 places.push_back({TutorialStep::Top, left, top, true});
     // Last, the narrower box along the top or the bottom, which may pass between the target and what is kept
-    // clear: across the middle, against either side, or just beside the target.
+    // clear where nothing else does: across the middle, against either side, or just beside the target.
     if (!narrow.isEmpty()) {
         std::vector tops{TextBox(area, narrow, side).top(), TextBox(area, narrow, other).top()};
         std::ranges::copy(nextTo(narrow), std::back_inserter(tops));
@@ -163,19 +163,25 @@ TutorialPlacement::Text TutorialPlacement::TextAt(QSizeF area, QRectF target, QS
                 places.push_back({sideOf(top, narrow), left, top, false, true});
     }
     // Never over the target; then as little as can be of what is kept clear, of what the step speaks of, and
-    // of the other controls.
-    const Text* best = nullptr;
-    std::tuple<double, double, double> least;
-    for (const auto& place : places) {
-        if (!clearsTarget(place))
-            continue;
-        const std::tuple score{covered(place, around.keep), covered(place, around.content),
-                               covered(place, around.controls)};
-        if (!best || score < least) {
-            best = &place;
-            least = score;
+    // of the other controls. The narrower box only where no place of full size clears the first two.
+    const auto bestOf = [&](bool narrowToo) {
+        const Text* best = nullptr;
+        std::tuple<double, double, double> least;
+        for (const auto& place : places) {
+            if ((place.narrow && !narrowToo) || !clearsTarget(place))
+                continue;
+            const std::tuple score{covered(place, around.keep), covered(place, around.content),
+                                   covered(place, around.controls)};
+            if (!best || score < least) {
+                best = &place;
+                least = score;
+            }
         }
-    }
+        return std::pair{best, least};
+    };
+    auto [best, least] = bestOf(false);
+    if (!best || std::get<0>(least) > 0 || std::get<1>(least) > 0)
+        best = bestOf(true).first;
     return best ? *best : first;
 }
 

@@ -16,8 +16,11 @@ struct TutorialPlacement {
     /// From the screen's edge on the card's other side.
     static constexpr double edgeMargin = 28;
     /// The end button, as the overlay draws it: this big, its centre this far inside the card's top corner.
-    static constexpr double endSize = 88;
-    static constexpr double endInset = 8;
+    /// None by default.
+    struct End {
+        double size;
+        double inset;
+    };
 
     /// Where the text area stands on that side, across the middle.
     static QRectF TextBox(QSizeF area, QSizeF box, TutorialStep::TextPosition side);
@@ -53,12 +56,14 @@ struct TutorialPlacement {
     /// then, in either box, the places just below or above each part of `content`, nearer the edge than the
     /// sides leave it; and last, given a `narrow` box, its places along the top or the bottom, also just
     /// beside the target. Of those that clear the target, the one that covers the least of `keep`, then of
-    /// `content`, then of `controls`. The earlier wins a tie, which starts with the place that `TextSide`
+    /// `content`, then of `controls`; a place in the narrower box only where none of the others clears both
+    /// `keep` and `content`. The earlier wins a tie, which starts with the place that `TextSide`
     /// and `TextLeft` give, so a column or the narrower box is taken only where it covers less, and a column
     /// on the target's side of the screen first.
     /// The end button stands out over the top corner on the right, on the left when `mirrored`.
     static Text TextAt(QSizeF area, QRectF target, QSizeF box, TutorialStep::TextPosition wanted,
-                       const Around& around, QSizeF column = {}, bool mirrored = false, QSizeF narrow = {});
+                       const Around& around, QSizeF column = {}, bool mirrored = false, QSizeF narrow = {},
+                       End end = {});
     /// Where a text area `column` tall stands in a column beside a form: centred, and below the top row.
     static double ColumnTop(QSizeF area, QSizeF column);
 

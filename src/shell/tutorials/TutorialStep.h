@@ -3,6 +3,8 @@
 #include "platform/sound/AudioSource.h"
 #include "ui/effects/UIPopupEffect.h"
 
+#include <QPointer>
+
 /// One step of a tutorial: what it says, where, what it shows and points at, and how it moves on.
 class TutorialStep : public QObject
 {
@@ -11,7 +13,7 @@ class TutorialStep : public QObject
     Q_PROPERTY(QString desc MEMBER desc)
     Q_PROPERTY(UIPopupEffect* popup MEMBER popup)
     Q_PROPERTY(QQuickItem* button MEMBER button)
-    Q_PROPERTY(QQuickItem* target MEMBER target NOTIFY targetChanged)
+    Q_PROPERTY(QQuickItem* target READ Target WRITE SetTarget NOTIFY targetChanged)
     Q_PROPERTY(QQmlListProperty<QQuickItem> about READ About)
     Q_PROPERTY(TextPosition textPosition MEMBER textPosition)
     Q_PROPERTY(QString text MEMBER text)
@@ -34,13 +36,17 @@ public:
     /// Made usable while the step shows, unusable when it is left.
     QQuickItem* button = nullptr;
     /// The control the step speaks of: the pointer shows it, and neither the pointer nor the text covers it.
-    QQuickItem* target = nullptr;
+    /// One that is destroyed, a tile of a question gone by, reads as none.
+    QPointer<QQuickItem> target;
+    QQuickItem* Target() const { return target; }
+    void SetTarget(QQuickItem* item);
     /// What else the step's text speaks of, for the child to read or look at while the step shows: the
     /// statement and the answers of a question, the fields it names. The text keeps clear of them where it
     /// can, after the targets of the steps to come and before the screen's other controls. An item that
-    /// paints nothing of its own, a row of tiles say, stands for its shown children.
-    QList<QQuickItem*> about;
-    QQmlListProperty<QQuickItem> About() { return {this, &about}; }
+    /// paints nothing of its own, a row of tiles say, stands for its shown children. One that is destroyed
+    /// counts no more.
+    QList<QPointer<QQuickItem>> about;
+    QQmlListProperty<QQuickItem> About();
     /// The shown items that `about` stands for.
     QList<QQuickItem*> Content() const;
     TextPosition textPosition = Bottom;

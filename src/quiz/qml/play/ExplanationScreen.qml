@@ -12,6 +12,9 @@ Item {
     readonly property alias mediaRow: carousel.row
     readonly property alias characterController: avatar.controller
     readonly property alias nextButton: next
+    // The mark, right or wrong, with the points won, and the card that says why.
+    readonly property alias result: result
+    readonly property alias feedback: card
 
     objectName: "explanation"
     anchors.fill: parent
@@ -89,6 +92,8 @@ Item {
         }
 
         Row {
+            id: result
+
             anchors.horizontalCenter: card.horizontalCenter
             y: card.visible ? card.y - height - Theme.gap : (parent.height - height) / 2
             spacing: Theme.margin

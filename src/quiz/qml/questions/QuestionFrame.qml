@@ -84,6 +84,7 @@ Item {
             StatementStrip {
                 id: strip
 
+                objectName: "statementStrip"
                 readonly property bool wanted: frame.statementRepeated && !empty
 
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -39,8 +39,9 @@ Item {
         id: overlay
 
         tutoID: "quiz_mode"
-        // Over the lists, the card and the hand keep off their other controls, the join button among them.
-        around: root.lobby
+        // The card and the hand keep off the controls of the screen that shows: over the lists the join button
+        // among them, over a question its way back and its top row.
+        around: root.player.stateMachine.idle ? root.lobby : root.player
         steps: [
             TutorialStep {
                 desc: "Open the join dialog"
@@ -108,9 +109,10 @@ Item {
                 delayBeforeShowing: 0.5
             },
             TutorialStep {
-                // Below, the text leaves the mark it speaks of in view.
                 desc: "The explanation's next button"
                 target: root.player.explanationScreen.nextButton
+                // Right or wrong, and why.
+                about: [root.player.explanationScreen.result, root.player.explanationScreen.feedback]
                 delayBeforeShowing: 0.5
             },
             TutorialStep {

@@ -69,6 +69,7 @@ Pressable {
     Item {
         id: building
 
+        objectName: `building:${place.name}`
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         width: 360

@@ -36,6 +36,8 @@ Item {
         id: mainMenu
 
         tutoID: "main_menu"
+        // The card and the hand keep off the menu's own buttons, those of its top row among them.
+        around: tutorials.menu.controls
         held: tutorials.menu.greeting
         resting: tutorials.menu.resting
         steps: [
@@ -44,6 +46,8 @@ Item {
                 delayBeforeShowing: 2
                 button: mainMenu.nextButton
                 target: tutorials.menu.landscape.places[1].building
+                // Any of them is for the child to touch.
+                about: Array.from(tutorials.menu.landscape.places, place => place.building)
             },
             TutorialStep {
                 desc: "The house"
@@ -85,6 +89,7 @@ Item {
         id: house
 
         tutoID: "house"
+        around: tutorials.houseScreen
         steps: [
             TutorialStep {
                 desc: "The doors"
@@ -104,6 +109,8 @@ Item {
                 delayBeforeShowing: 0.3
                 button: house.nextButton
                 target: tutorials.menu.house.coins
+                // The furniture and what each costs.
+                about: [tutorials.menu.house.tray]
             },
             TutorialStep {
                 desc: "The way out"

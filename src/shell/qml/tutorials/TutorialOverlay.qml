@@ -24,8 +24,8 @@ Item {
 
     // What the text keeps off when it can, beside the control that the step speaks of: a notice, say.
     property list<Item> keepClear
-    // The screen under the tutorial, a form for example: its other controls and texts, the text and the hand
-    // keep off where there is room.
+    // The screen the child sees under the tutorial, a form for example: its other controls and texts, the text
+    // and the hand keep off where there is room, also in a step that points at nothing.
     property Item around
 
     // While something more pressing covers the screen, a greeting for example, the tutorial keeps out of sight.
@@ -88,7 +88,8 @@ Item {
         readonly property size column: Qt.size(columnWidth, 3 * Theme.gap + 96 + Math.min(7, columnLines) * lineHeight
             + (columnLines > 7 ? Theme.smallGap + pagesHeight + Theme.gap : 0) + hintRoom)
         readonly property var place: tutorial.TextPlaceFor(targetRect, Qt.size(width, height), across, narrow, column,
-            tutorial.textPosition, keptRects, contentRects, controlRects, LayoutMirroring.enabled)
+            tutorial.textPosition, keptRects, contentRects, controlRects, LayoutMirroring.enabled, Theme.childControl,
+            Theme.smallGap)
         readonly property int side: place.side
         readonly property bool beside: place.beside
         readonly property var pointer: tutorial.PointerFor(targetRect, Qt.size(width, height),
@@ -109,7 +110,8 @@ Item {
                 ? target.mapToItem(panel, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0);
             const kept = tutorial.KeptClear(Array.from(overlay.keepClear), panel);
             const content = tutorial.stepShown ? tutorial.ContentRects(panel) : [];
-            const controls = target && target.visible ? tutorial.ControlsIn(overlay.around, target, panel) : [];
+            const controls = tutorial.stepShown
+                ? tutorial.ControlsIn(overlay.around, target && target.visible ? target : null, panel) : [];
             // Set only on a change, which would otherwise lay the text out again each frame.
             const key = keyOf(kept);
             if (key !== keptKey) {
@@ -151,7 +153,7 @@ Item {
             }
         }
 
-        // Narrow enough to leave the corners, where the screens keep their own buttons, uncovered.
+        // It keeps off the screen's own buttons, those of its top row among them, where there is room.
         Card {
             id: textArea
 
@@ -451,8 +453,9 @@ Item {
         Button {
             objectName: "tutorialSkip"
             anchors.right: textArea.right
-            y: panel.side === TutorialStep.Top ? textArea.y + textArea.height + Theme.gap
-                                               : textArea.y - height - Theme.gap
+            // On the side of the card towards the middle of the screen, wherever the card stands.
+            y: textArea.y + textArea.height / 2 < panel.height / 2 ? textArea.y + textArea.height + Theme.gap
+                                                                    : textArea.y - height - Theme.gap
             visible: tutorial.skipShown
             text: Tr.text("tuto_skip")
             glyph: "next"
