@@ -152,7 +152,8 @@ TEST_F(BadNetwork, EveryWriteLeftUnsentAtQuitArrivesOnceAtTheSameAdultsNextStart
 
 TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMakeItOnce)
 {
-    const auto scores = FirebaseSetup::db->Collection("StudentAnswers");
+    // A restart makes the database client anew: a reference is taken from the one of the moment.
+    const auto scores = [] { return FirebaseSetup::db->Collection("StudentAnswers"); };
     struct Case {
         QString game;
         int nth = 0; ///< Of the request that fails once they are sent.
@@ -170,8 +171,10 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
     };
     for (const auto& [game, nth, fault, expected] : cases) {
         SCOPED_TRACE(game.toStdString());
-        const auto record =
-            scores.WhereEqualTo("gameId", game).WhereEqualTo("studentId", "noa").FirstFoundOr(game + "-here");
+        const auto record = scores()
+                                .WhereEqualTo("gameId", game)
+                                .WhereEqualTo("studentId", "noa")
+                                .FirstFoundOr(game + "-here");
         cloud.SetDown(true);
         (void)record.Set({{"gameId", game}, {"studentId", "noa"}}, SetOptions::MergeAll);
         (void)record.Set({{"point", 1}}, SetOptions::MergeAll);
@@ -191,7 +194,7 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
         if (nth != 0)
             cloud.FailRequest(nth, fault);
         QStringList stored;
-        for (const auto& score : Await(scores.WhereEqualTo("gameId", game).Get()).value_or({})) {
+        for (const auto& score : Await(scores().WhereEqualTo("gameId", game).Get()).value_or({})) {
             stored << score.id + ' ' + score["point"].ToText();
             for (const auto& answer : cloud.List("StudentAnswers/" + score.id + "/Answers"))
                 stored.last() += ' ' + answer["text"].ToText();
@@ -203,10 +206,11 @@ TEST_F(BadNetwork, WritesThroughAStandInReachTheDocumentFoundAsTheyAreSentOrMake
 TEST_F(BadNetwork, WritesStraightToARecordGoBeforeThoseThroughAStandInThatFindsIt)
 {
     cloud.Put("StudentAnswers/known", {{"gameId", "g"}, {"studentId", "noa"}});
-    const auto scores = FirebaseSetup::db->Collection("StudentAnswers");
+    const auto scores = [] { return FirebaseSetup::db->Collection("StudentAnswers"); };
     cloud.SetDown(true);
-    (void)scores.Document("known").Set({{"point", 1}}, SetOptions::MergeAll);
-    (void)scores.WhereEqualTo("gameId", "g")
+    (void)scores().Document("known").Set({{"point", 1}}, SetOptions::MergeAll);
+    (void)scores()
+        .WhereEqualTo("gameId", "g")
         .WhereEqualTo("studentId", "noa")
         .FirstFoundOr("g-here")
         .Set({{"point", 2}}, SetOptions::MergeAll);
@@ -217,7 +221,7 @@ TEST_F(BadNetwork, WritesStraightToARecordGoBeforeThoseThroughAStandInThatFindsI
     cloud.SignIn();
     // The straight write is tried again, and is slower than the other.
     cloud.FailRequest(1);
-    ASSERT_TRUE(Await(scores.Get()));
+    ASSERT_TRUE(Await(scores().Get()));
     EXPECT_EQ(cloud.Read("StudentAnswers/known")["point"], 2);
     EXPECT_EQ(cloud.List("StudentAnswers").size(), 1);
 }
