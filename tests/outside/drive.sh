@@ -75,22 +75,32 @@ close_all() {
 # Whatever the machine's load, the app has this long for each step.
 patience=${PAVIRA_OUTSIDE_PATIENCE:-60}
 
+# keep_trying FAILURE COMMAND...: until the command succeeds, within the patience; otherwise, or as soon as the
+# app has quit, the step fails with that message.
+keep_trying() {
+    local failure=$1 deadline=$((SECONDS + patience))
+    shift
+    while ((SECONDS < deadline)); do
+        "$@" && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
+        sleep 0.2
+    done
+    fail "$failure"
+}
+
 # wait_log PATTERN: until a line of the log, written since the last step, matches the extended regex. That line
 # is then in $matched.
 seen=0
 wait_log() {
-    local deadline=$((SECONDS + patience)) line
-    while ((SECONDS < deadline)); do
-        line=$(tail -n "+$((seen + 1))" "$log" | grep -n -m1 -E -e "$1" || true)
-        if [[ -n $line ]]; then
-            seen=$((seen + ${line%%:*}))
-            matched=${line#*:}
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
-        sleep 0.2
-    done
-    fail "nothing in the log matched: $1"
+    keep_trying "nothing in the log matched: $1" log_matches "$1"
+}
+
+log_matches() {
+    local line
+    line=$(tail -n "+$((seen + 1))" "$log" | grep -n -m1 -E -e "$1" || true)
+    [[ -n $line ]] || return 1
+    seen=$((seen + ${line%%:*}))
+    matched=${line#*:}
 }
 
 screen_sum() {
@@ -139,65 +149,55 @@ drag() {
 
 # wait_colour X Y COLOUR: until the screen shows that colour there.
 wait_colour() {
-    local deadline=$((SECONDS + patience))
-    while ((SECONDS < deadline)); do
-        [[ $(colour_at "$1" "$2") == "$3" ]] && return 0
-        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
-        sleep 0.2
-    done
-    fail "no $3 at $1, $2"
+    keep_trying "no $3 at $1, $2" colour_is "$@"
 }
 
 # wait_not_colour X Y COLOUR: until the screen shows another colour there.
 wait_not_colour() {
-    local deadline=$((SECONDS + patience))
-    while ((SECONDS < deadline)); do
-        [[ $(colour_at "$1" "$2") != "$3" ]] && return 0
-        sleep 0.1
-    done
-    fail "$3 stayed at $1, $2"
+    keep_trying "$3 stayed at $1, $2" colour_is_not "$@"
+}
+
+colour_is() {
+    [[ $(colour_at "$1" "$2") == "$3" ]]
+}
+
+colour_is_not() {
+    [[ $(colour_at "$1" "$2") != "$3" ]]
 }
 
 # find_colour Y X1 X2 COLOUR: until the row Y, from X1 to X2, shows that colour; $found_x is then the middle of
 # where it does.
 find_colour() {
-    local deadline=$((SECONDS + patience)) xs
-    while ((SECONDS < deadline)); do
-        xs=$(import -window root -crop "$(($3 - $2))x1+$2+$1" -depth 8 txt:- 2>/dev/null |
-            awk -v c="$4" -v x0="$2" -F'[,:]' 'index($0, c) { print $1 + x0 }')
-        if [[ -n $xs ]]; then
-            found_x=$((($(head -1 <<<"$xs") + $(tail -1 <<<"$xs")) / 2))
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
-        sleep 0.2
-    done
-    fail "no $4 between $2 and $3 on the row $1"
+    keep_trying "no $4 between $2 and $3 on the row $1" row_shows "$@"
+}
+
+row_shows() {
+    local xs
+    xs=$(import -window root -crop "$(($3 - $2))x1+$2+$1" -depth 8 txt:- 2>/dev/null |
+        awk -v c="$4" -v x0="$2" -F'[,:]' 'index($0, c) { print $1 + x0 }')
+    [[ -n $xs ]] || return 1
+    found_x=$((($(head -1 <<<"$xs") + $(tail -1 <<<"$xs")) / 2))
 }
 
 # find_spot COLOUR [WIDTHxHEIGHT+X+Y]: until the screen, or that part of it, shows that colour somewhere;
 # $found_x and $found_y are then the middle of where it does. It is read at a quarter of its size, each pixel
 # kept as it is.
 find_spot() {
-    local deadline=$((SECONDS + patience)) area=${2:-} spot
-    local crop=() x0=0 y0=0
+    keep_trying "no $1 on the screen${2:+ within $2}" screen_shows "$@"
+}
+
+screen_shows() {
+    local area=${2:-} spot crop=() x0=0 y0=0
     if [[ -n $area ]]; then
         crop=(-crop "$area" +repage)
         x0=${area#*+} && x0=${x0%+*}
         y0=${area##*+}
     fi
-    while ((SECONDS < deadline)); do
-        spot=$(import -window root png:- 2>/dev/null | convert - "${crop[@]}" -sample 25% -depth 8 txt:- |
-            awk -v c="$1" -v x0="$x0" -v y0="$y0" -F'[,: ]+' 'index($0, c) { x += $1; y += $2; n++ }
-                END { if (n) printf "%d %d", x0 + 4 * x / n + 2, y0 + 4 * y / n + 2 }')
-        if [[ -n $spot ]]; then
-            read -r found_x found_y <<<"$spot"
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the app has quit"
-        sleep 0.2
-    done
-    fail "no $1 on the screen${area:+ within $area}"
+    spot=$(import -window root png:- 2>/dev/null | convert - "${crop[@]}" -sample 25% -depth 8 txt:- |
+        awk -v c="$1" -v x0="$x0" -v y0="$y0" -F'[,: ]+' 'index($0, c) { x += $1; y += $2; n++ }
+            END { if (n) printf "%d %d", x0 + 4 * x / n + 2, y0 + 4 * y / n + 2 }')
+    [[ -n $spot ]] || return 1
+    read -r found_x found_y <<<"$spot"
 }
 
 shot() {
