@@ -3,6 +3,8 @@
 #include "accounts/Session.h"
 #include "support/LongRun.h"
 
+#include <functional>
+
 namespace {
 
 /// How many requests the journey makes, give or take the pictures that come twice.
@@ -39,14 +41,8 @@ protected:
     {
         GoToPlace("school");
         OpenTiles({"Classe Arc-en-ciel", "Les animaux", "À la ferme"});
-        Tap("quiz_start");
-        const QStringList steps[] = {{"a"}, {"b"}, {"b", "a"}};
-        for (const QStringList& answers : steps) {
-            ChooseAnswers(answers);
-            Tap("quiz_submit");
-            See("explanation");
-            Tap("next");
-        }
+        AnswerTheFarm();
+        Tap("next");
         See("Ton score : 70 points");
         // The first run of a quiz pays tenfold.
         const auto paid = [&](int coins) { return IsShown("Pièces gagnées : " + QString::number(coins)); };
@@ -55,6 +51,23 @@ protected:
         Tap("next");
         See("70 %");
         WaitUntilGone("loadingBar");
+    }
+
+    /// From the farm quiz's intro, its three questions answered right, each explanation seen and handed to
+    /// `atExplanation` with its question's index. The last explanation is left on screen.
+    void AnswerTheFarm(const std::function<void(int)>& atExplanation = {})
+    {
+        Tap("quiz_start");
+        const QStringList steps[] = {{"a"}, {"b"}, {"b", "a"}};
+        for (int index = 0; index < 3; ++index) {
+            ChooseAnswers(steps[index]);
+            Tap("quiz_submit");
+            See("explanation");
+            if (atExplanation)
+                atExplanation(index);
+            if (index < 2)
+                Tap("next");
+        }
     }
 
     /// Closes notices, presses back, tries again, signs in or chooses the child where the app asks for it,
@@ -231,21 +244,14 @@ TEST_P(BegunOffline, TheRunIsWhatTheLobbyShowedAndArrivesOnce)
         cloud.Put("StudentAnswers/elsewhere/Answers/meuh",
                   {{"questionId", "meuh"}, {"questionAnswerId", "b"}});
     }
-    Tap("quiz_start");
-    const QStringList steps[] = {{"a"}, {"b"}, {"b", "a"}};
-    for (const QStringList& answers : steps) {
-        ChooseAnswers(answers);
-        Tap("quiz_submit");
-        See("explanation");
-        if (outage.isAfterFirstAnswer && &answers == &steps[0]) {
+    AnswerTheFarm([&](int index) {
+        if (outage.isAfterFirstAnswer && index == 0) {
             EXPECT_TRUE(WaitFor([&] { return StoredAnswers().size() == 1; }));
             cloud.SetDown(true);
         }
-        if (&answers != &steps[2])
-            Tap("next");
         if (outage.backWhileOpen)
             cloud.SetDown(false);
-    }
+    });
     // The lobby showed no record: a first run's badge.
     See("50 pts");
     if (!outage.madeElsewhere && !outage.backWhileOpen)

@@ -15,11 +15,7 @@ pids=()
 app_pid=
 
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
+    close_all
     cp "$log" "$shots/$run_name.log" 2>/dev/null || true
     rm -rf "$work"
 }
